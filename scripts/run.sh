@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, places the sample question bank in Documents when none is
+# there, and starts the program (under a virtual display when the machine has none).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+bash scripts/build.sh
+docs="$(xdg-user-dir DOCUMENTS 2>/dev/null || echo "$HOME/Documents")"
+bank="$docs/Marrowvale Data/QR5D.rsd"
+if [ ! -e "$bank" ]; then
+  mkdir -p "$(dirname "$bank")"
+  build/tools/make-bank --out "$bank"
+  echo "Placed the sample question bank at $bank"
+fi
+export QT_MEDIA_BACKEND=gstreamer
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1600x1000x24" build/veltrane
+fi
+exec build/veltrane

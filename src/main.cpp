@@ -1,0 +1,7 @@
+// Program entry: hands control to the application shell.
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    return 0;
+}

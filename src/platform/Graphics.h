@@ -1,0 +1,88 @@
+// Drawing in the framework's vocabulary, for window and canvas painting and for printed pages.
+// Coordinates are pixels on screen and points on paper (612 x 792 on US Letter, from the top-left
+// corner). PainterGraphics draws with a QPainter; tests use RecordingGraphics
+// (tests/support) to check what was drawn where.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+class QPainter;
+class QPagedPaintDevice;
+
+namespace fw {
+
+class Graphics {
+public:
+    virtual ~Graphics() = default;
+
+    // Current text style and colour, used by the drawing calls that follow.
+    QString TextFont = "System"; // "System" is the platform's default typeface
+    double TextSize = 0;         // 0 is the platform's default size
+    bool Bold = false, Italic = false, Underline = false;
+    QColor ForeColor = Qt::black;
+    int PenWidth = 1, PenHeight = 1;
+
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+
+    // Draws text with its baseline at y. A wrapWidth > 0 wraps the text at that width, the
+    // following lines each TextHeight() lower. A carriage return (13) or line feed breaks a line.
+    virtual void DrawString(const QString& text, double x, double y, double wrapWidth = 0) = 0;
+    // Height that DrawString would take for the text wrapped at wrapWidth.
+    virtual double StringHeight(const QString& text, double wrapWidth) = 0;
+    virtual double StringWidth(const QString& text) = 0;
+    // Height of one line of text in the current style.
+    virtual double TextHeight() = 0;
+    virtual double TextAscent() = 0;
+
+    virtual void DrawLine(double x1, double y1, double x2, double y2) = 0;
+    virtual void DrawRect(double x, double y, double w, double h) = 0;
+    virtual void FillRect(double x, double y, double w, double h) = 0;
+    virtual void DrawOval(double x, double y, double w, double h) = 0;
+    virtual void FillOval(double x, double y, double w, double h) = 0;
+
+    // Draws the picture at its natural size, or the source rectangle (sx, sy, sw, sh) scaled into
+    // the destination rectangle (x, y, w, h). A null picture draws nothing.
+    virtual void DrawPicture(const QImage& picture, double x, double y) = 0;
+    virtual void DrawPicture(const QImage& picture, double x, double y, double w, double h, double sx,
+                             double sy, double sw, double sh) = 0;
+
+    // Printing: finishes the page and starts the next one. Does nothing on a screen.
+    virtual void NextPage() = 0;
+};
+
+// Graphics over a QPainter (a widget's paint event, a QImage, a QPrinter).
+class PainterGraphics : public Graphics {
+public:
+    // `pages` is the paged device behind the painter when printing (for NextPage), else null.
+    PainterGraphics(QPainter* painter, int width, int height, QPagedPaintDevice* pages = nullptr);
+
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    void DrawString(const QString& text, double x, double y, double wrapWidth = 0) override;
+    double StringHeight(const QString& text, double wrapWidth) override;
+    double StringWidth(const QString& text) override;
+    double TextHeight() override;
+    double TextAscent() override;
+    void DrawLine(double x1, double y1, double x2, double y2) override;
+    void DrawRect(double x, double y, double w, double h) override;
+    void FillRect(double x, double y, double w, double h) override;
+    void DrawOval(double x, double y, double w, double h) override;
+    void FillOval(double x, double y, double w, double h) override;
+    void DrawPicture(const QImage& picture, double x, double y) override;
+    void DrawPicture(const QImage& picture, double x, double y, double w, double h, double sx, double sy,
+                     double sw, double sh) override;
+    void NextPage() override;
+
+    QPainter* painter() const { return painter_; }
+
+private:
+    void applyStyle();
+    QPainter* painter_;
+    int width_, height_;
+    QPagedPaintDevice* pages_;
+};
+
+} // namespace fw

@@ -1,0 +1,74 @@
+// The one seam between the program and everything that waits on a person or leaves the process:
+// message boxes, the print, open-file and colour dialogs, web addresses, speech, sound and movie
+// playback, the clock, fonts, cursors and Quit. The program calls fw::seam(); the real seam uses
+// Qt, and the tests install a scripted one (tests/support/TestSeam.h) that records everything.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QWidget;
+
+namespace fw {
+
+class Graphics;
+
+// Buttons value of MsgBox, as the framework numbers them: 0 plain OK, 36 = Yes/No (4) with the
+// question icon (32). Answers: 1 OK, 6 Yes, 7 No.
+enum MsgBoxResult { MsgOK = 1, MsgYes = 6, MsgNo = 7 };
+
+enum class Cursor { Arrow, Wait, Finger };
+
+class Seam {
+public:
+    virtual ~Seam() = default;
+
+    // Shows a modal message box and returns the button chosen (MsgBoxResult).
+    virtual int MsgBox(const QString& text, int buttons = 0, const QString& title = {}) = 0;
+
+    // The print dialog. Returns a page graphics object (points from the paper's top-left corner,
+    // US Letter 612 x 792), or nullptr when the user cancels. The page is finished and the
+    // document written when the returned object is destroyed.
+    virtual std::unique_ptr<Graphics> OpenPrinter() = 0;
+
+    // The open-file dialog with a type filter (Qt filter syntax). Returns "" on Cancel.
+    virtual QString GetOpenFile(const QString& filter) = 0;
+
+    // The colour picker: true and the colour chosen, or false on Cancel (colour unchanged).
+    virtual bool SelectColor(QColor& color, const QString& prompt) = 0;
+
+    // Opens a web address in the browser.
+    virtual void ShowURL(const QString& url) = 0;
+
+    // Speech: interrupt=false queues after what is being spoken; true stops and clears first.
+    // Speak(" ", true) silences. With no speech engine the program stays silent.
+    virtual void Speak(const QString& text, bool interrupt) = 0;
+
+    // Sound and movie playback. PlayMovie shows the movie in `output` (a QVideoWidget or nullptr
+    // for sound only). StopMedia stops whatever PlayMovie started for that output.
+    virtual void PlayMovie(const QString& path, QWidget* output) = 0;
+    virtual void StopMedia(QWidget* output) = 0;
+
+    // The clock: a steady count of microseconds, and the long date and long time as texts.
+    virtual double Microseconds() = 0;
+    virtual QString LongDate() = 0;
+    virtual QString LongTime() = 0;
+
+    // The installed typefaces, in the order the system lists them.
+    virtual QStringList Fonts() = 0;
+
+    virtual void SetCursor(Cursor cursor) = 0;
+
+    // Ends the event loop (the application quits once the current handler has returned).
+    virtual void Quit() = 0;
+};
+
+// The seam in force. The first call makes the real one unless a test installed its own.
+Seam& seam();
+// Installs a seam (the tests' scripted one) and returns the one it replaces; nullptr restores
+// the real seam on next use.
+std::unique_ptr<Seam> setSeam(std::unique_ptr<Seam> seam);
+
+} // namespace fw

@@ -1,0 +1,4 @@
+#include <QApplication>
+#include <gtest/gtest.h>
+
+TEST(Smoke, QtRunsOffscreen) { EXPECT_EQ(QGuiApplication::platformName(), "offscreen"); }
