@@ -1,0 +1,132 @@
+// Graphics over a QPainter: window and canvas painting, off-screen pictures and printed pages.
+#include "platform/Graphics.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QTextLayout>
+
+namespace fw {
+
+namespace {
+
+QFont fontFor(const QString& face, double size, bool bold, bool italic, bool underline) {
+    QFont font = (face.isEmpty() || face.compare("System", Qt::CaseInsensitive) == 0)
+                     ? QFontDatabase::systemFont(QFontDatabase::GeneralFont)
+                     : QFont(face);
+    if (size > 0) font.setPointSizeF(size);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    return font;
+}
+
+// Breaks the text into the lines DrawString shows: at carriage returns and line feeds, and at
+// word boundaries where a line would pass wrapWidth (when wrapWidth > 0).
+QStringList wrapLines(const QString& text, const QFont& font, double wrapWidth, QPaintDevice* device) {
+    QString normal = text;
+    normal.replace("\r\n", "\n").replace('\r', '\n');
+    const QStringList paragraphs = normal.split('\n');
+    QStringList lines;
+    for (const QString& paragraph : paragraphs) {
+        if (wrapWidth <= 0 || paragraph.isEmpty()) {
+            lines << paragraph;
+            continue;
+        }
+        QTextLayout layout(paragraph, font, device);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(wrapWidth);
+            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+} // namespace
+
+PainterGraphics::PainterGraphics(QPainter* painter, int width, int height, QPagedPaintDevice* pages)
+    : painter_(painter), width_(width), height_(height), pages_(pages) {}
+
+void PainterGraphics::applyStyle() {
+    painter_->setFont(fontFor(TextFont, TextSize, Bold, Italic, Underline));
+    QPen pen(ForeColor);
+    pen.setWidth(std::max(1, PenWidth));
+    painter_->setPen(pen);
+}
+
+void PainterGraphics::DrawString(const QString& text, double x, double y, double wrapWidth) {
+    applyStyle();
+    const double step = TextHeight();
+    double baseline = y;
+    for (const QString& line : wrapLines(text, painter_->font(), wrapWidth, painter_->device())) {
+        painter_->drawText(QPointF(x, baseline), line);
+        baseline += step;
+    }
+}
+
+double PainterGraphics::StringHeight(const QString& text, double wrapWidth) {
+    applyStyle();
+    return TextHeight() * wrapLines(text, painter_->font(), wrapWidth, painter_->device()).size();
+}
+
+double PainterGraphics::StringWidth(const QString& text) {
+    applyStyle();
+    return QFontMetricsF(painter_->font(), painter_->device()).horizontalAdvance(text);
+}
+
+double PainterGraphics::TextHeight() {
+    const QFont font = fontFor(TextFont, TextSize, Bold, Italic, Underline);
+    return QFontMetricsF(font, painter_->device()).height();
+}
+
+double PainterGraphics::TextAscent() {
+    const QFont font = fontFor(TextFont, TextSize, Bold, Italic, Underline);
+    return QFontMetricsF(font, painter_->device()).ascent();
+}
+
+void PainterGraphics::DrawLine(double x1, double y1, double x2, double y2) {
+    applyStyle();
+    painter_->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void PainterGraphics::DrawRect(double x, double y, double w, double h) {
+    applyStyle();
+    painter_->setBrush(Qt::NoBrush);
+    painter_->drawRect(QRectF(x, y, w, h));
+}
+
+void PainterGraphics::FillRect(double x, double y, double w, double h) { painter_->fillRect(QRectF(x, y, w, h), ForeColor); }
+
+void PainterGraphics::DrawOval(double x, double y, double w, double h) {
+    applyStyle();
+    painter_->setBrush(Qt::NoBrush);
+    painter_->drawEllipse(QRectF(x, y, w, h));
+}
+
+void PainterGraphics::FillOval(double x, double y, double w, double h) {
+    applyStyle();
+    painter_->setBrush(ForeColor);
+    painter_->drawEllipse(QRectF(x, y, w, h));
+    painter_->setBrush(Qt::NoBrush);
+}
+
+void PainterGraphics::DrawPicture(const QImage& picture, double x, double y) {
+    if (!picture.isNull()) painter_->drawImage(QPointF(x, y), picture);
+}
+
+void PainterGraphics::DrawPicture(const QImage& picture, double x, double y, double w, double h, double sx,
+                                  double sy, double sw, double sh) {
+    if (!picture.isNull()) painter_->drawImage(QRectF(x, y, w, h), picture, QRectF(sx, sy, sw, sh));
+}
+
+void PainterGraphics::NextPage() {
+    if (pages_) pages_->newPage();
+}
+
+} // namespace fw
