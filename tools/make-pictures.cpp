@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -253,51 +254,19 @@ QImage beach(QSize size, const BeachLook& look) {
     return img;
 }
 
-const BeachLook kBeach1{{{0, rgb(24, 44, 82)}, {1, rgb(64, 98, 138)}},
-                        rgb(30, 72, 108),
-                        rgb(22, 58, 88),
-                        rgb(150, 185, 205),
-                        rgb(88, 82, 72),
-                        rgb(104, 92, 74),
-                        0.42,
-                        0.74,
-                        11};
-const BeachLook kBeach22{{{0, rgb(52, 84, 118)}, {1, rgb(86, 118, 150)}},
-                         rgb(56, 96, 130),
-                         rgb(44, 82, 112),
-                         rgb(160, 190, 208),
-                         rgb(96, 92, 84),
-                         rgb(112, 104, 90),
-                         0.38,
-                         0.78,
-                         22};
-const BeachLook kBeach3{{{0, rgb(58, 68, 84)}, {1, rgb(96, 108, 122)}},
-                        rgb(62, 80, 96),
-                        rgb(52, 70, 84),
-                        rgb(150, 165, 175),
-                        rgb(86, 84, 80),
-                        rgb(100, 96, 88),
-                        0.45,
-                        0.76,
-                        33};
-const BeachLook kBeach4{{{0, rgb(196, 222, 238)}, {1, rgb(236, 242, 244)}},
-                        rgb(160, 208, 220),
-                        rgb(186, 222, 226),
-                        rgb(250, 252, 250),
-                        rgb(226, 214, 188),
-                        rgb(242, 232, 208),
-                        0.40,
-                        0.70,
-                        44};
-const BeachLook kBeach5{{{0, rgb(34, 26, 60)}, {0.7, rgb(84, 52, 88)}, {1, rgb(120, 72, 92)}},
-                        rgb(44, 42, 78),
-                        rgb(32, 34, 62),
-                        rgb(150, 130, 170),
-                        rgb(62, 52, 64),
-                        rgb(74, 62, 70),
-                        0.44,
-                        0.77,
-                        55};
+// One row per beach skin: sky, far and near sea, foam, wet and dry sand, horizon, shore, seed.
+// clang-format off
+const BeachLook kBeach1{{{0, rgb(24, 44, 82)}, {1, rgb(64, 98, 138)}}, rgb(30, 72, 108), rgb(22, 58, 88),
+                        rgb(150, 185, 205), rgb(88, 82, 72), rgb(104, 92, 74), 0.42, 0.74, 11};
+const BeachLook kBeach22{{{0, rgb(52, 84, 118)}, {1, rgb(86, 118, 150)}}, rgb(56, 96, 130), rgb(44, 82, 112),
+                         rgb(160, 190, 208), rgb(96, 92, 84), rgb(112, 104, 90), 0.38, 0.78, 22};
+const BeachLook kBeach3{{{0, rgb(58, 68, 84)}, {1, rgb(96, 108, 122)}}, rgb(62, 80, 96), rgb(52, 70, 84),
+                        rgb(150, 165, 175), rgb(86, 84, 80), rgb(100, 96, 88), 0.45, 0.76, 33};
+const BeachLook kBeach4{{{0, rgb(196, 222, 238)}, {1, rgb(236, 242, 244)}}, rgb(160, 208, 220), rgb(186, 222, 226),
+                        rgb(250, 252, 250), rgb(226, 214, 188), rgb(242, 232, 208), 0.40, 0.70, 44};
+const BeachLook kBeach5{{{0, rgb(34, 26, 60)}, {0.7, rgb(84, 52, 88)}, {1, rgb(120, 72, 92)}}, rgb(44, 42, 78),
+                        rgb(32, 34, 62), rgb(150, 130, 170), rgb(62, 52, 64), rgb(74, 62, 70), 0.44, 0.77, 55};
+// clang-format on
 
 // Layered headlands, each ending in a steep bluff over a grey-blue sea.
 QImage bluff(QSize size) {
@@ -647,27 +616,23 @@ void drawEmblem(QPainter& p, const QRectF& r) {
         f.cubicTo(at(cx - halfWidth * 0.02, top + 0.14), at(cx + halfWidth * 0.05, top + 0.06), at(cx, top));
         return f;
     };
-    QLinearGradient outer(at(0.5, 0.05), at(0.5, 0.7));
-    outer.setColorAt(0, QColor(246, 170, 60));
-    outer.setColorAt(1, QColor(206, 62, 26));
-    p.setBrush(outer);
-    p.drawPath(flame(0.5, 0.04, 0.27, 0.68));
-    QLinearGradient inner(at(0.5, 0.25), at(0.5, 0.7));
-    inner.setColorAt(0, QColor(255, 226, 130));
-    inner.setColorAt(1, QColor(246, 150, 50));
-    p.setBrush(inner);
-    p.drawPath(flame(0.52, 0.26, 0.14, 0.66));
+    // Fills a path with a gradient running between two points of the emblem.
+    auto fill = [&](const QPainterPath& path, QPointF from, QPointF to, QColor first, QColor last) {
+        QLinearGradient g(at(from.x(), from.y()), at(to.x(), to.y()));
+        g.setColorAt(0, first);
+        g.setColorAt(1, last);
+        p.setBrush(g);
+        p.drawPath(path);
+    };
+    fill(flame(0.5, 0.04, 0.27, 0.68), {0.5, 0.05}, {0.5, 0.7}, QColor(246, 170, 60), QColor(206, 62, 26));
+    fill(flame(0.52, 0.26, 0.14, 0.66), {0.5, 0.25}, {0.5, 0.7}, QColor(255, 226, 130), QColor(246, 150, 50));
 
     // Helmet: the long brim first, then the dome, the comb and the front shield.
     QPainterPath brim;
     brim.moveTo(at(0.08, 0.78));
     brim.cubicTo(at(0.2, 0.7), at(0.8, 0.7), at(0.95, 0.8));
     brim.cubicTo(at(0.9, 0.86), at(0.2, 0.88), at(0.08, 0.78));
-    QLinearGradient brimShade(at(0.5, 0.7), at(0.5, 0.88));
-    brimShade.setColorAt(0, QColor(150, 24, 24));
-    brimShade.setColorAt(1, QColor(92, 12, 14));
-    p.setBrush(brimShade);
-    p.drawPath(brim);
+    fill(brim, {0.5, 0.7}, {0.5, 0.88}, QColor(150, 24, 24), QColor(92, 12, 14));
 
     QPainterPath dome;
     dome.moveTo(at(0.22, 0.78));
@@ -697,72 +662,89 @@ void drawEmblem(QPainter& p, const QRectF& r) {
     shield.cubicTo(at(0.34, 0.71), at(0.27, 0.69), at(0.26, 0.63));
     shield.lineTo(at(0.26, 0.52));
     shield.closeSubpath();
-    QLinearGradient gold(at(0.26, 0.48), at(0.48, 0.72));
-    gold.setColorAt(0, QColor(244, 214, 128));
-    gold.setColorAt(1, QColor(186, 138, 52));
-    p.setBrush(gold);
-    p.drawPath(shield);
+    fill(shield, {0.26, 0.48}, {0.48, 0.72}, QColor(244, 214, 128), QColor(186, 138, 52));
     p.setBrush(QColor(150, 24, 24));
     p.drawEllipse(at(0.37, 0.59), s * 0.033, s * 0.033);
     p.restore();
 }
 
-// Night blue with a warm glow: the ground of the splash and About pictures.
-QImage titleGround(QSize size, QPointF glowAt) {
+// Where the splash and About pictures place the emblem, the program's name and its subtitle.
+struct TitleLayout {
+    QPointF glow; // centre of the warm glow behind the emblem, as fractions of the picture
+    QRectF emblem;
+    double left, right; // the text column
+    double titlePixels, titleBaseline, ruleY, ruleWidth;
+    double subtitlePixels, subtitleBaseline, lineStep;
+    QStringList subtitle; // one entry per line
+};
+
+// Night blue with a warm glow behind the emblem, and the program's name beside it.
+QImage titlePicture(QSize size, const TitleLayout& layout) {
     QImage img = shade(size, [&](double u, double v, int, int) {
         const Rgb base = ramp({{0, rgb(16, 22, 38)}, {1, rgb(30, 40, 62)}}, v);
-        const double glow = std::exp(-std::pow(std::hypot(u - glowAt.x(), (v - glowAt.y()) * 0.8), 2) / 0.05);
+        const double glow =
+            std::exp(-std::pow(std::hypot(u - layout.glow.x(), (v - layout.glow.y()) * 0.8), 2) / 0.05);
         return mix(base, rgb(74, 44, 38), glow * 0.6);
     });
     addGrain(img, 2.0, 91);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    drawEmblem(p, layout.emblem);
+    const double width = layout.right - layout.left;
+    p.setPen(QColor(246, 240, 228));
+    p.setFont(fitted("DejaVu Serif", layout.titlePixels, true, "Veltrane", width));
+    p.drawText(QPointF(layout.left, layout.titleBaseline), "Veltrane");
+    p.setPen(QPen(QColor(206, 160, 72), layout.ruleWidth));
+    p.drawLine(QPointF(layout.left + 1, layout.ruleY), QPointF(layout.right, layout.ruleY));
+    p.setPen(QColor(212, 218, 228));
+    const QString longest =
+        *std::max_element(layout.subtitle.begin(), layout.subtitle.end(),
+                          [](const QString& a, const QString& b) { return a.size() < b.size(); });
+    p.setFont(fitted("DejaVu Sans", layout.subtitlePixels, false, longest, width));
+    for (int i = 0; i < layout.subtitle.size(); ++i)
+        p.drawText(QPointF(layout.left + 1, layout.subtitleBaseline + i * layout.lineStep),
+                   layout.subtitle[i]);
+    p.end();
     return img;
 }
 
 QImage splash(QSize size) {
-    QImage img = titleGround(size, {0.26, 0.45});
+    QImage img = titlePicture(size, {{0.26, 0.45},
+                                     QRectF(64, 110, 290, 290),
+                                     388,
+                                     812,
+                                     84,
+                                     290,
+                                     318,
+                                     2,
+                                     26,
+                                     360,
+                                     0,
+                                     {"Fire Service Certification Study"}});
+    // A low line of hills along the bottom edge settles the picture.
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    drawEmblem(p, QRectF(64, 110, 290, 290));
-    const double left = 388, right = 812;
-    p.setPen(QColor(246, 240, 228));
-    const QString title = "Veltrane";
-    p.setFont(fitted("DejaVu Serif", 84, true, title, right - left));
-    p.drawText(QPointF(left, 290), title);
-    p.setPen(QPen(QColor(206, 160, 72), 2));
-    p.drawLine(QPointF(left + 2, 318), QPointF(right, 318));
-    p.setPen(QColor(212, 218, 228));
-    const QString subtitle = "Fire Service Certification Study";
-    p.setFont(fitted("DejaVu Sans", 26, false, subtitle, right - left));
-    p.drawText(QPointF(left + 2, 360), subtitle);
-    // A low line of hills along the bottom edge settles the picture.
-    QPainterPath ground = waveBand(size.width(), size.height() - 34, 8, 520, 0.6, size.height());
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(12, 16, 28));
-    p.drawPath(ground);
+    p.drawPath(waveBand(size.width(), size.height() - 34, 8, 520, 0.6, size.height()));
     p.end();
     return img;
 }
 
 QImage about(QSize size) {
-    QImage img = titleGround(size, {0.25, 0.5});
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    drawEmblem(p, QRectF(8, 34, 150, 150));
-    const double left = 160, right = size.width() - 12;
-    p.setPen(QColor(246, 240, 228));
-    const QString title = "Veltrane";
-    p.setFont(fitted("DejaVu Serif", 36, true, title, right - left));
-    p.drawText(QPointF(left, 104), title);
-    p.setPen(QPen(QColor(206, 160, 72), 1.5));
-    p.drawLine(QPointF(left + 1, 116), QPointF(right, 116));
-    p.setPen(QColor(212, 218, 228));
-    p.setFont(font("DejaVu Sans", 13));
-    p.drawText(QPointF(left + 1, 138), "Fire Service");
-    p.drawText(QPointF(left + 1, 156), "Certification Study");
-    p.end();
-    return img;
+    return titlePicture(size, {{0.25, 0.5},
+                               QRectF(8, 34, 150, 150),
+                               160,
+                               size.width() - 12.0,
+                               36,
+                               104,
+                               116,
+                               1.5,
+                               13,
+                               138,
+                               18,
+                               {"Fire Service", "Certification Study"}});
 }
 
 // A title banner on a white window: a rounded blue plate with the title in white.
