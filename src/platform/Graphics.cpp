@@ -6,6 +6,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextLayout>
+#include <cmath>
 
 namespace fw {
 
@@ -36,12 +37,18 @@ QStringList wrapLines(const QString& text, const QFont& font, double wrapWidth, 
         }
         QTextLayout layout(paragraph, font, device);
         QTextOption option;
-        option.setWrapMode(QTextOption::WordWrap);
+        // A word wider than the wrap width is broken inside, so no line passes the width.
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(wrapWidth);
-            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+            // The blanks at a break stay at the end of the line they end; a paragraph's leading
+            // blanks are kept.
+            QString shown = paragraph.mid(line.textStart(), line.textLength());
+            while (!shown.isEmpty() && shown.back().isSpace())
+                shown.chop(1);
+            lines << shown;
         }
         layout.endLayout();
     }
@@ -80,9 +87,12 @@ double PainterGraphics::StringWidth(const QString& text) {
     return QFontMetricsF(painter_->font(), painter_->device()).horizontalAdvance(text);
 }
 
+// Line heights are whole units, as the page layouts that add them up expect: a block measured
+// with StringHeight ends exactly where its lines, each TextHeight apart, end. Rounded up so that
+// lines never overlap.
 double PainterGraphics::TextHeight() {
     const QFont font = fontFor(TextFont, TextSize, Bold, Italic, Underline);
-    return QFontMetricsF(font, painter_->device()).height();
+    return std::ceil(QFontMetricsF(font, painter_->device()).height() - 1e-6);
 }
 
 double PainterGraphics::TextAscent() {
@@ -101,7 +111,9 @@ void PainterGraphics::DrawRect(double x, double y, double w, double h) {
     painter_->drawRect(QRectF(x, y, w, h));
 }
 
-void PainterGraphics::FillRect(double x, double y, double w, double h) { painter_->fillRect(QRectF(x, y, w, h), ForeColor); }
+void PainterGraphics::FillRect(double x, double y, double w, double h) {
+    painter_->fillRect(QRectF(x, y, w, h), ForeColor);
+}
 
 void PainterGraphics::DrawOval(double x, double y, double w, double h) {
     applyStyle();

@@ -30,10 +30,11 @@ public:
     // Draws text with its baseline at y. A wrapWidth > 0 wraps the text at that width, the
     // following lines each TextHeight() lower. A carriage return (13) or line feed breaks a line.
     virtual void DrawString(const QString& text, double x, double y, double wrapWidth = 0) = 0;
-    // Height that DrawString would take for the text wrapped at wrapWidth.
+    // Height that DrawString would take for the text wrapped at wrapWidth: its number of lines
+    // times TextHeight().
     virtual double StringHeight(const QString& text, double wrapWidth) = 0;
     virtual double StringWidth(const QString& text) = 0;
-    // Height of one line of text in the current style.
+    // Height of one line of text in the current style, a whole number of units.
     virtual double TextHeight() = 0;
     virtual double TextAscent() = 0;
 

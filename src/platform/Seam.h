@@ -15,9 +15,20 @@ namespace fw {
 
 class Graphics;
 
-// Buttons value of MsgBox, as the framework numbers them: 0 plain OK, 36 = Yes/No (4) with the
-// question icon (32). Answers: 1 OK, 6 Yes, 7 No.
-enum MsgBoxResult { MsgOK = 1, MsgYes = 6, MsgNo = 7 };
+// Buttons value of MsgBox, as the framework numbers them: the buttons (0 OK, 1 OK/Cancel,
+// 2 Abort/Retry/Ignore, 3 Yes/No/Cancel, 4 Yes/No, 5 Retry/Cancel) plus the icon (16 stop,
+// 32 question, 48 warning, 64 information) plus the default button (256 second, 512 third);
+// the program uses 0 (plain OK) and 36 (Yes/No with the question icon). Answers: 1 OK, 6 Yes,
+// 7 No, and the others below.
+enum MsgBoxResult {
+    MsgOK = 1,
+    MsgCancel = 2,
+    MsgAbort = 3,
+    MsgRetry = 4,
+    MsgIgnore = 5,
+    MsgYes = 6,
+    MsgNo = 7
+};
 
 enum class Cursor { Arrow, Wait, Finger };
 

@@ -1,0 +1,277 @@
+// The real seam over Qt. Dialogs are modal and return what the person chose; speech keeps its
+// own queue over Qt's text-to-speech; sound and movies play through Qt Multimedia.
+#include "platform/QtSeam.h"
+
+#include "platform/Graphics.h"
+#include "platform/Printing.h"
+#include "platform/SpeechQueue.h"
+
+#include <QApplication>
+#include <QAudioOutput>
+#include <QColorDialog>
+#include <QDate>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QLocale>
+#include <QMediaPlayer>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextToSpeech>
+#include <QTime>
+#include <QUrl>
+#include <QVideoWidget>
+#include <chrono>
+
+namespace fw {
+
+// Speech over Qt's engine. Only the flite engine is asked for, by name: it needs no speech
+// server, and on a machine without a sound server it reports an error on each utterance
+// instead of blocking, which the queue takes as silence.
+class QtSpeech : public SpeechEngine {
+public:
+    QtSpeech() : queue_(*this) {
+        if (!QTextToSpeech::availableEngines().contains(QStringLiteral("flite"))) return;
+        // Parented to the application so that it ends with it, before the engine's libraries go.
+        engine_ = new QTextToSpeech(QStringLiteral("flite"), qApp);
+        if (engine_->state() == QTextToSpeech::Error) {
+            delete engine_;
+            return;
+        }
+        QObject::connect(engine_, &QTextToSpeech::stateChanged, engine_, [this](QTextToSpeech::State state) {
+            if (state == QTextToSpeech::Speaking) queue_.utteranceStarted();
+            if (state == QTextToSpeech::Ready) queue_.utteranceFinished();
+        });
+        QObject::connect(engine_, &QTextToSpeech::errorOccurred, engine_,
+                         [this] { queue_.utteranceFailed(); });
+    }
+    ~QtSpeech() override { delete engine_; }
+
+    void say(const QString& text) override {
+        if (engine_)
+            engine_->say(text);
+        else
+            queue_.utteranceFailed();
+    }
+    void stop() override {
+        if (engine_) engine_->stop(QTextToSpeech::BoundaryHint::Immediate);
+    }
+
+    SpeechQueue& queue() { return queue_; }
+
+private:
+    QPointer<QTextToSpeech> engine_;
+    SpeechQueue queue_;
+};
+
+// Players: one for sound without a picture, and one for each video output, made a child of that
+// output so that it goes when the output goes.
+class QtMedia {
+public:
+    ~QtMedia() { delete soundPlayer_; }
+
+    QMediaPlayer* existingPlayer(QWidget* output) const {
+        if (!output) return soundPlayer_;
+        return output->findChild<QMediaPlayer*>(playerName(), Qt::FindDirectChildrenOnly);
+    }
+
+    QMediaPlayer* player(QWidget* output) {
+        if (QMediaPlayer* existing = existingPlayer(output)) return existing;
+        auto* player = new QMediaPlayer(output ? static_cast<QObject*>(output) : qApp);
+        player->setObjectName(playerName());
+        player->setAudioOutput(new QAudioOutput(player));
+        if (output) {
+            auto* video = qobject_cast<QVideoWidget*>(output);
+            if (!video) video = output->findChild<QVideoWidget*>();
+            if (video) player->setVideoOutput(video);
+        } else {
+            soundPlayer_ = player;
+        }
+        // A file that cannot be played plays nothing, without a message.
+        QObject::connect(player, &QMediaPlayer::errorOccurred, player, [player] { player->stop(); });
+        return player;
+    }
+
+private:
+    static QString playerName() { return QStringLiteral("fw-media-player"); }
+    QPointer<QMediaPlayer> soundPlayer_;
+};
+
+QtSeam::QtSeam() = default;
+QtSeam::~QtSeam() = default;
+
+bool QtSeam::mediaLoaded() const {
+    return media_ != nullptr;
+}
+
+void setUpMessageBox(QMessageBox& box, const QString& text, int buttons, const QString& title) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    box.setTextFormat(Qt::PlainText);
+    box.setText(shown);
+    box.setWindowTitle(title.isEmpty() ? QGuiApplication::applicationDisplayName() : title);
+
+    switch (buttons & 0x70) {
+    case 16:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case 32:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case 48:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case 64:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    }
+
+    using B = QMessageBox::StandardButton;
+    QList<B> set;
+    switch (buttons & 7) {
+    case 1:
+        set = {B::Ok, B::Cancel};
+        break;
+    case 2:
+        set = {B::Abort, B::Retry, B::Ignore};
+        break;
+    case 3:
+        set = {B::Yes, B::No, B::Cancel};
+        break;
+    case 4:
+        set = {B::Yes, B::No};
+        break;
+    case 5:
+        set = {B::Retry, B::Cancel};
+        break;
+    default:
+        set = {B::Ok};
+        break;
+    }
+    QMessageBox::StandardButtons standard;
+    for (B b : set)
+        standard |= b;
+    box.setStandardButtons(standard);
+    const int defaultIndex = (buttons & 0x300) >> 8;
+    box.setDefaultButton(set.value(defaultIndex, set.first()));
+}
+
+int messageBoxAnswer(QMessageBox::StandardButton button) {
+    switch (button) {
+    case QMessageBox::Cancel:
+        return MsgCancel;
+    case QMessageBox::Abort:
+        return MsgAbort;
+    case QMessageBox::Retry:
+        return MsgRetry;
+    case QMessageBox::Ignore:
+        return MsgIgnore;
+    case QMessageBox::Yes:
+        return MsgYes;
+    case QMessageBox::No:
+        return MsgNo;
+    default:
+        return MsgOK;
+    }
+}
+
+int QtSeam::MsgBox(const QString& text, int buttons, const QString& title) {
+    QMessageBox box(QApplication::activeWindow());
+    setUpMessageBox(box, text, buttons, title);
+    box.exec();
+    // A box closed without a button (Escape on a box without Cancel or No) reads as its escape
+    // button, or OK.
+    QAbstractButton* clicked = box.clickedButton() ? box.clickedButton() : box.escapeButton();
+    return messageBoxAnswer(clicked ? box.standardButton(clicked) : QMessageBox::Ok);
+}
+
+std::unique_ptr<Graphics> QtSeam::OpenPrinter() {
+    std::unique_ptr<QPrinter> printer = newLetterPrinter();
+    QPrintDialog dialog(printer.get());
+    if (dialog.exec() != QDialog::Accepted) return nullptr;
+    return startPrinting(std::move(printer));
+}
+
+QString QtSeam::GetOpenFile(const QString& filter) {
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(), filter);
+}
+
+bool QtSeam::SelectColor(QColor& color, const QString& prompt) {
+    const QColor chosen = QColorDialog::getColor(color, QApplication::activeWindow(), prompt);
+    if (!chosen.isValid()) return false;
+    color = chosen;
+    return true;
+}
+
+void QtSeam::ShowURL(const QString& url) {
+    QDesktopServices::openUrl(QUrl::fromUserInput(url));
+}
+
+void QtSeam::Speak(const QString& text, bool interrupt) {
+    if (!speech_) {
+        // Nothing was ever said, so a silencing has nothing to stop: no need to wake the engine.
+        if (text.trimmed().isEmpty()) return;
+        speech_ = std::make_unique<QtSpeech>();
+    }
+    speech_->queue().speak(text, interrupt);
+}
+
+void QtSeam::PlayMovie(const QString& path, QWidget* output) {
+    // A new file replaces what the output was playing; a missing file leaves it silent.
+    StopMedia(output);
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+    if (!media_) media_ = std::make_unique<QtMedia>();
+    QMediaPlayer* player = media_->player(output);
+    player->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    player->play();
+}
+
+void QtSeam::StopMedia(QWidget* output) {
+    if (!media_) return;
+    if (QMediaPlayer* player = media_->existingPlayer(output)) player->stop();
+}
+
+double QtSeam::Microseconds() {
+    using namespace std::chrono;
+    return static_cast<double>(duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+QString QtSeam::LongDate() {
+    return QLocale().toString(QDate::currentDate(), QLocale::LongFormat);
+}
+
+QString QtSeam::LongTime() {
+    return QLocale().toString(QTime::currentTime(), QLocale::LongFormat);
+}
+
+QStringList QtSeam::Fonts() {
+    return QFontDatabase::families();
+}
+
+void QtSeam::SetCursor(Cursor cursor) {
+    if (cursor == Cursor::Arrow) {
+        // The arrow is the normal state: every override goes, and each control shows its own
+        // cursor again (the text beam over text fields).
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+        return;
+    }
+    const QCursor shape(cursor == Cursor::Wait ? Qt::WaitCursor : Qt::PointingHandCursor);
+    if (QGuiApplication::overrideCursor())
+        QGuiApplication::changeOverrideCursor(shape);
+    else
+        QGuiApplication::setOverrideCursor(shape);
+}
+
+void QtSeam::Quit() {
+    // Posted, so the handler that asked runs to its end before the event loop stops.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+} // namespace fw

@@ -1,0 +1,189 @@
+// The tests' scripted seam and the PDF read-back helpers.
+#include "support/TestSeam.h"
+
+#include "platform/Printing.h"
+
+#include <QDir>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+namespace fw {
+
+TestSeam::TestSeam() {
+    engine_.seam = this;
+}
+TestSeam::~TestSeam() = default;
+
+// ---- Message boxes
+
+int TestSeam::MsgBox(const QString& text, int buttons, const QString& title) {
+    static const int firstButton[] = {MsgOK, MsgOK, MsgAbort, MsgYes, MsgYes, MsgRetry, MsgOK, MsgOK};
+    int answer = firstButton[buttons & 7];
+    if ((buttons & 7) != 0 && !msgBoxAnswers_.empty()) {
+        answer = msgBoxAnswers_.front();
+        msgBoxAnswers_.pop_front();
+    }
+    messages_.push_back({text, buttons, title, answer});
+    return answer;
+}
+
+QStringList TestSeam::messageTexts() const {
+    QStringList out;
+    for (const Message& m : messages_)
+        out << m.text;
+    return out;
+}
+
+// ---- Printing
+
+std::unique_ptr<Graphics> TestSeam::OpenPrinter() {
+    ++printDialogs_;
+    bool print = true;
+    if (!printAnswers_.empty()) {
+        print = printAnswers_.front();
+        printAnswers_.pop_front();
+    }
+    if (!print) return nullptr;
+    PrintJob job;
+    std::unique_ptr<Graphics> page;
+    if (printTarget_ == PrintTarget::Recording) {
+        auto recording = std::make_unique<RecordingGraphics>();
+        job.log = recording->log();
+        page = std::move(recording);
+    } else {
+        job.pdfPath =
+            QDir(printFolder_.path()).filePath(QStringLiteral("print-%1.pdf").arg(printJobs_.size() + 1));
+        page = startPrinting(newPdfPrinter(job.pdfPath));
+        if (!page) return nullptr;
+    }
+    printJobs_.push_back(job);
+    return page;
+}
+
+namespace {
+QString lastPdf(const std::vector<TestSeam::PrintJob>& jobs) {
+    for (auto it = jobs.rbegin(); it != jobs.rend(); ++it)
+        if (!it->pdfPath.isEmpty()) return it->pdfPath;
+    return {};
+}
+} // namespace
+
+int TestSeam::printedPageCount() const {
+    return pdfPageCount(lastPdf(printJobs_));
+}
+
+QString TestSeam::printedPageText(int page) const {
+    return pdfPageText(lastPdf(printJobs_), page);
+}
+
+// ---- Dialogs and addresses
+
+QString TestSeam::GetOpenFile(const QString& filter) {
+    openFileFilters_ << filter;
+    if (openFileAnswers_.empty()) return {};
+    QString answer = openFileAnswers_.front();
+    openFileAnswers_.pop_front();
+    return answer;
+}
+
+bool TestSeam::SelectColor(QColor& color, const QString& prompt) {
+    colorPrompts_ << prompt;
+    if (colorAnswers_.empty()) return false;
+    const std::optional<QColor> answer = colorAnswers_.front();
+    colorAnswers_.pop_front();
+    if (!answer) return false;
+    color = *answer;
+    return true;
+}
+
+void TestSeam::ShowURL(const QString& url) {
+    urls_ << url;
+}
+
+// ---- Speech
+
+void TestSeam::RecordingEngine::say(const QString& text) {
+    seam->heard_ << text;
+    seam->queue_.utteranceStarted();
+}
+
+void TestSeam::Speak(const QString& text, bool interrupt) {
+    speakCalls_.push_back({text, interrupt});
+    queue_.speak(text, interrupt);
+}
+
+void TestSeam::finishAllSpeech() {
+    while (queue_.speaking())
+        queue_.utteranceFinished();
+}
+
+// ---- Media
+
+void TestSeam::PlayMovie(const QString& path, QWidget* output) {
+    played_.push_back({path, output, output});
+}
+
+void TestSeam::StopMedia(QWidget* output) {
+    mediaStops_.push_back(output);
+}
+
+// ---- Installing
+
+ScopedTestSeam::ScopedTestSeam() {
+    auto seam = std::make_unique<TestSeam>();
+    seam_ = seam.get();
+    previous_ = setSeam(std::move(seam));
+}
+
+ScopedTestSeam::~ScopedTestSeam() {
+    setSeam(std::move(previous_));
+}
+
+// ---- Reading PDF files back
+
+namespace {
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+} // namespace
+
+int pdfPageCount(const QString& path) {
+    if (path.isEmpty()) return 0;
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
+            .match(run(QStringLiteral("pdfinfo"), {path}));
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+QString pdfPageText(const QString& path, int page) {
+    if (path.isEmpty()) return {};
+    const QString n = QString::number(page);
+    return run(QStringLiteral("pdftotext"), {"-f", n, "-l", n, "-layout", path, "-"});
+}
+
+std::vector<PdfWord> pdfPageWords(const QString& path, int page) {
+    std::vector<PdfWord> words;
+    if (path.isEmpty()) return words;
+    const QString n = QString::number(page);
+    QXmlStreamReader xml(run(QStringLiteral("pdftotext"), {"-f", n, "-l", n, "-bbox", path, "-"}));
+    while (!xml.atEnd() && !xml.hasError()) {
+        xml.readNext();
+        if (!xml.isStartElement() || xml.name() != QLatin1String("word")) continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        PdfWord word;
+        word.xMin = a.value(QLatin1String("xMin")).toDouble();
+        word.yMin = a.value(QLatin1String("yMin")).toDouble();
+        word.xMax = a.value(QLatin1String("xMax")).toDouble();
+        word.yMax = a.value(QLatin1String("yMax")).toDouble();
+        word.text = xml.readElementText();
+        words.push_back(word);
+    }
+    return words;
+}
+
+} // namespace fw
