@@ -10,15 +10,15 @@ namespace {
 TEST_F(SpellTest, BuildPlacesDictionaryBesideProgramAndKitLoadsIt) {
     ASSERT_TRUE(kit().LoadBaseDictionary(baseDictionary()));
     EXPECT_TRUE(kit().HasDictionary());
-    EXPECT_TRUE(messages->isEmpty());
+    EXPECT_TRUE(messages().isEmpty());
     EXPECT_FALSE(kit().IsCorrect("recieve"));
 }
 
 TEST_F(SpellTest, MissingDictionaryIsReportedOnce) {
     const QString missing = temp.filePath("Application/base dictionary/MagicSpeller SCOWL-6 base dict");
     EXPECT_FALSE(kit().LoadBaseDictionary(missing));
-    ASSERT_EQ(messages->size(), 1);
-    EXPECT_TRUE(messages->first().contains(QDir::toNativeSeparators(missing)));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().first().contains(QDir::toNativeSeparators(missing)));
     EXPECT_FALSE(kit().HasDictionary());
     EXPECT_TRUE(kit().IsCorrect("recieve"));
 }
@@ -33,7 +33,7 @@ TEST_F(SpellTest, DamagedDictionaryIsReportedAndKeepsTheOneLoaded) {
         file.write("\x7f\x45LF garbage\n");
     }
     EXPECT_FALSE(kit().LoadBaseDictionary(folder));
-    EXPECT_EQ(messages->size(), 1);
+    EXPECT_EQ(messages().size(), 1);
     EXPECT_TRUE(kit().HasDictionary());
     EXPECT_FALSE(kit().IsCorrect("recieve"));
     EXPECT_TRUE(kit().IsCorrect("receive"));
@@ -44,7 +44,7 @@ TEST_F(SpellTest, FolderWithoutWordListIsReported) {
     ASSERT_TRUE(QDir().mkpath(folder));
     ASSERT_TRUE(QFile::copy(baseDictionary() + "/en_US.aff", folder + "/en_US.aff"));
     EXPECT_FALSE(kit().LoadBaseDictionary(folder));
-    EXPECT_EQ(messages->size(), 1);
+    EXPECT_EQ(messages().size(), 1);
     EXPECT_FALSE(kit().HasDictionary());
 }
 

@@ -28,7 +28,7 @@ TEST_F(SpellTest, LearnedWordPersistsAcrossRestart) {
     EXPECT_TRUE(kit().IsCorrect("Hosebed")) << "a learned word may start a sentence";
     EXPECT_FALSE(kit().IsCorrect("veltrane")) << "a word learned with a capital keeps it";
     EXPECT_FALSE(kit().IsCorrect("recieve"));
-    EXPECT_TRUE(messages->isEmpty());
+    EXPECT_TRUE(messages().isEmpty());
 }
 
 TEST_F(SpellTest, LearningTwiceWritesTheWordOnce) {
@@ -59,8 +59,8 @@ TEST_F(SpellTest, UnwritableUserDictionaryIsReportedAndWordStillAcceptedThisSess
     const QString blocked = temp.filePath("plain/words.txt");
     kit().SetUserDictionaryPath(blocked);
     EXPECT_FALSE(kit().Learn("hosebed"));
-    ASSERT_EQ(messages->size(), 1);
-    EXPECT_TRUE(messages->first().contains(QDir::toNativeSeparators(blocked)));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().first().contains(QDir::toNativeSeparators(blocked)));
     EXPECT_TRUE(kit().IsCorrect("hosebed"));
 }
 

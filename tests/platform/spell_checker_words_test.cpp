@@ -13,6 +13,10 @@ struct WordCase {
     bool correct;
 };
 
+void PrintTo(const WordCase& c, std::ostream* os) {
+    *os << '"' << c.word << (c.correct ? "\" right" : "\" wrong");
+}
+
 class SpellWords : public SpellTest, public ::testing::WithParamInterface<WordCase> {};
 
 TEST_P(SpellWords, VerdictOnWord) {

@@ -101,7 +101,7 @@ TEST_F(SpellDialog, CheckSpellingRunsTheDialogOverTheListAndEmptiesIt) {
     EXPECT_EQ(seen, QStringList({"Teh", "recieve", "hsoe"}));
     EXPECT_EQ(second.toPlainText(), "We receive\nthe hose now");
     EXPECT_TRUE(fw::MagicSpeller_fieldsToCheck().isEmpty());
-    EXPECT_TRUE(messages->isEmpty());
+    EXPECT_TRUE(messages().isEmpty());
 }
 
 TEST_F(SpellDialog, CheckSpellingWithoutDictionarySaysSoAndEmptiesTheList) {
@@ -111,7 +111,7 @@ TEST_F(SpellDialog, CheckSpellingWithoutDictionarySaysSoAndEmptiesTheList) {
     fw::MagicSpeller_fieldsToCheck().append(&first);
     fw::MagicSpeller_checkSpelling();
     EXPECT_FALSE(ran);
-    EXPECT_EQ(messages->size(), 1);
+    EXPECT_EQ(messages().size(), 1);
     EXPECT_TRUE(fw::MagicSpeller_fieldsToCheck().isEmpty());
     EXPECT_EQ(first.toPlainText(), "Teh crew");
 }
