@@ -1,0 +1,318 @@
+// The standard control kinds over their Qt widgets.
+#include "platform/Controls.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace fw {
+
+namespace {
+
+// The framework breaks lines at carriage returns; Qt's texts break at line feeds.
+QString withLineFeeds(QString text) { return text.replace("\r\n", "\n").replace('\r', '\n'); }
+
+Qt::Alignment fieldAlignment(int alignment) {
+    switch (alignment) {
+    case 2:
+        return Qt::AlignHCenter;
+    case 3:
+        return Qt::AlignRight;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
+void setRoleColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, color);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+// --- PushButton
+
+PushButton::PushButton(QWidget* parent) : QPushButton(parent), Control(this) {
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] { Push(); });
+}
+
+void PushButton::SetCaption(const QString& caption) {
+    caption_ = caption;
+    setText(QString(caption).replace("&", "&&"));
+    setAccessibleName(caption);
+}
+
+void PushButton::Push() { fire(Action); }
+
+// --- TextField
+
+TextField::TextField(QWidget* parent) : QLineEdit(parent), Control(this) {}
+
+void TextField::SetLimitText(int characters) {
+    limit_ = std::max(0, characters);
+    setMaxLength(limit_ > 0 ? limit_ : 32767);
+}
+
+void TextField::SetAlignment(int alignment) {
+    alignment_ = alignment;
+    setAlignment(fieldAlignment(alignment) | Qt::AlignVCenter);
+}
+
+QColor TextField::TextColor() const { return palette().color(QPalette::Text); }
+void TextField::SetTextColor(const QColor& color) { setRoleColor(this, QPalette::Text, color); }
+QColor TextField::BackColor() const { return palette().color(QPalette::Base); }
+void TextField::SetBackColor(const QColor& color) { setRoleColor(this, QPalette::Base, color); }
+
+int TextField::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
+void TextField::SetSelStart(int position) { setCursorPosition(position); }
+void TextField::SetSelLength(int length) { setSelection(SelStart(), length); }
+
+// --- TextArea
+
+TextArea::TextArea(QWidget* parent) : QTextEdit(parent), Control(this) {
+    setAcceptRichText(false);
+    setTabChangesFocus(true);
+    watchAlso(viewport());
+    connect(this, &QTextEdit::textChanged, this, [this] {
+        if (!settingText_) edited_ = true;
+    });
+}
+
+QString TextArea::Text() const {
+    if (!edited_) return setText_;
+    QString text = toPlainText();
+    text.replace('\n', '\r').replace(QChar::LineSeparator, '\r');
+    return text;
+}
+
+void TextArea::SetText(const QString& text) {
+    settingText_ = true;
+    setPlainText(withLineFeeds(text));
+    SetAlignment(alignment_);
+    settingText_ = false;
+    setText_ = text;
+    edited_ = false;
+}
+
+void TextArea::AppendText(const QString& text) {
+    const bool wasEdited = edited_;
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    settingText_ = !wasEdited;
+    cursor.insertText(withLineFeeds(text));
+    settingText_ = false;
+    if (!wasEdited) setText_ += text;
+}
+
+void TextArea::SetMultiline(bool on) {
+    multiline_ = on;
+    setLineWrapMode(on ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+}
+
+void TextArea::SetScrollbarVertical(bool on) {
+    setVerticalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void TextArea::SetScrollbarHorizontal(bool on) {
+    setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void TextArea::SetAlignment(int alignment) {
+    alignment_ = alignment;
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(fieldAlignment(alignment));
+    document()->setDefaultTextOption(option);
+}
+
+QColor TextArea::TextColor() const { return palette().color(QPalette::Text); }
+void TextArea::SetTextColor(const QColor& color) { setRoleColor(this, QPalette::Text, color); }
+QColor TextArea::BackColor() const { return palette().color(QPalette::Base); }
+void TextArea::SetBackColor(const QColor& color) { setRoleColor(this, QPalette::Base, color); }
+
+int TextArea::SelStart() const { return textCursor().selectionStart(); }
+void TextArea::SetSelStart(int position) {
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(std::clamp(position, 0, int(document()->characterCount()) - 1));
+    setTextCursor(cursor);
+}
+int TextArea::SelLength() const { return textCursor().selectionEnd() - textCursor().selectionStart(); }
+void TextArea::SetSelLength(int length) {
+    QTextCursor cursor = textCursor();
+    const int start = cursor.selectionStart();
+    cursor.setPosition(start);
+    cursor.setPosition(std::clamp(start + length, 0, int(document()->characterCount()) - 1),
+                       QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+QString TextArea::SelText() const {
+    return textCursor().selectedText().replace(QChar::ParagraphSeparator, '\r');
+}
+
+void TextArea::keyPressEvent(QKeyEvent* event) {
+    if (!multiline_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->ignore(); // on to the window, whose default button it pushes
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+// --- Label
+
+Label::Label(QWidget* parent) : QLabel(parent), Control(this) {
+    setTextFormat(Qt::PlainText);
+    SetTextAlign(0);
+}
+
+void Label::SetText(const QString& text) {
+    text_ = text;
+    const QString shown = withLineFeeds(text);
+    setText(shown);
+    setAccessibleName(QString(shown).replace('\n', ' '));
+}
+
+void Label::SetTextAlign(int align) {
+    textAlign_ = align;
+    const Qt::Alignment across = align == 1 ? Qt::AlignHCenter : align == 2 ? Qt::AlignRight : Qt::AlignLeft;
+    setAlignment(across | Qt::AlignTop);
+}
+
+bool Label::Selectable() const { return textInteractionFlags() & Qt::TextSelectableByMouse; }
+void Label::SetSelectable(bool on) {
+    setTextInteractionFlags(on ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+}
+
+QColor Label::TextColor() const { return palette().color(QPalette::WindowText); }
+void Label::SetTextColor(const QColor& color) { setRoleColor(this, QPalette::WindowText, color); }
+
+// --- GroupBox
+
+GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent), Control(this) {}
+
+void GroupBox::SetCaption(const QString& caption) {
+    setTitle(caption);
+    setAccessibleName(caption);
+}
+
+// --- CheckBox
+
+CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent), Control(this) {
+    connect(this, &QCheckBox::stateChanged, this, [this] { fire(Action); });
+}
+
+int CheckBox::State() const {
+    switch (checkState()) {
+    case Qt::Checked:
+        return 1;
+    case Qt::PartiallyChecked:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+void CheckBox::SetState(int state) {
+    if (state == 2) setTristate(true);
+    setCheckState(state == 1 ? Qt::Checked : state == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+// --- RadioButton
+
+RadioButton::RadioButton(QWidget* parent) : QRadioButton(parent), Control(this) {
+    // The group is kept here rather than by Qt, so that all the buttons may be off.
+    setAutoExclusive(false);
+    connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (!on) return;
+        for (QObject* sibling : parentWidget()->children())
+            if (auto* other = qobject_cast<RadioButton*>(sibling); other && other != this) other->setChecked(false);
+        fire(Action);
+    });
+}
+
+void RadioButton::nextCheckState() {
+    if (!isChecked()) setChecked(true);
+}
+
+// --- PopupMenu and ComboBox
+
+void RowChoice::AddRow(const QString& text) {
+    // A row added to an empty list is not selected (Qt would select it and report a change).
+    if (box_->count() == 0) {
+        const QString edited = box_->currentText();
+        QSignalBlocker quiet(box_);
+        box_->addItem(text);
+        box_->setCurrentIndex(-1);
+        if (box_->isEditable()) box_->setEditText(edited);
+        return;
+    }
+    box_->addItem(text);
+}
+
+void RowChoice::AddRows(const QStringList& texts) {
+    for (const QString& text : texts) AddRow(text);
+}
+
+void RowChoice::InsertRow(int row, const QString& text) {
+    if (box_->count() == 0) return AddRow(text);
+    box_->insertItem(row, text);
+}
+
+void RowChoice::RemoveRow(int row) {
+    if (row >= 0 && row < box_->count()) box_->removeItem(row);
+}
+
+void RowChoice::DeleteAllRows() { box_->clear(); }
+int RowChoice::ListCount() const { return box_->count(); }
+QString RowChoice::List(int row) const { return box_->itemText(row); }
+int RowChoice::ListIndex() const { return box_->currentIndex(); }
+void RowChoice::SetListIndex(int row) { box_->setCurrentIndex(row >= 0 && row < box_->count() ? row : -1); }
+
+PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent), Control(this), RowChoice(this) {
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { fire(Change); });
+}
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), Control(this), RowChoice(this) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    SetAutoComplete(false);
+    connect(this, &QComboBox::currentTextChanged, this, [this] { fire(Change); });
+}
+
+bool ComboBox::AutoComplete() const { return completer() != nullptr; }
+
+void ComboBox::SetAutoComplete(bool on) {
+    if (!on) {
+        setCompleter(nullptr);
+        return;
+    }
+    auto* completion = new QCompleter(model(), this);
+    completion->setCompletionMode(QCompleter::InlineCompletion);
+    setCompleter(completion);
+}
+
+// --- ProgressBar
+
+ProgressBar::ProgressBar(QWidget* parent) : QProgressBar(parent), Control(this) {
+    setTextVisible(false);
+    setRange(0, 100);
+    display();
+}
+
+void ProgressBar::SetValue(int value) {
+    value_ = value;
+    display();
+}
+
+void ProgressBar::SetMaximum(int maximum) {
+    setRange(0, std::max(0, maximum));
+    display();
+}
+
+void ProgressBar::display() { setValue(std::clamp(value_, minimum(), maximum())); }
+
+} // namespace fw

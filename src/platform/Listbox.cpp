@@ -1,0 +1,255 @@
+// The list box over a QTreeWidget used as a flat list, and its cell-painting hooks.
+#include "platform/Listbox.h"
+
+#include "platform/Graphics.h"
+
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace fw {
+
+// Paints each cell through the list's CellBackgroundPaint and CellTextPaint hooks when it has
+// them, and as Qt would when it has none.
+class Listbox::CellPainter : public QStyledItemDelegate {
+public:
+    explicit CellPainter(Listbox* list) : QStyledItemDelegate(list), list_(list) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (!list_->CellBackgroundPaint && !list_->CellTextPaint) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem cellOption = option;
+        initStyleOption(&cellOption, index);
+        const QRect cell = cellOption.rect;
+        const int row = index.row(), column = index.column();
+        QStyle* style = list_->style();
+
+        bool background = false;
+        if (list_->CellBackgroundPaint) {
+            painter->save();
+            PainterGraphics graphics(onCell(painter, cell), cell.width(), cell.height());
+            background = fire(list_->CellBackgroundPaint, graphics, row, column);
+            painter->restore();
+        }
+        if (!background) {
+            QStyleOptionViewItem plain = cellOption;
+            plain.text.clear();
+            plain.palette.setColor(QPalette::Highlight, list_->highlight_);
+            style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, list_);
+        }
+
+        const QRect textArea = style->subElementRect(QStyle::SE_ItemViewItemText, &cellOption, list_);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
+        const QRect inner = textArea.adjusted(margin, 0, -margin, 0);
+        const QFontMetrics metrics(cellOption.font);
+        const int x = inner.left() - cell.left();
+        const int y = inner.top() - cell.top() + (inner.height() - metrics.height()) / 2 + metrics.ascent();
+        const bool selected = cellOption.state & QStyle::State_Selected;
+
+        painter->save();
+        PainterGraphics graphics(onCell(painter, cell), cell.width(), cell.height());
+        graphics.TextFont = list_->TextFont();
+        graphics.TextSize = list_->TextSize();
+        graphics.Bold = list_->Bold();
+        graphics.Italic = list_->Italic();
+        graphics.Underline = list_->Underline();
+        graphics.ForeColor =
+            cellOption.palette.color(selected && !background ? QPalette::HighlightedText : QPalette::Text);
+        const bool drawn = list_->CellTextPaint && fire(list_->CellTextPaint, graphics, row, column, x, y);
+        if (!drawn) {
+            painter->setFont(cellOption.font);
+            painter->setPen(graphics.ForeColor);
+            painter->drawText(QPoint(x, y), metrics.elidedText(cellOption.text, Qt::ElideRight, inner.width()));
+        }
+        painter->restore();
+    }
+
+private:
+    // Moves the painter's origin to the cell's corner and clips to the cell.
+    static QPainter* onCell(QPainter* painter, const QRect& cell) {
+        painter->translate(cell.topLeft());
+        painter->setClipRect(QRect(QPoint(), cell.size()));
+        return painter;
+    }
+    Listbox* list_;
+};
+
+Listbox::Listbox(QWidget* parent) : QTreeWidget(parent), Control(this) {
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setIndentation(0);
+    setUniformRowHeights(true);
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setAllColumnsShowFocus(true);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setAcceptDrops(true);
+    header()->setStretchLastSection(true);
+    setItemDelegate(new CellPainter(this));
+    highlight_ = palette().color(QPalette::Highlight);
+    watchAlso(viewport());
+    connect(this, &QTreeWidget::itemSelectionChanged, this, [this] { fire(Change); });
+    connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { fire(DoubleClick); });
+}
+
+void Listbox::AddRow(const QString& text) { AddRow(QStringList{text}); }
+
+void Listbox::AddRow(const QStringList& cells) {
+    new QTreeWidgetItem(this, cells);
+    lastIndex_ = ListCount() - 1;
+}
+
+void Listbox::InsertRow(int index, const QString& text) {
+    index = std::clamp(index, 0, ListCount());
+    insertTopLevelItem(index, new QTreeWidgetItem(QStringList{text}));
+    lastIndex_ = index;
+}
+
+void Listbox::RemoveRow(int index) {
+    if (index >= 0 && index < ListCount()) delete takeTopLevelItem(index);
+}
+
+void Listbox::DeleteAllRows() {
+    // Losing the selected row is a change of ListIndex, reported like any other.
+    clearSelection();
+    clear();
+    lastIndex_ = -1;
+}
+
+QString Listbox::Cell(int index, int column) const {
+    QTreeWidgetItem* item = row(index);
+    return item ? item->text(column) : QString();
+}
+
+void Listbox::SetCell(int index, int column, const QString& text) {
+    if (QTreeWidgetItem* item = row(index)) item->setText(column, text);
+}
+
+QVariant Listbox::RowTag(int index) const {
+    QTreeWidgetItem* item = row(index);
+    return item ? item->data(0, Qt::UserRole) : QVariant();
+}
+
+void Listbox::SetRowTag(int index, const QVariant& tag) {
+    if (QTreeWidgetItem* item = row(index)) item->setData(0, Qt::UserRole, tag);
+}
+
+int Listbox::ListIndex() const {
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? -1 : indexOfTopLevelItem(selected.first());
+}
+
+void Listbox::SetListIndex(int index) {
+    if (QTreeWidgetItem* item = row(index))
+        setCurrentItem(item);
+    else
+        clearSelection();
+}
+
+bool Listbox::Selected(int index) const {
+    QTreeWidgetItem* item = row(index);
+    return item && item->isSelected();
+}
+
+void Listbox::SetSelected(int index, bool selected) {
+    if (QTreeWidgetItem* item = row(index)) item->setSelected(selected);
+}
+
+void Listbox::SetColumnCount(int columns) {
+    setColumnCount(std::max(1, columns));
+    layoutColumns();
+}
+
+void Listbox::SetColumnWidths(const QString& widths) {
+    columnWidths_ = widths;
+    layoutColumns();
+}
+
+void Listbox::layoutColumns() {
+    const int total = viewport()->width();
+    const QStringList given = columnWidths_.split(',', Qt::SkipEmptyParts);
+    std::vector<int> widths(columnCount(), -1);
+    int used = 0, shares = 0;
+    for (int column = 0; column < columnCount(); ++column) {
+        const QString spec = column < given.size() ? given[column].trimmed() : QString();
+        bool number = false;
+        if (spec.endsWith('%')) {
+            const double percent = spec.chopped(1).toDouble(&number);
+            if (number) widths[column] = int(total * percent / 100);
+        } else if (!spec.isEmpty() && spec != "*") {
+            widths[column] = spec.toInt(&number);
+            if (!number) widths[column] = -1;
+        }
+        if (widths[column] < 0)
+            ++shares;
+        else
+            used += widths[column];
+    }
+    const int share = shares > 0 ? std::max(0, total - used) / shares : 0;
+    for (int column = 0; column < columnCount(); ++column) setColumnWidth(column, widths[column] < 0 ? share : widths[column]);
+}
+
+QString Listbox::Heading(int column) const { return headerItem()->text(column); }
+void Listbox::SetHeading(int column, const QString& text) { headerItem()->setText(column, text); }
+
+void Listbox::Sort() { sortItems(sortedColumn_, sortDirection_ < 0 ? Qt::DescendingOrder : Qt::AscendingOrder); }
+
+int Listbox::ScrollPosition() const { return verticalScrollBar()->value(); }
+void Listbox::SetScrollPosition(int index) { verticalScrollBar()->setValue(index); }
+
+void Listbox::InvalidateCell(int index, int column) {
+    QTreeWidgetItem* item = row(index);
+    if (!item || column < 0)
+        viewport()->update();
+    else
+        viewport()->update(visualRect(indexFromItem(item, column)));
+}
+
+void Listbox::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    if (!CellBackgroundPaint) return QTreeWidget::drawRow(painter, option, index);
+    // A background hook paints the selected row itself: the view draws no highlight of its own.
+    QStyleOptionViewItem plain = option;
+    plain.palette.setBrush(QPalette::Highlight, Qt::transparent);
+    QTreeWidget::drawRow(painter, plain, index);
+}
+
+void Listbox::resizeEvent(QResizeEvent* event) {
+    QTreeWidget::resizeEvent(event);
+    layoutColumns();
+}
+
+QMimeData* Listbox::mimeData(const QList<QTreeWidgetItem*>& items) const {
+    QMimeData* data = QTreeWidget::mimeData(items);
+    if (data && !items.isEmpty()) data->setText(items.first()->text(0));
+    return data;
+}
+
+void Listbox::dragEnterEvent(QDragEnterEvent* event) {
+    if (DropObject && event->mimeData()->hasText())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void Listbox::dragMoveEvent(QDragMoveEvent* event) {
+    if (DropObject && event->mimeData()->hasText())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void Listbox::dropEvent(QDropEvent* event) {
+    if (!DropObject || !event->mimeData()->hasText()) return event->ignore();
+    event->acceptProposedAction();
+    fire(DropObject, DragItem{event->mimeData()->text()}, int(event->dropAction()));
+}
+
+} // namespace fw

@@ -1,0 +1,47 @@
+// Synthetic key and mouse events, delivered through QApplication as the platform would.
+#include "support/UserInput.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace support {
+
+void typeKey(QWidget* widget, int key, const QString& text, Qt::KeyboardModifiers modifiers) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(widget, &release);
+}
+
+void typeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) typeKey(widget, QKeySequence(QString(c))[0].key(), QString(c));
+}
+
+namespace {
+void mouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button) {
+    if (at == QPoint(-1, -1)) at = widget->rect().center();
+    const QPointF local(at), global(widget->mapToGlobal(at));
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, local, local, global, button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+} // namespace
+
+void click(QWidget* widget, QPoint at, Qt::MouseButton button) {
+    mouse(widget, QEvent::MouseButtonPress, at, button);
+    mouse(widget, QEvent::MouseButtonRelease, at, button);
+}
+
+void doubleClick(QWidget* widget, QPoint at) {
+    click(widget, at);
+    mouse(widget, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+    mouse(widget, QEvent::MouseButtonRelease, at, Qt::LeftButton);
+}
+
+void runEventLoop() {
+    for (int round = 0; round < 10; ++round) QApplication::processEvents(QEventLoop::AllEvents);
+}
+
+} // namespace support

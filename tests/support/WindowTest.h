@@ -1,0 +1,31 @@
+// The fixture of a test that makes windows: its own temporary Documents and application
+// folders, and no window left over from it when it ends (every window is closed and deleted).
+#pragma once
+
+#include "platform/Folders.h"
+#include "platform/Window.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace support {
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(documents_.isValid() && application_.isValid());
+        fw::Folders::SetDocuments(documents_.path());
+        fw::Folders::SetApplicationFolder(application_.path());
+    }
+    void TearDown() override {
+        fw::CloseAllWindows();
+        fw::Folders::SetDocuments({});
+        fw::Folders::SetApplicationFolder({});
+    }
+    QString applicationFolder() const { return application_.path(); }
+
+private:
+    QTemporaryDir documents_, application_;
+};
+
+} // namespace support
