@@ -1,0 +1,174 @@
+// Menus built from code: items found by name, handlers bound by item name per window, items
+// chosen as a user would, and shortcuts as the framework writes them.
+#include "platform/Design.h"
+#include "platform/Menu.h"
+#include "support/WindowTest.h"
+
+#include <QAction>
+#include <QMenuBar>
+
+namespace {
+
+class StudyBar : public fw::MenuBar {
+public:
+    StudyBar() {
+        fw::MenuItem* file = Append("FileMenu", "&File");
+        file->Append("FileExit", "Exit");
+        fw::MenuItem* edit = Append("EditMenu", "&Edit");
+        edit->Append("EditCopy", "&Copy", "Cmd+C");
+        edit->Append("UntitledMenu0", "-");
+        edit->Append("EditSelectAll", "Select &All", "Cmd+A");
+        fw::MenuItem* questions = Append("mnuQuestions", "Questions");
+        questions->Append("QuestionsLockQuestions", "Lock Questions", "Cmd+L");
+        questions->Append("RandomAll", "Create Random Test - Entire Test Bank", "Cmd+A");
+    }
+};
+
+class AppBar : public fw::MenuBar {
+public:
+    AppBar() { Append("FileMenu", "&File")->Append(new fw::QuitMenuItem("FileQuit", "&Quit", "Cmd+Q")); }
+};
+
+class frmStudy : public fw::Window {
+public:
+    QStringList chosen;
+    bool _FileExit_Action() {
+        chosen << "FileExit";
+        return false;
+    }
+    bool _RandomAll_Action() {
+        chosen << "RandomAll";
+        return false;
+    }
+
+protected:
+    void Layout() override {
+        SetMenuBar(&fw::SharedMenuBar<StudyBar>());
+        ApplyDesign({.Title = "Study", .Width = 640, .Height = 480});
+    }
+    void AddMenuHandlers() override {
+        AddMenuHandler("FileExit", &frmStudy::_FileExit_Action);
+        AddMenuHandler("RandomAll", &frmStudy::_RandomAll_Action);
+    }
+};
+
+// A second window on the same bar, with handlers of its own.
+class frmOther : public fw::Window {
+public:
+    QStringList chosen;
+
+protected:
+    void Layout() override { SetMenuBar(&fw::SharedMenuBar<StudyBar>()); }
+    void AddMenuHandlers() override {
+        AddMenuHandler("FileExit", [this] {
+            chosen << "other FileExit";
+            return true;
+        });
+    }
+};
+
+class frmPlain : public fw::Window {};
+
+class frmBarless : public fw::Window {
+protected:
+    void Layout() override { ApplyDesign({.MenuBarVisible = false}); }
+};
+
+class MenuItems : public support::WindowTest {
+protected:
+    void TearDown() override {
+        fw::SharedMenuBar<StudyBar>().Item("RandomAll")->SetVisible(true);
+        fw::SetDefaultMenuBar(nullptr);
+        WindowTest::TearDown();
+    }
+};
+
+TEST_F(MenuItems, ChoosingAnItemRunsTheHandlerOfThatWindow) {
+    frmStudy& study = fw::Instance<frmStudy>();
+    frmOther& other = fw::Instance<frmOther>();
+    EXPECT_TRUE(study.ChooseMenuItem("FileExit"));
+    EXPECT_TRUE(study.ChooseMenuItem("RandomAll"));
+    EXPECT_TRUE(other.ChooseMenuItem("FileExit"));
+    EXPECT_TRUE(other.ChooseMenuItem("RandomAll")); // no handler there: nothing runs
+    EXPECT_EQ(study.chosen, (QStringList{"FileExit", "RandomAll"}));
+    EXPECT_EQ(other.chosen, QStringList{"other FileExit"});
+    EXPECT_FALSE(study.ChooseMenuItem("NoSuchItem"));
+}
+
+TEST_F(MenuItems, ItemFoundByNameIsSharedByTheWindowsOfItsBar) {
+    frmStudy& study = fw::Instance<frmStudy>();
+    frmOther& other = fw::Instance<frmOther>();
+    fw::MenuItem* item = study.Item("RandomAll");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item, other.Item("RandomAll"));
+    EXPECT_EQ(item->Text(), "Create Random Test - Entire Test Bank");
+    EXPECT_EQ(study.MenuBar()->Child("mnuQuestions")->Child("RandomAll"), item);
+
+    item->SetVisible(false);
+    EXPECT_FALSE(study.MenuAction("RandomAll")->isVisible());
+    EXPECT_FALSE(other.MenuAction("RandomAll")->isVisible());
+    EXPECT_FALSE(study.ChooseMenuItem("RandomAll")); // a hidden item cannot be chosen
+    EXPECT_TRUE(study.chosen.isEmpty());
+}
+
+struct ShortcutCase {
+    const char* item;
+    QKeySequence expected;
+};
+
+class MenuShortcuts : public MenuItems, public ::testing::WithParamInterface<ShortcutCase> {};
+
+TEST_P(MenuShortcuts, CmdBecomesCtrlAndTheEditingItemKeepsASharedShortcut) {
+    frmStudy& study = fw::Instance<frmStudy>();
+    const ShortcutCase c = GetParam();
+    EXPECT_EQ(study.MenuAction(c.item)->shortcut(), c.expected) << c.item;
+}
+
+INSTANTIATE_TEST_SUITE_P(StudyBar, MenuShortcuts,
+                         ::testing::Values(ShortcutCase{"EditCopy", QKeySequence("Ctrl+C")},
+                                           ShortcutCase{"EditSelectAll", QKeySequence("Ctrl+A")},
+                                           ShortcutCase{"RandomAll", QKeySequence("Ctrl+Shift+A")},
+                                           ShortcutCase{"QuestionsLockQuestions", QKeySequence("Ctrl+L")},
+                                           ShortcutCase{"FileExit", QKeySequence()}));
+
+TEST_F(MenuItems, ShortcutTextsAsTheFrameworkWritesThem) {
+    EXPECT_EQ(fw::ShortcutSequence("Cmd+Q"), QKeySequence("Ctrl+Q"));
+    EXPECT_EQ(fw::ShortcutSequence("Cmd+Shift+Z"), QKeySequence("Ctrl+Shift+Z"));
+    EXPECT_EQ(fw::ShortcutSequence("K"), QKeySequence("Ctrl+K"));
+    EXPECT_EQ(fw::ShortcutSequence(""), QKeySequence());
+}
+
+TEST_F(MenuItems, WindowWithoutABarOfItsOwnShowsTheDefaultBar) {
+    fw::SetDefaultMenuBar(&fw::SharedMenuBar<AppBar>());
+    frmPlain& plain = fw::Instance<frmPlain>();
+    frmBarless& barless = fw::Instance<frmBarless>();
+    EXPECT_EQ(plain.MenuBar(), &fw::SharedMenuBar<AppBar>());
+    ASSERT_NE(plain.MenuAction("FileQuit"), nullptr);
+    EXPECT_EQ(plain.MenuAction("FileQuit")->shortcut(), QKeySequence("Ctrl+Q"));
+    EXPECT_EQ(barless.MenuBar(), nullptr);
+    EXPECT_EQ(barless.Item("FileQuit"), nullptr);
+    EXPECT_FALSE(barless.ChooseMenuItem("FileQuit"));
+}
+
+TEST_F(MenuItems, ContentAreaLiesBelowTheMenuBar) {
+    frmStudy& study = fw::Instance<frmStudy>();
+    ASSERT_NE(study.menuWidget(), nullptr);
+    EXPECT_EQ(study.contentArea()->size(), QSize(640, 480));
+    EXPECT_EQ(study.Height(), 480);
+}
+
+TEST_F(MenuItems, ContextMenuReturnsTheItemTheChooserPicks) {
+    fw::ContextMenu menu;
+    fw::MenuItem* copy = fw::SharedMenuBar<StudyBar>().Item("EditCopy");
+    menu.Base().Append("Suggestion", "receive");
+    menu.Base().Append(copy); // the bar's own item, shown here as well
+    const auto old = fw::ContextMenu::SetChooser([](const fw::ContextMenu& shown) {
+        EXPECT_EQ(shown.Texts(), (QStringList{"receive", "&Copy"}));
+        return const_cast<fw::ContextMenu&>(shown).Base().Item(1);
+    });
+    EXPECT_EQ(menu.Popup(QPoint(0, 0)), copy);
+    fw::ContextMenu::SetChooser(old);
+    EXPECT_EQ(copy->Parent()->Name(), "EditMenu"); // still the bar's
+}
+
+} // namespace
