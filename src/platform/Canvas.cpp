@@ -27,7 +27,9 @@ void Canvas::paintEvent(QPaintEvent*) {
 
 // --- ImageWell
 
-ImageWell::ImageWell(QWidget* parent) : QLabel(parent), Control(this) { setAlignment(Qt::AlignCenter); }
+ImageWell::ImageWell(QWidget* parent) : QLabel(parent), Control(this) {
+    setAlignment(Qt::AlignCenter);
+}
 
 void ImageWell::SetImage(const QImage& picture) {
     image_ = picture;

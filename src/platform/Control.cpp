@@ -73,7 +73,8 @@ private:
         const QPoint at = event->position().toPoint();
         // A press that a member of this container ignored reaches the container too; the
         // container's MouseDown is for presses on itself only.
-        if (QWidget* child = part->childAt(at); child && child != part && part == control->widget()) return false;
+        if (QWidget* child = part->childAt(at); child && child != part && part == control->widget())
+            return false;
         const QPoint inControl = part == control->widget() ? at : part->mapTo(control->widget(), at);
         contextualClick = event->button() == Qt::RightButton ||
                           (event->button() == Qt::LeftButton && (event->modifiers() & Qt::MetaModifier));
@@ -102,7 +103,9 @@ void Control::SetName(const QString& name) {
     self_->setObjectName(name);
 }
 
-fw::Window* Control::ParentWindow() const { return qobject_cast<fw::Window*>(self_->window()); }
+fw::Window* Control::ParentWindow() const {
+    return qobject_cast<fw::Window*>(self_->window());
+}
 
 Control* Control::Container() const {
     for (QWidget* up = self_->parentWidget(); up; up = up->parentWidget()) {
@@ -122,14 +125,30 @@ QPoint parentOrigin(const QWidget* self) {
 }
 } // namespace
 
-int Control::Left() const { return parentOrigin(self_).x() + self_->x(); }
-int Control::Top() const { return parentOrigin(self_).y() + self_->y(); }
-int Control::Width() const { return self_->width(); }
-int Control::Height() const { return self_->height(); }
-void Control::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
-void Control::SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
-void Control::SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
-void Control::SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
+int Control::Left() const {
+    return parentOrigin(self_).x() + self_->x();
+}
+int Control::Top() const {
+    return parentOrigin(self_).y() + self_->y();
+}
+int Control::Width() const {
+    return self_->width();
+}
+int Control::Height() const {
+    return self_->height();
+}
+void Control::SetLeft(int left) {
+    SetBounds(left, Top(), Width(), Height());
+}
+void Control::SetTop(int top) {
+    SetBounds(Left(), top, Width(), Height());
+}
+void Control::SetWidth(int width) {
+    SetBounds(Left(), Top(), width, Height());
+}
+void Control::SetHeight(int height) {
+    SetBounds(Left(), Top(), Width(), height);
+}
 
 void Control::SetBounds(int left, int top, int width, int height) {
     const QPoint origin = parentOrigin(self_);
@@ -141,8 +160,12 @@ void Control::SetVisible(bool visible) {
     self_->setVisible(visible);
 }
 
-bool Control::Enabled() const { return !self_->testAttribute(Qt::WA_ForceDisabled); }
-void Control::SetEnabled(bool enabled) { self_->setEnabled(enabled); }
+bool Control::Enabled() const {
+    return !self_->testAttribute(Qt::WA_ForceDisabled);
+}
+void Control::SetEnabled(bool enabled) {
+    self_->setEnabled(enabled);
+}
 
 void Control::SetHelpTag(const QString& tag) {
     helpTag_ = tag;
@@ -174,7 +197,8 @@ void Control::applyFont() {
     // Every property is set on every control, so that no control takes its container's style.
     const QFont standard = QApplication::font(self_);
     QFont font = standard;
-    if (!textFont_.isEmpty() && textFont_.compare("System", Qt::CaseInsensitive) != 0) font.setFamily(textFont_);
+    if (!textFont_.isEmpty() && textFont_.compare("System", Qt::CaseInsensitive) != 0)
+        font.setFamily(textFont_);
     if (textSize_ > 0) font.setPointSizeF(textSize_);
     font.setBold(bold_);
     font.setItalic(italic_);
@@ -183,8 +207,12 @@ void Control::applyFont() {
     self_->setFont(font);
 }
 
-void Control::SetFocus() { self_->setFocus(Qt::OtherFocusReason); }
-void Control::Refresh() { self_->update(); }
+void Control::SetFocus() {
+    self_->setFocus(Qt::OtherFocusReason);
+}
+void Control::Refresh() {
+    self_->update();
+}
 
 void Control::SetMouseCursor(Cursor cursor) {
     switch (cursor) {
@@ -241,19 +269,26 @@ QString KeyText(const QKeyEvent* event) {
     }
 }
 
-bool IsContextualClick() { return contextualClick; }
+bool IsContextualClick() {
+    return contextualClick;
+}
 
-HandlerScope::HandlerScope() { ++runningHandlers; }
+HandlerScope::HandlerScope() {
+    ++runningHandlers;
+}
 
 HandlerScope::~HandlerScope() {
     if (--runningHandlers > 0 || idleActions().empty()) return;
     // The waiting actions run from the event loop, not inside the code that ran the handler.
     std::vector<std::function<void()>> actions;
     actions.swap(idleActions());
-    for (auto& action : actions) QTimer::singleShot(0, qApp, std::move(action));
+    for (auto& action : actions)
+        QTimer::singleShot(0, qApp, std::move(action));
 }
 
-bool HandlerScope::Active() { return runningHandlers > 0; }
+bool HandlerScope::Active() {
+    return runningHandlers > 0;
+}
 
 void HandlerScope::WhenIdle(std::function<void()> action) {
     if (runningHandlers > 0)

@@ -14,7 +14,9 @@ namespace fw {
 namespace {
 
 // The framework breaks lines at carriage returns; Qt's texts break at line feeds.
-QString withLineFeeds(QString text) { return text.replace("\r\n", "\n").replace('\r', '\n'); }
+QString withLineFeeds(QString text) {
+    return text.replace("\r\n", "\n").replace('\r', '\n');
+}
 
 Qt::Alignment fieldAlignment(int alignment) {
     switch (alignment) {
@@ -48,7 +50,9 @@ void PushButton::SetCaption(const QString& caption) {
     setAccessibleName(caption);
 }
 
-void PushButton::Push() { fire(Action); }
+void PushButton::Push() {
+    fire(Action);
+}
 
 // --- TextField
 
@@ -64,14 +68,28 @@ void TextField::SetAlignment(int alignment) {
     setAlignment(fieldAlignment(alignment) | Qt::AlignVCenter);
 }
 
-QColor TextField::TextColor() const { return palette().color(QPalette::Text); }
-void TextField::SetTextColor(const QColor& color) { setRoleColor(this, QPalette::Text, color); }
-QColor TextField::BackColor() const { return palette().color(QPalette::Base); }
-void TextField::SetBackColor(const QColor& color) { setRoleColor(this, QPalette::Base, color); }
+QColor TextField::TextColor() const {
+    return palette().color(QPalette::Text);
+}
+void TextField::SetTextColor(const QColor& color) {
+    setRoleColor(this, QPalette::Text, color);
+}
+QColor TextField::BackColor() const {
+    return palette().color(QPalette::Base);
+}
+void TextField::SetBackColor(const QColor& color) {
+    setRoleColor(this, QPalette::Base, color);
+}
 
-int TextField::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
-void TextField::SetSelStart(int position) { setCursorPosition(position); }
-void TextField::SetSelLength(int length) { setSelection(SelStart(), length); }
+int TextField::SelStart() const {
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+void TextField::SetSelStart(int position) {
+    setCursorPosition(position);
+}
+void TextField::SetSelLength(int length) {
+    setSelection(SelStart(), length);
+}
 
 // --- TextArea
 
@@ -130,18 +148,30 @@ void TextArea::SetAlignment(int alignment) {
     document()->setDefaultTextOption(option);
 }
 
-QColor TextArea::TextColor() const { return palette().color(QPalette::Text); }
-void TextArea::SetTextColor(const QColor& color) { setRoleColor(this, QPalette::Text, color); }
-QColor TextArea::BackColor() const { return palette().color(QPalette::Base); }
-void TextArea::SetBackColor(const QColor& color) { setRoleColor(this, QPalette::Base, color); }
+QColor TextArea::TextColor() const {
+    return palette().color(QPalette::Text);
+}
+void TextArea::SetTextColor(const QColor& color) {
+    setRoleColor(this, QPalette::Text, color);
+}
+QColor TextArea::BackColor() const {
+    return palette().color(QPalette::Base);
+}
+void TextArea::SetBackColor(const QColor& color) {
+    setRoleColor(this, QPalette::Base, color);
+}
 
-int TextArea::SelStart() const { return textCursor().selectionStart(); }
+int TextArea::SelStart() const {
+    return textCursor().selectionStart();
+}
 void TextArea::SetSelStart(int position) {
     QTextCursor cursor = textCursor();
     cursor.setPosition(std::clamp(position, 0, int(document()->characterCount()) - 1));
     setTextCursor(cursor);
 }
-int TextArea::SelLength() const { return textCursor().selectionEnd() - textCursor().selectionStart(); }
+int TextArea::SelLength() const {
+    return textCursor().selectionEnd() - textCursor().selectionStart();
+}
 void TextArea::SetSelLength(int length) {
     QTextCursor cursor = textCursor();
     const int start = cursor.selectionStart();
@@ -182,13 +212,19 @@ void Label::SetTextAlign(int align) {
     setAlignment(across | Qt::AlignTop);
 }
 
-bool Label::Selectable() const { return textInteractionFlags() & Qt::TextSelectableByMouse; }
+bool Label::Selectable() const {
+    return textInteractionFlags() & Qt::TextSelectableByMouse;
+}
 void Label::SetSelectable(bool on) {
     setTextInteractionFlags(on ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
 }
 
-QColor Label::TextColor() const { return palette().color(QPalette::WindowText); }
-void Label::SetTextColor(const QColor& color) { setRoleColor(this, QPalette::WindowText, color); }
+QColor Label::TextColor() const {
+    return palette().color(QPalette::WindowText);
+}
+void Label::SetTextColor(const QColor& color) {
+    setRoleColor(this, QPalette::WindowText, color);
+}
 
 // --- GroupBox
 
@@ -229,7 +265,8 @@ RadioButton::RadioButton(QWidget* parent) : QRadioButton(parent), Control(this) 
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
         if (!on) return;
         for (QObject* sibling : parentWidget()->children())
-            if (auto* other = qobject_cast<RadioButton*>(sibling); other && other != this) other->setChecked(false);
+            if (auto* other = qobject_cast<RadioButton*>(sibling); other && other != this)
+                other->setChecked(false);
         fire(Action);
     });
 }
@@ -254,7 +291,8 @@ void RowChoice::AddRow(const QString& text) {
 }
 
 void RowChoice::AddRows(const QStringList& texts) {
-    for (const QString& text : texts) AddRow(text);
+    for (const QString& text : texts)
+        AddRow(text);
 }
 
 void RowChoice::InsertRow(int row, const QString& text) {
@@ -266,11 +304,21 @@ void RowChoice::RemoveRow(int row) {
     if (row >= 0 && row < box_->count()) box_->removeItem(row);
 }
 
-void RowChoice::DeleteAllRows() { box_->clear(); }
-int RowChoice::ListCount() const { return box_->count(); }
-QString RowChoice::List(int row) const { return box_->itemText(row); }
-int RowChoice::ListIndex() const { return box_->currentIndex(); }
-void RowChoice::SetListIndex(int row) { box_->setCurrentIndex(row >= 0 && row < box_->count() ? row : -1); }
+void RowChoice::DeleteAllRows() {
+    box_->clear();
+}
+int RowChoice::ListCount() const {
+    return box_->count();
+}
+QString RowChoice::List(int row) const {
+    return box_->itemText(row);
+}
+int RowChoice::ListIndex() const {
+    return box_->currentIndex();
+}
+void RowChoice::SetListIndex(int row) {
+    box_->setCurrentIndex(row >= 0 && row < box_->count() ? row : -1);
+}
 
 PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent), Control(this), RowChoice(this) {
     connect(this, &QComboBox::currentIndexChanged, this, [this] { fire(Change); });
@@ -283,7 +331,9 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), Control(this), RowChoic
     connect(this, &QComboBox::currentTextChanged, this, [this] { fire(Change); });
 }
 
-bool ComboBox::AutoComplete() const { return completer() != nullptr; }
+bool ComboBox::AutoComplete() const {
+    return completer() != nullptr;
+}
 
 void ComboBox::SetAutoComplete(bool on) {
     if (!on) {
@@ -313,6 +363,8 @@ void ProgressBar::SetMaximum(int maximum) {
     display();
 }
 
-void ProgressBar::display() { setValue(std::clamp(value_, minimum(), maximum())); }
+void ProgressBar::display() {
+    setValue(std::clamp(value_, minimum(), maximum()));
+}
 
 } // namespace fw

@@ -35,9 +35,7 @@
 namespace fw {
 
 // One row of a design table, ready to make its control on a window of class W.
-template <class W> struct DesignRow {
-    std::function<void(W&)> make;
-};
+template <class W> struct DesignRow { std::function<void(W&)> make; };
 
 namespace detail {
 [[noreturn]] void designError(const QString& message);
@@ -87,8 +85,9 @@ public:
     }
     // The kind's own alignment numbers: a label's TextAlign (0 left, 1 centre, 2 right), a text
     // field's or area's Alignment (0 default, 1 left, 2 centre, 3 right).
-    ControlRow& align(int alignment)
-        requires requires(K& k) { k.SetTextAlign(0); } || requires(K& k) { k.SetAlignment(0); }
+    ControlRow& align(int alignment) requires requires(K& k) { k.SetTextAlign(0); } || requires(K& k) {
+        k.SetAlignment(0);
+    }
     {
         return with([alignment](K& k) {
             if constexpr (requires { k.SetTextAlign(0); })
@@ -97,89 +96,74 @@ public:
                 k.SetAlignment(alignment);
         });
     }
-    ControlRow& readOnly(bool on = true)
-        requires requires(K& k) { k.SetReadOnly(true); }
+    ControlRow& readOnly(bool on = true) requires requires(K& k) { k.SetReadOnly(true); }
     {
         return with([on](K& k) { k.SetReadOnly(on); });
     }
-    ControlRow& multiline(bool on = true)
-        requires requires(K& k) { k.SetMultiline(true); }
+    ControlRow& multiline(bool on = true) requires requires(K& k) { k.SetMultiline(true); }
     {
         return with([on](K& k) { k.SetMultiline(on); });
     }
-    ControlRow& border(bool on)
-        requires requires(K& k) { k.SetBorder(true); }
+    ControlRow& border(bool on) requires requires(K& k) { k.SetBorder(true); }
     {
         return with([on](K& k) { k.SetBorder(on); });
     }
-    ControlRow& password()
-        requires requires(K& k) { k.SetPassword(true); }
+    ControlRow& password() requires requires(K& k) { k.SetPassword(true); }
     {
         return with([](K& k) { k.SetPassword(true); });
     }
-    ControlRow& limitText(int characters)
-        requires requires(K& k) { k.SetLimitText(0); }
+    ControlRow& limitText(int characters) requires requires(K& k) { k.SetLimitText(0); }
     {
         return with([characters](K& k) { k.SetLimitText(characters); });
     }
-    ControlRow& cueText(const QString& text)
-        requires requires(K& k) { k.SetCueText(text); }
+    ControlRow& cueText(const QString& text) requires requires(K& k) { k.SetCueText(text); }
     {
         return with([text](K& k) { k.SetCueText(text); });
     }
-    ControlRow& textColor(const QColor& color)
-        requires requires(K& k) { k.SetTextColor(color); }
+    ControlRow& textColor(const QColor& color) requires requires(K& k) { k.SetTextColor(color); }
     {
         return with([color](K& k) { k.SetTextColor(color); });
     }
-    ControlRow& backColor(const QColor& color)
-        requires requires(K& k) { k.SetBackColor(color); }
+    ControlRow& backColor(const QColor& color) requires requires(K& k) { k.SetBackColor(color); }
     {
         return with([color](K& k) { k.SetBackColor(color); });
     }
-    ControlRow& scrollbars(bool vertical, bool horizontal)
-        requires requires(K& k) { k.SetScrollbarVertical(true); }
+    ControlRow& scrollbars(bool vertical, bool horizontal) requires requires(K& k) {
+        k.SetScrollbarVertical(true);
+    }
     {
         return with([vertical, horizontal](K& k) {
             k.SetScrollbarVertical(vertical);
             k.SetScrollbarHorizontal(horizontal);
         });
     }
-    ControlRow& styled(bool on = true)
-        requires requires(K& k) { k.SetStyled(true); }
+    ControlRow& styled(bool on = true) requires requires(K& k) { k.SetStyled(true); }
     {
         return with([on](K& k) { k.SetStyled(on); });
     }
-    ControlRow& selectable()
-        requires requires(K& k) { k.SetSelectable(true); }
+    ControlRow& selectable() requires requires(K& k) { k.SetSelectable(true); }
     {
         return with([](K& k) { k.SetSelectable(true); });
     }
-    ControlRow& isDefault()
-        requires requires(K& k) { k.SetDefault(true); }
+    ControlRow& isDefault() requires requires(K& k) { k.SetDefault(true); }
     {
         return with([](K& k) { k.SetDefault(true); });
     }
-    ControlRow& isCancel()
-        requires requires(K& k) { k.SetCancel(true); }
+    ControlRow& isCancel() requires requires(K& k) { k.SetCancel(true); }
     {
         return with([](K& k) { k.SetCancel(true); });
     }
     // A check box's or radio button's Value, a progress bar's Value.
-    template <class V>
-    ControlRow& value(V v)
-        requires requires(K& k) { k.SetValue(v); }
+    template <class V> ControlRow& value(V v) requires requires(K& k) { k.SetValue(v); }
     {
         return with([v](K& k) { k.SetValue(v); });
     }
-    ControlRow& maximum(int maximum)
-        requires requires(K& k) { k.SetMaximum(0); }
+    ControlRow& maximum(int maximum) requires requires(K& k) { k.SetMaximum(0); }
     {
         return with([maximum](K& k) { k.SetMaximum(maximum); });
     }
     // A pop-up's or combo box's rows at creation, one per line; the first is selected.
-    ControlRow& rows(const QString& initialValue)
-        requires requires(K& k) { k.SetInitialValue(initialValue); }
+    ControlRow& rows(const QString& initialValue) requires requires(K& k) { k.SetInitialValue(initialValue); }
     {
         return with([initialValue](K& k) {
             k.SetInitialValue(initialValue);
@@ -187,77 +171,67 @@ public:
             k.SetListIndex(0);
         });
     }
-    ControlRow& listIndex(int row)
-        requires requires(K& k) { k.SetListIndex(0); }
+    ControlRow& listIndex(int row) requires requires(K& k) { k.SetListIndex(0); }
     {
         return with([row](K& k) { k.SetListIndex(row); });
     }
-    ControlRow& columns(int count)
-        requires requires(K& k) { k.SetColumnCount(0); }
+    ControlRow& columns(int count) requires requires(K& k) { k.SetColumnCount(0); }
     {
         return with([count](K& k) { k.SetColumnCount(count); });
     }
-    ControlRow& columnWidths(const QString& widths)
-        requires requires(K& k) { k.SetColumnWidths(widths); }
+    ControlRow& columnWidths(const QString& widths) requires requires(K& k) { k.SetColumnWidths(widths); }
     {
         return with([widths](K& k) { k.SetColumnWidths(widths); });
     }
     // Shows the heading row with these column headings.
-    ControlRow& headings(const QStringList& texts)
-        requires requires(K& k) { k.SetHeading(0, QString()); }
+    ControlRow& headings(const QStringList& texts) requires requires(K& k) { k.SetHeading(0, QString()); }
     {
         return with([texts](K& k) {
             k.SetHasHeading(true);
-            for (int column = 0; column < texts.size(); ++column) k.SetHeading(column, texts[column]);
+            for (int column = 0; column < texts.size(); ++column)
+                k.SetHeading(column, texts[column]);
         });
     }
-    ControlRow& enableDrag()
-        requires requires(K& k) { k.SetEnableDrag(true); }
+    ControlRow& enableDrag() requires requires(K& k) { k.SetEnableDrag(true); }
     {
         return with([](K& k) { k.SetEnableDrag(true); });
     }
     // A canvas's backdrop, a project picture by name.
-    ControlRow& backdrop(const QString& picture)
-        requires requires(K& k) { k.SetBackdrop(QImage()); }
+    ControlRow& backdrop(const QString& picture) requires requires(K& k) { k.SetBackdrop(QImage()); }
     {
         return with([picture](K& k) { k.SetBackdrop(ProjectPicture(picture)); });
     }
     // An image well's picture, a project picture by name.
-    ControlRow& image(const QString& picture)
-        requires requires(K& k) { k.SetImage(QImage()); }
+    ControlRow& image(const QString& picture) requires requires(K& k) { k.SetImage(QImage()); }
     {
         return with([picture](K& k) { k.SetImage(ProjectPicture(picture)); });
     }
-    ControlRow& fillColor(const QColor& color)
-        requires requires(K& k) { k.SetFillColor(color); }
+    ControlRow& fillColor(const QColor& color) requires requires(K& k) { k.SetFillColor(color); }
     {
         return with([color](K& k) { k.SetFillColor(color); });
     }
-    ControlRow& borderWidth(int pixels)
-        requires requires(K& k) { k.SetBorderWidth(0); }
+    ControlRow& borderWidth(int pixels) requires requires(K& k) { k.SetBorderWidth(0); }
     {
         return with([pixels](K& k) { k.SetBorderWidth(pixels); });
     }
-    ControlRow& edgeColors(const QColor& topLeft, const QColor& bottomRight)
-        requires requires(K& k) { k.SetTopLeftColor(topLeft); }
+    ControlRow& edgeColors(const QColor& topLeft, const QColor& bottomRight) requires requires(K& k) {
+        k.SetTopLeftColor(topLeft);
+    }
     {
         return with([topLeft, bottomRight](K& k) {
             k.SetTopLeftColor(topLeft);
             k.SetBottomRightColor(bottomRight);
         });
     }
-    ControlRow& lineColor(const QColor& color)
-        requires requires(K& k) { k.SetLineColor(color); }
+    ControlRow& lineColor(const QColor& color) requires requires(K& k) { k.SetLineColor(color); }
     {
         return with([color](K& k) { k.SetLineColor(color); });
     }
-    ControlRow& facing(int direction)
-        requires requires(K& k) { k.SetFacing(0); }
+    ControlRow& facing(int direction) requires requires(K& k) { k.SetFacing(0); }
     {
         return with([direction](K& k) { k.SetFacing(direction); });
     }
-    ControlRow& autoPlay()
-        requires requires(K& k) { k.SetAutoPlay(true); }
+    ControlRow& autoPlay() requires requires(K& k) { k.SetAutoPlay(true); }
     {
         return with([](K& k) { k.SetAutoPlay(true); });
     }
@@ -305,7 +279,8 @@ public:
         return bind([handler](K& k, W* w) { k.DoubleClick = [w, handler] { std::invoke(handler, w); }; });
     }
     template <class H> ControlRow& onPaint(H handler) {
-        return bind([handler](K& k, W* w) { k.Paint = [w, handler](Graphics& g) { std::invoke(handler, w, g); }; });
+        return bind(
+            [handler](K& k, W* w) { k.Paint = [w, handler](Graphics& g) { std::invoke(handler, w, g); }; });
     }
     template <class H> ControlRow& onCellBackgroundPaint(H handler) {
         return bind([handler](K& k, W* w) {
@@ -323,7 +298,9 @@ public:
     }
     template <class H> ControlRow& onDropObject(H handler) {
         return bind([handler](K& k, W* w) {
-            k.DropObject = [w, handler](const DragItem& item, int action) { std::invoke(handler, w, item, action); };
+            k.DropObject = [w, handler](const DragItem& item, int action) {
+                std::invoke(handler, w, item, action);
+            };
         });
     }
     // Binds an event a subclass adds (the spell-checking area's): the step receives the control
@@ -342,18 +319,22 @@ private:
         QWidget* parent = window.contentArea();
         if (!container_.isEmpty()) {
             fw::Control* holder = window.Control(container_);
-            if (!holder) detail::designError(QString("%1 lies in %2, which is not made before it").arg(name_, container_));
+            if (!holder)
+                detail::designError(
+                    QString("%1 lies in %2, which is not made before it").arg(name_, container_));
             parent = holder->widget();
         }
         K* control = new K(parent);
         control->SetName(name_);
-        for (const auto& step : steps_) step(*control);
+        for (const auto& step : steps_)
+            step(*control);
         control->SetBounds(bounds_.x(), bounds_.y(), bounds_.width(), bounds_.height());
         control->SetVisible(visible_);
         control->SetEnabled(enabled_);
         window.AddControl(control);
         if (assign_) assign_(window, control);
-        for (const auto& binding : bindings_) binding(*control, &window);
+        for (const auto& binding : bindings_)
+            binding(*control, &window);
     }
 
     QString name_;
@@ -371,7 +352,9 @@ public:
     TimerRow(Timer* W::*member, const QString& name, int mode, int period)
         : member_(member), name_(name), mode_(mode), period_(period) {}
     template <class H> TimerRow& on(H handler) {
-        action_ = [handler](W* w) { return std::function<void()>([w, handler] { std::invoke(handler, w); }); };
+        action_ = [handler](W* w) {
+            return std::function<void()>([w, handler] { std::invoke(handler, w); });
+        };
         return *this;
     }
     operator DesignRow<W>() const {
@@ -398,12 +381,15 @@ template <class W> class Design {
 public:
     // Makes the rows' controls on the window, in order.
     static void create(W* window, std::initializer_list<DesignRow<W>> rows) {
-        for (const DesignRow<W>& row : rows) row.make(*window);
+        for (const DesignRow<W>& row : rows)
+            row.make(*window);
     }
 
-    static ControlRow<W, PushButton> button(PushButton* W::*m, const QString& name, int l, int t, int w, int h,
-                                            const QString& caption) {
-        return ControlRow<W, PushButton>(m, name, l, t, w, h).with([caption](PushButton& k) { k.SetCaption(caption); });
+    static ControlRow<W, PushButton> button(PushButton* W::*m, const QString& name, int l, int t, int w,
+                                            int h, const QString& caption) {
+        return ControlRow<W, PushButton>(m, name, l, t, w, h).with([caption](PushButton& k) {
+            k.SetCaption(caption);
+        });
     }
     static ControlRow<W, TextField> field(TextField* W::*m, const QString& name, int l, int t, int w, int h,
                                           const QString& text = {}) {
@@ -419,15 +405,21 @@ public:
     }
     static ControlRow<W, GroupBox> group(GroupBox* W::*m, const QString& name, int l, int t, int w, int h,
                                          const QString& caption = {}) {
-        return ControlRow<W, GroupBox>(m, name, l, t, w, h).with([caption](GroupBox& k) { k.SetCaption(caption); });
+        return ControlRow<W, GroupBox>(m, name, l, t, w, h).with([caption](GroupBox& k) {
+            k.SetCaption(caption);
+        });
     }
     static ControlRow<W, CheckBox> check(CheckBox* W::*m, const QString& name, int l, int t, int w, int h,
                                          const QString& caption = {}) {
-        return ControlRow<W, CheckBox>(m, name, l, t, w, h).with([caption](CheckBox& k) { k.SetCaption(caption); });
+        return ControlRow<W, CheckBox>(m, name, l, t, w, h).with([caption](CheckBox& k) {
+            k.SetCaption(caption);
+        });
     }
-    static ControlRow<W, RadioButton> radio(RadioButton* W::*m, const QString& name, int l, int t, int w, int h,
-                                            const QString& caption = {}) {
-        return ControlRow<W, RadioButton>(m, name, l, t, w, h).with([caption](RadioButton& k) { k.SetCaption(caption); });
+    static ControlRow<W, RadioButton> radio(RadioButton* W::*m, const QString& name, int l, int t, int w,
+                                            int h, const QString& caption = {}) {
+        return ControlRow<W, RadioButton>(m, name, l, t, w, h).with([caption](RadioButton& k) {
+            k.SetCaption(caption);
+        });
     }
     static ControlRow<W, PopupMenu> popup(PopupMenu* W::*m, const QString& name, int l, int t, int w, int h) {
         return ControlRow<W, PopupMenu>(m, name, l, t, w, h);
@@ -441,13 +433,16 @@ public:
     static ControlRow<W, Canvas> canvas(Canvas* W::*m, const QString& name, int l, int t, int w, int h) {
         return ControlRow<W, Canvas>(m, name, l, t, w, h);
     }
-    static ControlRow<W, ImageWell> imageWell(ImageWell* W::*m, const QString& name, int l, int t, int w, int h) {
+    static ControlRow<W, ImageWell> imageWell(ImageWell* W::*m, const QString& name, int l, int t, int w,
+                                              int h) {
         return ControlRow<W, ImageWell>(m, name, l, t, w, h);
     }
-    static ControlRow<W, ProgressBar> progress(ProgressBar* W::*m, const QString& name, int l, int t, int w, int h) {
+    static ControlRow<W, ProgressBar> progress(ProgressBar* W::*m, const QString& name, int l, int t, int w,
+                                               int h) {
         return ControlRow<W, ProgressBar>(m, name, l, t, w, h);
     }
-    static ControlRow<W, Rectangle> rectangle(Rectangle* W::*m, const QString& name, int l, int t, int w, int h) {
+    static ControlRow<W, Rectangle> rectangle(Rectangle* W::*m, const QString& name, int l, int t, int w,
+                                              int h) {
         return ControlRow<W, Rectangle>(m, name, l, t, w, h);
     }
     // A line from (x1, y1) to (x2, y2), in window coordinates.
@@ -459,7 +454,8 @@ public:
                                            int facing) {
         return ControlRow<W, PopupArrow>(m, name, l, t, w, h).facing(facing);
     }
-    static ControlRow<W, MoviePlayer> movie(MoviePlayer* W::*m, const QString& name, int l, int t, int w, int h) {
+    static ControlRow<W, MoviePlayer> movie(MoviePlayer* W::*m, const QString& name, int l, int t, int w,
+                                            int h) {
         return ControlRow<W, MoviePlayer>(m, name, l, t, w, h);
     }
     static TimerRow<W> timer(Timer* W::*m, const QString& name, int mode, int period) {

@@ -18,7 +18,8 @@ class Listbox::CellPainter : public QStyledItemDelegate {
 public:
     explicit CellPainter(Listbox* list) : QStyledItemDelegate(list), list_(list) {}
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         if (!list_->CellBackgroundPaint && !list_->CellTextPaint) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
@@ -64,7 +65,8 @@ public:
         if (!drawn) {
             painter->setFont(cellOption.font);
             painter->setPen(graphics.ForeColor);
-            painter->drawText(QPoint(x, y), metrics.elidedText(cellOption.text, Qt::ElideRight, inner.width()));
+            painter->drawText(QPoint(x, y),
+                              metrics.elidedText(cellOption.text, Qt::ElideRight, inner.width()));
         }
         painter->restore();
     }
@@ -100,7 +102,9 @@ Listbox::Listbox(QWidget* parent) : QTreeWidget(parent), Control(this) {
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { fire(DoubleClick); });
 }
 
-void Listbox::AddRow(const QString& text) { AddRow(QStringList{text}); }
+void Listbox::AddRow(const QString& text) {
+    AddRow(QStringList{text});
+}
 
 void Listbox::AddRow(const QStringList& cells) {
     new QTreeWidgetItem(this, cells);
@@ -194,16 +198,27 @@ void Listbox::layoutColumns() {
             used += widths[column];
     }
     const int share = shares > 0 ? std::max(0, total - used) / shares : 0;
-    for (int column = 0; column < columnCount(); ++column) setColumnWidth(column, widths[column] < 0 ? share : widths[column]);
+    for (int column = 0; column < columnCount(); ++column)
+        setColumnWidth(column, widths[column] < 0 ? share : widths[column]);
 }
 
-QString Listbox::Heading(int column) const { return headerItem()->text(column); }
-void Listbox::SetHeading(int column, const QString& text) { headerItem()->setText(column, text); }
+QString Listbox::Heading(int column) const {
+    return headerItem()->text(column);
+}
+void Listbox::SetHeading(int column, const QString& text) {
+    headerItem()->setText(column, text);
+}
 
-void Listbox::Sort() { sortItems(sortedColumn_, sortDirection_ < 0 ? Qt::DescendingOrder : Qt::AscendingOrder); }
+void Listbox::Sort() {
+    sortItems(sortedColumn_, sortDirection_ < 0 ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
 
-int Listbox::ScrollPosition() const { return verticalScrollBar()->value(); }
-void Listbox::SetScrollPosition(int index) { verticalScrollBar()->setValue(index); }
+int Listbox::ScrollPosition() const {
+    return verticalScrollBar()->value();
+}
+void Listbox::SetScrollPosition(int index) {
+    verticalScrollBar()->setValue(index);
+}
 
 void Listbox::InvalidateCell(int index, int column) {
     QTreeWidgetItem* item = row(index);

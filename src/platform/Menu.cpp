@@ -57,7 +57,8 @@ void MenuItem::SetChecked(bool checked) {
 }
 
 bool MenuItem::IsEditItem() const {
-    static const QStringList names = {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"};
+    static const QStringList names = {"EditUndo",  "EditCut",   "EditCopy",
+                                      "EditPaste", "EditClear", "EditSelectAll"};
     return names.contains(Name());
 }
 
@@ -112,8 +113,12 @@ QKeySequence MenuBar::ShortcutFor(const MenuItem* item) const {
     return own;
 }
 
-void SetDefaultMenuBar(MenuBar* bar) { defaultBar() = bar; }
-MenuBar* DefaultMenuBar() { return defaultBar(); }
+void SetDefaultMenuBar(MenuBar* bar) {
+    defaultBar() = bar;
+}
+MenuBar* DefaultMenuBar() {
+    return defaultBar();
+}
 
 QKeySequence ShortcutSequence(const QString& shortcut) {
     const QString trimmed = shortcut.trimmed();
@@ -160,7 +165,9 @@ void FillMenu(QMenu* menu, const MenuItem& base, const std::function<void(MenuIt
 // --- ContextMenu
 
 ContextMenu::ContextMenu() : base_(new MenuItem) {}
-ContextMenu::~ContextMenu() { delete base_; }
+ContextMenu::~ContextMenu() {
+    delete base_;
+}
 
 MenuItem* ContextMenu::Popup(const QPoint& globalPosition) {
     if (chooser()) return chooser()(*this);

@@ -14,6 +14,8 @@ void MoviePlayer::Play() {
     if (!movie_.isEmpty()) seam().PlayMovie(movie_, this);
 }
 
-void MoviePlayer::Stop() { seam().StopMedia(this); }
+void MoviePlayer::Stop() {
+    seam().StopMedia(this);
+}
 
 } // namespace fw

@@ -22,7 +22,9 @@ void Timer::SetPeriod(int milliseconds) {
     if (mode_ != ModeOff) restart();
 }
 
-void Timer::Reset() { restart(); }
+void Timer::Reset() {
+    restart();
+}
 
 void Timer::restart() {
     ++generation_; // an action still waiting for the running handler to end is dropped

@@ -38,21 +38,33 @@ bool standardEdit(const QWidget* window, const QString& item) {
     QWidget* focus = QApplication::focusWidget();
     if (!focus || focus->window() != window) return false;
     if (auto* line = qobject_cast<QLineEdit*>(focus)) {
-        if (item == "EditUndo") line->undo();
-        else if (item == "EditCut") line->cut();
-        else if (item == "EditCopy") line->copy();
-        else if (item == "EditPaste") line->paste();
-        else if (item == "EditClear") line->del();
-        else if (item == "EditSelectAll") line->selectAll();
+        if (item == "EditUndo")
+            line->undo();
+        else if (item == "EditCut")
+            line->cut();
+        else if (item == "EditCopy")
+            line->copy();
+        else if (item == "EditPaste")
+            line->paste();
+        else if (item == "EditClear")
+            line->del();
+        else if (item == "EditSelectAll")
+            line->selectAll();
         return true;
     }
     if (auto* text = qobject_cast<QTextEdit*>(focus)) {
-        if (item == "EditUndo") text->undo();
-        else if (item == "EditCut") text->cut();
-        else if (item == "EditCopy") text->copy();
-        else if (item == "EditPaste") text->paste();
-        else if (item == "EditClear") text->textCursor().removeSelectedText();
-        else if (item == "EditSelectAll") text->selectAll();
+        if (item == "EditUndo")
+            text->undo();
+        else if (item == "EditCut")
+            text->cut();
+        else if (item == "EditCopy")
+            text->copy();
+        else if (item == "EditPaste")
+            text->paste();
+        else if (item == "EditClear")
+            text->textCursor().removeSelectedText();
+        else if (item == "EditSelectAll")
+            text->selectAll();
         return true;
     }
     return false;
@@ -85,10 +97,14 @@ Window* registered(std::type_index key) {
     auto found = registry().find(key);
     return found == registry().end() ? nullptr : found->second;
 }
-void registerWindow(std::type_index key, Window* window) { registry()[key] = window; }
+void registerWindow(std::type_index key, Window* window) {
+    registry()[key] = window;
+}
 } // namespace detail
 
-std::vector<Window*> AllWindows() { return liveWindows(); }
+std::vector<Window*> AllWindows() {
+    return liveWindows();
+}
 
 void CloseAllWindows() {
     for (Window* window : AllWindows())
@@ -125,7 +141,8 @@ void Window::construct() {
 }
 
 void Window::openControls() {
-    for (fw::Control* control : controls_) fire(control->Open);
+    for (fw::Control* control : controls_)
+        fire(control->Open);
 }
 
 void Window::openWindow() {
@@ -208,8 +225,10 @@ void Window::Close() {
         HandlerScope scope;
         Event_Close();
     }
-    for (fw::Timer* timer : timers_) timer->SetMode(Timer::ModeOff);
-    for (fw::Control* control : controls_) control->windowClosing();
+    for (fw::Timer* timer : timers_)
+        timer->SetMode(Timer::ModeOff);
+    for (fw::Control* control : controls_)
+        control->windowClosing();
     hide();
     if (detail::registered(registryKey_) == this) registry().erase(registryKey_);
     deleteLater();
@@ -250,7 +269,9 @@ void Window::Refresh(bool) {
     content_->update();
 }
 
-void Window::UpdateNow() { repaint(); }
+void Window::UpdateNow() {
+    repaint();
+}
 
 void Window::SetTitle(const QString& title) {
     setWindowTitle(title);
@@ -269,14 +290,30 @@ int Window::menuBarHeight() const {
     return std::max(height, bar->minimumSizeHint().height());
 }
 
-int Window::Left() const { return geometry().x(); }
-int Window::Top() const { return geometry().y() + menuBarHeight(); }
-int Window::Width() const { return width(); }
-int Window::Height() const { return height() - menuBarHeight(); }
-void Window::SetLeft(int left) { move(left, y()); }
-void Window::SetTop(int top) { move(x(), top - menuBarHeight()); }
-void Window::SetWidth(int width) { SetSize(width, Height()); }
-void Window::SetHeight(int height) { SetSize(Width(), height); }
+int Window::Left() const {
+    return geometry().x();
+}
+int Window::Top() const {
+    return geometry().y() + menuBarHeight();
+}
+int Window::Width() const {
+    return width();
+}
+int Window::Height() const {
+    return height() - menuBarHeight();
+}
+void Window::SetLeft(int left) {
+    move(left, y());
+}
+void Window::SetTop(int top) {
+    move(x(), top - menuBarHeight());
+}
+void Window::SetWidth(int width) {
+    SetSize(width, Height());
+}
+void Window::SetHeight(int height) {
+    SetSize(Width(), height);
+}
 
 void Window::SetSize(int width, int height) {
     const int bar = menuBarHeight();
@@ -398,7 +435,9 @@ void Window::AddMenuHandler(const QString& itemName, std::function<bool()> handl
     menuHandlers_.insert(itemName, std::move(handler));
 }
 
-QAction* Window::MenuAction(const QString& itemName) const { return menuActions_.value(itemName); }
+QAction* Window::MenuAction(const QString& itemName) const {
+    return menuActions_.value(itemName);
+}
 
 bool Window::ChooseMenuItem(const QString& itemName) {
     QAction* action = menuActions_.value(itemName);
@@ -418,7 +457,8 @@ void Window::runMenuItem(const QString& name) {
 }
 
 void Window::buildMenuView() {
-    for (auto& connection : menuConnections_) disconnect(connection);
+    for (auto& connection : menuConnections_)
+        disconnect(connection);
     menuConnections_.clear();
     menuActions_.clear();
     fw::MenuBar* bar = MenuBar();
@@ -462,11 +502,14 @@ void Window::buildMenuView() {
     };
     add(view, *bar);
     setMenuBar(view);
-    menuConnections_.push_back(connect(bar, &fw::MenuItem::structureChanged, this, [this] { buildMenuView(); }));
+    menuConnections_.push_back(
+        connect(bar, &fw::MenuItem::structureChanged, this, [this] { buildMenuView(); }));
 }
 
 } // namespace fw
 
 namespace fw::detail {
-void designError(const QString& message) { qFatal("Design table: %s", qPrintable(message)); }
+void designError(const QString& message) {
+    qFatal("Design table: %s", qPrintable(message));
+}
 } // namespace fw::detail

@@ -144,10 +144,16 @@ protected:
     virtual void Event_Close() {}
     virtual void Event_Paint(Graphics& g) { (void)g; }
     // A press on the content area outside every control; x and y in content coordinates.
-    virtual bool Event_MouseDown(int x, int y) { (void)x, (void)y; return false; }
+    virtual bool Event_MouseDown(int x, int y) {
+        (void)x, (void)y;
+        return false;
+    }
     virtual void Event_Resized() {}
     virtual void Event_Resizing() {}
-    virtual bool Event_KeyDown(const QString& key) { (void)key; return false; }
+    virtual bool Event_KeyDown(const QString& key) {
+        (void)key;
+        return false;
+    }
 
     // The Open step of construction: the controls' Open events, then Event_Open.
     virtual void openWindow();
@@ -210,7 +216,9 @@ template <class T> T& Instance() {
 }
 
 // The live instance of T, or nullptr; never makes one.
-template <class T> T* Existing() { return static_cast<T*>(detail::registered(typeid(T))); }
+template <class T> T* Existing() {
+    return static_cast<T*>(detail::registered(typeid(T)));
+}
 
 // Every live window (shown, hidden, or closed and waiting to be deleted), oldest first.
 std::vector<Window*> AllWindows();

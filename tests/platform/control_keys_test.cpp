@@ -28,10 +28,13 @@ protected:
     void CreateControls() override {
         using D = fw::Design<frmKeys>;
         D::create(this, {
-            D::group(&frmKeys::GroupBox1, "GroupBox1", 0, 0, 200, 60).onKeyDown(&frmKeys::GroupBox1_KeyDown),
-            D::field(&frmKeys::txtLevel, "txtLevel", 10, 20, 60, 22).in("GroupBox1")
-                .onKeyDown(&frmKeys::txtLevel_KeyDown).onKeyUp(&frmKeys::txtLevel_KeyUp),
-        });
+                            D::group(&frmKeys::GroupBox1, "GroupBox1", 0, 0, 200, 60)
+                                .onKeyDown(&frmKeys::GroupBox1_KeyDown),
+                            D::field(&frmKeys::txtLevel, "txtLevel", 10, 20, 60, 22)
+                                .in("GroupBox1")
+                                .onKeyDown(&frmKeys::txtLevel_KeyDown)
+                                .onKeyUp(&frmKeys::txtLevel_KeyUp),
+                        });
     }
 };
 

@@ -30,12 +30,14 @@ protected:
     void Layout() override { ApplyDesign({.Title = "Card", .Width = 1277, .Height = 765}); }
     void CreateControls() override {
         using D = fw::Design<frmCard>;
-        D::create(this, {
-            D::group(&frmCard::GroupBox14, "GroupBox14", 14, 67, 828, 562),
-            D::label(&frmCard::lblA, "lblA", 40, 100, 30, 30, "A").in("GroupBox14").textSize(20).bold(),
-            D::field(&frmCard::txtK, "txtK", -137, 600, 80, 22).hidden(),
-            D::button(&frmCard::cmdHidden, "cmdHidden", 1300, 10, 60, 20, "Hidden").hidden(),
-        });
+        D::create(
+            this,
+            {
+                D::group(&frmCard::GroupBox14, "GroupBox14", 14, 67, 828, 562),
+                D::label(&frmCard::lblA, "lblA", 40, 100, 30, 30, "A").in("GroupBox14").textSize(20).bold(),
+                D::field(&frmCard::txtK, "txtK", -137, 600, 80, 22).hidden(),
+                D::button(&frmCard::cmdHidden, "cmdHidden", 1300, 10, 60, 20, "Hidden").hidden(),
+            });
     }
 };
 
@@ -70,15 +72,14 @@ TEST_P(ElasticResizeCases, ControlsTakeTheirProportionalPlaceAndTextSize) {
     EXPECT_EQ(card.txtK->Left(), r.fieldLeft);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StudyWindowSizes, ElasticResizeCases,
-    ::testing::Values(
-        // W = 112, H = 100, F = 100.
-        Resize{1440, 765, 15, 67, 927, 562, 20, -153},
-        // W = 100, H = 78, F = 78: the choice letters go from 20 to 15.
-        Resize{1277, 600, 14, 52, 828, 438, 15, -137},
-        // W = 50, H = 50: a negative Left stays negative, rounded toward zero.
-        Resize{640, 383, 7, 33, 414, 281, 10, -68}));
+INSTANTIATE_TEST_SUITE_P(StudyWindowSizes, ElasticResizeCases,
+                         ::testing::Values(
+                             // W = 112, H = 100, F = 100.
+                             Resize{1440, 765, 15, 67, 927, 562, 20, -153},
+                             // W = 100, H = 78, F = 78: the choice letters go from 20 to 15.
+                             Resize{1277, 600, 14, 52, 828, 438, 15, -137},
+                             // W = 50, H = 50: a negative Left stays negative, rounded toward zero.
+                             Resize{640, 383, 7, 33, 414, 281, 10, -68}));
 
 TEST_F(ElasticResize, ValuesSetByCodeAreReplacedAtTheNextPassAndVisibilityIsLeftAlone) {
     frmCard& card = fw::Instance<frmCard>();

@@ -150,6 +150,17 @@ TEST_F(MenuItems, WindowWithoutABarOfItsOwnShowsTheDefaultBar) {
     EXPECT_FALSE(barless.ChooseMenuItem("FileQuit"));
 }
 
+TEST_F(MenuItems, QuitItemThatNoHandlerTakesQuitsTheProgram) {
+    fw::SetDefaultMenuBar(&fw::SharedMenuBar<AppBar>());
+    frmPlain& plain = fw::Instance<frmPlain>();
+    EXPECT_TRUE(plain.ChooseMenuItem("FileQuit"));
+    EXPECT_EQ(seam->quitCalls(), 1);
+
+    plain.AddMenuHandler("FileQuit", [] { return true; }); // handled: no quit of its own
+    EXPECT_TRUE(plain.ChooseMenuItem("FileQuit"));
+    EXPECT_EQ(seam->quitCalls(), 1);
+}
+
 TEST_F(MenuItems, ContentAreaLiesBelowTheMenuBar) {
     frmStudy& study = fw::Instance<frmStudy>();
     ASSERT_NE(study.menuWidget(), nullptr);

@@ -13,10 +13,11 @@ public:
 protected:
     void CreateControls() override {
         using D = fw::Design<frmTexts>;
-        D::create(this, {
-            D::label(&frmTexts::staCount, "staCount", 10, 10, 200, 80, "Untitled").multiline(),
-            D::area(&frmTexts::txtNotes, "txtNotes", 10, 100, 200, 80),
-        });
+        D::create(this,
+                  {
+                      D::label(&frmTexts::staCount, "staCount", 10, 10, 200, 80, "Untitled").multiline(),
+                      D::area(&frmTexts::txtNotes, "txtNotes", 10, 100, 200, 80),
+                  });
     }
 };
 

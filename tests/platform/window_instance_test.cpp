@@ -38,11 +38,12 @@ protected:
         journal.push_back("CreateControls");
         using D = fw::Design<frmProbe>;
         D::create(this, {
-            D::field(&frmProbe::txtState, "txtState", 10, 10, 100, 22, "designed"),
-            D::button(&frmProbe::cmdClose, "cmdClose", 10, 40, 80, 20, "Close").on(&frmProbe::cmdClose_Action),
-            D::button(&frmProbe::cmdCloseOther, "cmdCloseOther", 10, 70, 80, 20, "Other")
-                .on(&frmProbe::cmdCloseOther_Action),
-        });
+                            D::field(&frmProbe::txtState, "txtState", 10, 10, 100, 22, "designed"),
+                            D::button(&frmProbe::cmdClose, "cmdClose", 10, 40, 80, 20, "Close")
+                                .on(&frmProbe::cmdClose_Action),
+                            D::button(&frmProbe::cmdCloseOther, "cmdCloseOther", 10, 70, 80, 20, "Other")
+                                .on(&frmProbe::cmdCloseOther_Action),
+                        });
     }
     void AddMenuHandlers() override { journal.push_back("AddMenuHandlers"); }
     void Event_Open() override {
@@ -150,7 +151,8 @@ TEST_F(WindowInstance, PushedHandlerThatClosesThePushersWindow) {
     // Clicked as a user would, so the deferred delete comes from the event loop itself.
     support::click(probe->cmdCloseOther);
     const std::vector<QString> tail(journal.end() - 3, journal.end());
-    EXPECT_EQ(tail, (std::vector<QString>{"probe: pushes closer", "closer: closes probe", "probe: pusher finished"}));
+    EXPECT_EQ(tail, (std::vector<QString>{"probe: pushes closer", "closer: closes probe",
+                                          "probe: pusher finished"}));
     support::runEventLoop();
     EXPECT_TRUE(probe.isNull());
     EXPECT_EQ(fw::Existing<frmProbe>(), nullptr);

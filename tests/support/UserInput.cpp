@@ -16,14 +16,16 @@ void typeKey(QWidget* widget, int key, const QString& text, Qt::KeyboardModifier
 }
 
 void typeText(QWidget* widget, const QString& text) {
-    for (const QChar c : text) typeKey(widget, QKeySequence(QString(c))[0].key(), QString(c));
+    for (const QChar c : text)
+        typeKey(widget, QKeySequence(QString(c))[0].key(), QString(c));
 }
 
 namespace {
 void mouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button) {
     if (at == QPoint(-1, -1)) at = widget->rect().center();
     const QPointF local(at), global(widget->mapToGlobal(at));
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
     QMouseEvent event(type, local, local, global, button, held, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
@@ -41,7 +43,8 @@ void doubleClick(QWidget* widget, QPoint at) {
 }
 
 void runEventLoop() {
-    for (int round = 0; round < 10; ++round) QApplication::processEvents(QEventLoop::AllEvents);
+    for (int round = 0; round < 10; ++round)
+        QApplication::processEvents(QEventLoop::AllEvents);
 }
 
 } // namespace support

@@ -11,7 +11,8 @@ class QWidget;
 namespace support {
 
 // Types one key (Qt::Key_...) into the widget; `text` is what the key types, if anything.
-void typeKey(QWidget* widget, int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void typeKey(QWidget* widget, int key, const QString& text = {},
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Types each character of the text into the widget.
 void typeText(QWidget* widget, const QString& text);
 // Presses and releases a mouse button at a point of the widget (its centre by default).

@@ -1,9 +1,11 @@
 // The fixture of a test that makes windows: its own temporary Documents and application
-// folders, and no window left over from it when it ends (every window is closed and deleted).
+// folders, a fresh scripted seam (seam->... reads what was shown, spoken, played), and no window
+// left over from it when it ends (every window is closed and deleted).
 #pragma once
 
 #include "platform/Folders.h"
 #include "platform/Window.h"
+#include "support/TestSeam.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -23,6 +25,8 @@ protected:
         fw::Folders::SetApplicationFolder({});
     }
     QString applicationFolder() const { return application_.path(); }
+
+    fw::ScopedTestSeam seam;
 
 private:
     QTemporaryDir documents_, application_;

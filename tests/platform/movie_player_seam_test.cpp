@@ -1,0 +1,44 @@
+// The movie player plays and stops through the seam, and a closing window stops its movie.
+#include "platform/Design.h"
+#include "support/WindowTest.h"
+
+namespace {
+
+class frmMovie : public fw::Window {
+public:
+    fw::MoviePlayer* mov1 = nullptr;
+
+protected:
+    void CreateControls() override {
+        using D = fw::Design<frmMovie>;
+        D::create(this, {D::movie(&frmMovie::mov1, "mov1", 2, 3, 53, 44).hidden()});
+    }
+};
+
+using MoviePlayerSeam = support::WindowTest;
+
+TEST_F(MoviePlayerSeam, PlayAndStopGoThroughTheSeam) {
+    frmMovie& window = fw::Instance<frmMovie>();
+    window.mov1->Play(); // no movie yet: nothing plays
+    EXPECT_TRUE(seam->played().empty());
+
+    window.mov1->SetMovie("/videos/q12.mov");
+    window.mov1->Play();
+    ASSERT_EQ(seam->played().size(), 1u);
+    EXPECT_EQ(seam->played()[0].path, "/videos/q12.mov");
+    EXPECT_EQ(seam->played()[0].output, window.mov1);
+
+    window.mov1->Stop();
+    EXPECT_EQ(seam->mediaStops(), std::vector<QWidget*>{window.mov1});
+}
+
+TEST_F(MoviePlayerSeam, ClosingTheWindowStopsItsMovie) {
+    frmMovie& window = fw::Instance<frmMovie>();
+    window.mov1->SetMovie("/videos/q12.mov");
+    window.mov1->Play();
+    QWidget* player = window.mov1;
+    window.Close();
+    EXPECT_EQ(seam->mediaStops(), std::vector<QWidget*>{player});
+}
+
+} // namespace
