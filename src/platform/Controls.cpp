@@ -37,6 +37,21 @@ void setRoleColor(QWidget* widget, QPalette::ColorRole role, const QColor& color
 
 } // namespace
 
+// --- EditableColors
+
+QColor EditableColors::TextColor() const {
+    return self_->palette().color(QPalette::Text);
+}
+void EditableColors::SetTextColor(const QColor& color) {
+    setRoleColor(self_, QPalette::Text, color);
+}
+QColor EditableColors::BackColor() const {
+    return self_->palette().color(QPalette::Base);
+}
+void EditableColors::SetBackColor(const QColor& color) {
+    setRoleColor(self_, QPalette::Base, color);
+}
+
 // --- PushButton
 
 PushButton::PushButton(QWidget* parent) : QPushButton(parent), Control(this) {
@@ -56,7 +71,7 @@ void PushButton::Push() {
 
 // --- TextField
 
-TextField::TextField(QWidget* parent) : QLineEdit(parent), Control(this) {}
+TextField::TextField(QWidget* parent) : QLineEdit(parent), Control(this), EditableColors(this) {}
 
 void TextField::SetLimitText(int characters) {
     limit_ = std::max(0, characters);
@@ -66,19 +81,6 @@ void TextField::SetLimitText(int characters) {
 void TextField::SetAlignment(int alignment) {
     alignment_ = alignment;
     setAlignment(fieldAlignment(alignment) | Qt::AlignVCenter);
-}
-
-QColor TextField::TextColor() const {
-    return palette().color(QPalette::Text);
-}
-void TextField::SetTextColor(const QColor& color) {
-    setRoleColor(this, QPalette::Text, color);
-}
-QColor TextField::BackColor() const {
-    return palette().color(QPalette::Base);
-}
-void TextField::SetBackColor(const QColor& color) {
-    setRoleColor(this, QPalette::Base, color);
 }
 
 int TextField::SelStart() const {
@@ -93,7 +95,7 @@ void TextField::SetSelLength(int length) {
 
 // --- TextArea
 
-TextArea::TextArea(QWidget* parent) : QTextEdit(parent), Control(this) {
+TextArea::TextArea(QWidget* parent) : QTextEdit(parent), Control(this), EditableColors(this) {
     setAcceptRichText(false);
     setTabChangesFocus(true);
     watchAlso(viewport());
@@ -146,19 +148,6 @@ void TextArea::SetAlignment(int alignment) {
     QTextOption option = document()->defaultTextOption();
     option.setAlignment(fieldAlignment(alignment));
     document()->setDefaultTextOption(option);
-}
-
-QColor TextArea::TextColor() const {
-    return palette().color(QPalette::Text);
-}
-void TextArea::SetTextColor(const QColor& color) {
-    setRoleColor(this, QPalette::Text, color);
-}
-QColor TextArea::BackColor() const {
-    return palette().color(QPalette::Base);
-}
-void TextArea::SetBackColor(const QColor& color) {
-    setRoleColor(this, QPalette::Base, color);
 }
 
 int TextArea::SelStart() const {

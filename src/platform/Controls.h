@@ -42,7 +42,22 @@ private:
     bool cancel_ = false;
 };
 
-class TextField : public QLineEdit, public Control {
+// The text and background colours of an editable text (text fields and areas).
+class EditableColors {
+public:
+    QColor TextColor() const;
+    void SetTextColor(const QColor& color);
+    QColor BackColor() const;
+    void SetBackColor(const QColor& color);
+
+protected:
+    explicit EditableColors(QWidget* self) : self_(self) {}
+
+private:
+    QWidget* self_;
+};
+
+class TextField : public QLineEdit, public Control, public EditableColors {
     Q_OBJECT
 public:
     explicit TextField(QWidget* parent);
@@ -63,10 +78,6 @@ public:
     // 0 default (left), 1 left, 2 centre, 3 right.
     int Alignment() const { return alignment_; }
     void SetAlignment(int alignment);
-    QColor TextColor() const;
-    void SetTextColor(const QColor& color);
-    QColor BackColor() const;
-    void SetBackColor(const QColor& color);
     int SelStart() const;
     void SetSelStart(int position);
     int SelLength() const { return selectedText().size(); }
@@ -81,7 +92,7 @@ private:
 // A multi-line text. A carriage return (13) in Text shows as a line break and Text gives back
 // exactly the text set; text the user edits comes back with a carriage return at each line break.
 // Subclasses (the spell-checking area) keep these properties and add their own events.
-class TextArea : public QTextEdit, public Control {
+class TextArea : public QTextEdit, public Control, public EditableColors {
     Q_OBJECT
 public:
     explicit TextArea(QWidget* parent);
@@ -105,10 +116,6 @@ public:
     // 0 default (left), 1 left, 2 centre, 3 right.
     int Alignment() const { return alignment_; }
     void SetAlignment(int alignment);
-    QColor TextColor() const;
-    void SetTextColor(const QColor& color);
-    QColor BackColor() const;
-    void SetBackColor(const QColor& color);
     int SelStart() const;
     void SetSelStart(int position);
     int SelLength() const;
