@@ -1,0 +1,199 @@
+// The question bank's database layer, in the framework's vocabulary, over libsqlite3: a Database
+// (one connection to the file), RecordSet (a snapshot of the rows a select returned, with a
+// cursor that moves both ways), DatabaseField (one column of the current row) and DatabaseRecord
+// (the columns of a row to insert).
+//
+// Rules that every caller can rely on:
+// - Every value in a statement is a bound parameter (`?`), given as a list:
+//       db.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {chapter});
+//   Table and column names are constants in the code. SQLite resolves names without regard to
+//   letter case, so "Questions" and "questions" name the same table.
+// - Connect never creates anything: it opens an existing file read-write and checks that it
+//   really is a database, so a missing, foreign or truncated file fails.
+// - Every statement is lasting as soon as it has run (SQLite's autocommit), so another
+//   connection sees it on its next select. Commit therefore writes nothing; it reports whether
+//   every write since the previous Commit succeeded (see Commit).
+// - A failed statement never stops the program: a failed select gives a null record set, which
+//   reads like an empty one; a failed write changes nothing and returns false. Error() and
+//   ErrorMessage() describe the last failure so the caller can report it.
+// - Changes of many rows go through Transaction(): all of them or none.
+#pragma once
+
+#include <QAnyStringView>
+#include <QColor>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+
+namespace fw {
+
+namespace detail {
+struct Connection;
+struct RecordSetData;
+} // namespace detail
+
+// The one colour codec of the database. The two colour columns of Settings1 (fontColor,
+// backcolor) hold 0xRRGGBB as an INTEGER; every reader and writer of a colour goes through these.
+qlonglong colorToValue(const QColor& color);
+// Reads an integer 0xRRGGBB (also as decimal text) or a QColor; anything else gives black.
+QColor colorFromValue(const QVariant& value);
+
+// One column of a record set's current row, found by name. It reads the row that is current
+// when it is read, so it is meant to be used at once: rs.Field("Question").StringValue().
+class DatabaseField {
+public:
+    // The column's text; "" for NULL, for a name the set does not have, or when the set has no
+    // current row.
+    QString StringValue() const;
+    // The column as a variant: qlonglong for an INTEGER, double for a REAL, QString for text
+    // (also "" for NULL and where StringValue gives "").
+    QVariant Value() const;
+    QColor ColorValue() const;
+
+    // Writes are held in the set until its Update (they start an Edit of the current row when
+    // none is open). The set shows the new value at once; the file gets it at Update.
+    void SetStringValue(const QString& text);
+    // A QColor is stored through the colour codec, a number as a number, a null variant as NULL,
+    // anything else as its text.
+    void SetValue(const QVariant& value);
+    void SetColorValue(const QColor& color);
+
+private:
+    friend class RecordSet;
+    DatabaseField(std::shared_ptr<detail::RecordSetData> set, int column, QString unknownName);
+    std::shared_ptr<detail::RecordSetData> set_;
+    int column_;          // -1 when the set has no column of that name
+    QString unknownName_; // that name, for the error a write to it gives
+};
+
+// The rows of one select, read whole when the select ran: no statement stays open, RecordCount
+// is known at once, and later changes by anyone else do not show here (select again for them).
+// A RecordSet is a handle: copies share the rows and the cursor, so a window property can hold
+// it cheaply and several windows can walk the same set.
+//
+// A new set stands on its first row. The cursor moves both ways and never past either end:
+// MoveNext at the end stays at the end (AtEOF), MovePrevious before the first row stays there
+// (AtBOF). With no current row every field reads "".
+//
+// Moving the cursor abandons an edit that has not been written with Update.
+//
+// Edit, Update and DeleteRecord address the current row by its SQLite rowid, which the select
+// fetches alongside the caller's columns. That is possible when the statement is a plain select
+// from one table: it starts with SELECT (not DISTINCT), has a FROM, no GROUP BY, no UNION,
+// INTERSECT or EXCEPT at its top level, and every column it returns comes straight from that
+// one table. Every other set (joins, aggregates, expressions, views) reads normally but refuses
+// Edit, Update and DeleteRecord with an error. Update writes only the columns assigned since
+// Edit, into that one row, and the set then shows the new values; other sets keep theirs.
+class RecordSet {
+public:
+    // A null set: what a failed select gives. It reads like an empty set.
+    RecordSet();
+
+    bool IsNull() const { return !data_; }
+    explicit operator bool() const { return bool(data_); }
+
+    // The framework's EOF and BOF (EOF itself is a macro of the C library).
+    bool AtEOF() const; // past the last row, or no rows at all
+    bool AtBOF() const; // before the first row, or no rows at all
+
+    void MoveFirst();
+    void MoveNext();
+    void MovePrevious();
+    void MoveLast();
+
+    // The rows of the set, less the ones deleted through it.
+    int RecordCount() const;
+
+    // The column by name, without regard to letter case; the first one when two share a name.
+    DatabaseField Field(QAnyStringView name) const;
+    // The columns by position, counted from 1 as the framework counts them.
+    int FieldCount() const;
+    DatabaseField IdxField(int index) const;
+
+    // Opens an edit of the current row. False when there is no current row or the set cannot
+    // address its rows.
+    bool Edit();
+    // Writes the columns assigned since Edit into the current row, then shows them in the set.
+    // True when there was nothing to write. False (and nothing written) when the row is gone
+    // from the table, a column is unknown or not a column of the table, or the statement fails.
+    bool Update();
+    // Deletes the current row from the table. The cursor stays where the row was, with no current
+    // row, so that MoveNext reaches the row after it: "delete, MoveNext" walks a whole set.
+    bool DeleteRecord();
+
+private:
+    friend class Database;
+    explicit RecordSet(std::shared_ptr<detail::RecordSetData> data);
+    std::shared_ptr<detail::RecordSetData> data_;
+};
+
+// The columns of a new row, in the order they are set, for Database::InsertRecord.
+class DatabaseRecord {
+public:
+    // rec.Column("Chapter", name) or rec.Column("Chapter") = name; setting a column twice keeps
+    // the last value. Values are stored as DatabaseField::SetValue stores them.
+    void Column(const QString& name, const QVariant& value);
+    QVariant& Column(const QString& name);
+
+    const QList<QPair<QString, QVariant>>& Columns() const { return columns_; }
+
+private:
+    QList<QPair<QString, QVariant>> columns_;
+};
+
+// One connection to a database file. A Database is a handle: copies share the connection, and
+// the connection ends when the last copy (or record set read through it) goes, or at Close.
+class Database {
+public:
+    Database();
+
+    QString DatabaseFile() const { return file_; }
+    void SetDatabaseFile(const QString& path) { file_ = path; }
+
+    // Opens DatabaseFile read-write, never creating it, and checks that it is a whole SQLite
+    // database. False (with the reason in ErrorMessage) for a missing file, a folder, a file of
+    // another kind or a truncated database. Connecting again replaces this object's connection.
+    bool Connect();
+    bool IsConnected() const;
+    // Ends the connection; record sets read through it keep their rows but can no longer write.
+    void Close();
+
+    // Runs a select and returns its rows. A statement that fails gives a null set (see
+    // RecordSet), and Error() tells why. A statement that matches nothing gives an empty set.
+    RecordSet SQLSelect(const QString& sql, const QVariantList& params = {});
+    // Runs one statement that returns no rows (UPDATE, DELETE, INSERT). False when it fails.
+    bool SQLExecute(const QString& sql, const QVariantList& params = {});
+    // Inserts one row of the named table with the record's columns; the others stay NULL.
+    bool InsertRecord(const QString& table, const DatabaseRecord& record);
+
+    // Every statement is lasting as soon as it has run, so there is nothing left to write here.
+    // Commit reports whether every write through this connection since the previous Commit
+    // (SQLExecute, InsertRecord, a record set's Update and DeleteRecord) succeeded, so the usual
+    // "Update, then Commit" sequence can report a failed write at the Commit.
+    bool Commit();
+
+    // Runs body as one transaction: its changes reach the file all together, or none of them.
+    // The transaction rolls back when body returns false or throws (the exception goes on), or
+    // when any database operation fails while body runs, on this connection or any other
+    // (the failures are counted, so a body need not test each result). Returns whether the
+    // changes were committed. Run the whole change on this connection: while the transaction is
+    // open, other connections see the file as it was before and cannot write. A Transaction
+    // inside another is part of the outer one. When the transaction rolls back, the record sets
+    // that were edited inside it show their rows as the file has them again.
+    bool Transaction(const std::function<bool()>& body);
+
+    // The last operation on this connection: whether it failed, SQLite's result code (0 when
+    // it succeeded) and a message for the user.
+    bool Error() const;
+    int ErrorCode() const;
+    QString ErrorMessage() const;
+
+private:
+    QString file_;
+    std::shared_ptr<detail::Connection> conn_;
+};
+
+} // namespace fw

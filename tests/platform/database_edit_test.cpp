@@ -1,0 +1,173 @@
+// Edit, Update and DeleteRecord change exactly the current row, and only the columns assigned;
+// the set shows its change at once, other sets already read keep what they read, and a new
+// connection sees it in the file.
+#include "platform/BankStatements.h"
+#include "platform/Database.h"
+#include "support/Fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DatabaseEdit : public testing::Test {
+protected:
+    void SetUp() override {
+        for (int i = 1; i <= 3; ++i)
+            fx.addQuestion({{"Chapter", "Fire"}, {"Memo", QStringLiteral("memo %1").arg(i)}});
+        fx.addQuestion({{"Chapter", "Hose"}});
+        db = fx.connect();
+    }
+    // Every column of every question row, as a new connection reads it.
+    QStringList fileRows() {
+        QStringList rows;
+        for (fw::RecordSet rs = fx.select(fw::sql::AllQuestions); !rs.AtEOF(); rs.MoveNext()) {
+            QStringList fields;
+            for (int i = 1; i <= rs.FieldCount(); ++i)
+                fields << rs.IdxField(i).StringValue();
+            rows << fields.join('|');
+        }
+        return rows;
+    }
+    Fixture fx;
+    fw::Database db;
+};
+
+TEST_F(DatabaseEdit, UpdateWritesOnlyTheAssignedColumnsOfTheCurrentRow) {
+    fw::RecordSet rs = db.SQLSelect(fw::sql::ChapterQuestions, {"fire"});
+    fw::RecordSet readBefore = fx.select(fw::sql::AllQuestions);
+    const QStringList before = fileRows();
+    // Another window changes a column of the same row after this set was read: the Update must
+    // not write it back.
+    fx.exec("UPDATE Questions SET Memo = 'changed meanwhile' WHERE ID = 2");
+
+    rs.MoveNext();
+    ASSERT_TRUE(rs.Edit());
+    rs.Field("x").SetStringValue("X");
+    rs.Field("SNOOP").SetStringValue("B");
+    EXPECT_EQ(rs.Field("X").StringValue(), "X"); // the open edit shows at once
+    ASSERT_TRUE(rs.Update()) << db.ErrorMessage().toStdString();
+    EXPECT_TRUE(db.Commit());
+
+    QStringList expected = before;
+    fw::RecordSet row2 = fx.select("SELECT * FROM Questions WHERE ID = 2");
+    EXPECT_EQ(row2.Field("X").StringValue(), "X");
+    EXPECT_EQ(row2.Field("Snoop").StringValue(), "B");
+    EXPECT_EQ(row2.Field("Memo").StringValue(), "changed meanwhile");
+    EXPECT_EQ(row2.Field("Question").StringValue(), "Question 2");
+    const QStringList after = fileRows();
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_EQ(after[2], before[2]);
+    EXPECT_EQ(after[3], before[3]);
+
+    EXPECT_EQ(rs.Field("X").StringValue(), "X"); // this set shows its own change
+    readBefore.MoveNext();
+    EXPECT_EQ(readBefore.Field("X").StringValue(), ""); // a set read before keeps what it read
+    EXPECT_EQ(fx.select(fw::sql::ChapterQuestions, {"FIRE"}).RecordCount(), 3);
+}
+
+TEST_F(DatabaseEdit, FieldNamesIgnoreLetterCase) {
+    fw::RecordSet rs = db.SQLSelect(fw::sql::WholeBank);
+    const QString name = QStringLiteral("remember");
+    for (const QString& spelling : {QString("Remember"), QString("REMEMBER"), QString("reMEMber"), name})
+        EXPECT_EQ(rs.Field(spelling).StringValue(), "R") << spelling.toStdString();
+    EXPECT_EQ(rs.Field(u"qnum").StringValue(), "1");
+    EXPECT_EQ(rs.Field("d_strip1").Value(), QVariant(QString()));
+    EXPECT_EQ(rs.Field("NoSuchColumn").StringValue(), "");
+}
+
+TEST_F(DatabaseEdit, DeleteThenMoveNextWalksTheWholeSet) {
+    fw::RecordSet rs = db.SQLSelect(fw::sql::ChapterQuestions, {"Fire"});
+    ASSERT_TRUE(rs.DeleteRecord());
+    EXPECT_FALSE(rs.AtEOF());
+    EXPECT_EQ(rs.Field("Question").StringValue(), ""); // the deleted row is no current row
+    EXPECT_EQ(rs.RecordCount(), 2);
+    rs.MoveNext();
+    EXPECT_EQ(rs.Field("Question").StringValue(), "Question 2");
+    while (!rs.AtEOF()) {
+        ASSERT_TRUE(rs.DeleteRecord());
+        rs.MoveNext();
+    }
+    EXPECT_EQ(rs.RecordCount(), 0);
+    EXPECT_EQ(fx.column("select Chapter from Questions"), QStringList({"Hose"}));
+    rs.MoveFirst();
+    EXPECT_TRUE(rs.AtEOF());
+}
+
+TEST_F(DatabaseEdit, MovingAwayAbandonsAnEditNotWritten) {
+    fw::RecordSet rs = db.SQLSelect(fw::sql::WholeBank);
+    ASSERT_TRUE(rs.Edit());
+    rs.Field("X").SetStringValue("X");
+    rs.MoveNext();
+    rs.MovePrevious();
+    EXPECT_EQ(rs.Field("X").StringValue(), "");
+    EXPECT_TRUE(rs.Update()); // nothing left to write
+    EXPECT_EQ(fx.count("SELECT ID FROM Questions WHERE UPPER(X) = 'X'"), 0);
+}
+
+TEST_F(DatabaseEdit, AnAliasedColumnWritesItsTableColumn) {
+    fw::RecordSet rs = db.SQLSelect("select ID, Memo, Chapter as Name from Questions order by 2 desc");
+    EXPECT_EQ(rs.Field("Memo").StringValue(), "memo 3"); // ORDER BY 2 still means Memo
+    rs.Field("name").SetStringValue("Ladders");
+    ASSERT_TRUE(rs.Update()) << db.ErrorMessage().toStdString();
+    EXPECT_EQ(fx.column("select Chapter from Questions"), QStringList({"Fire", "Fire", "Ladders", "Hose"}));
+}
+
+TEST_F(DatabaseEdit, AWriteThatCannotBeDoneFailsAndWritesNothing) {
+    const QStringList before = fileRows();
+    struct Case {
+        const char* what;
+        const char* sql;
+        const char* column;
+    };
+    const Case cases[] = {
+        {"unknown column", "SELECT * FROM Questions", "Nope"},
+        {"expression", "SELECT ID, UPPER(Chapter) AS Up FROM Questions", "Up"},
+        {"aggregate", "SELECT count(*) AS N FROM Questions", "N"},
+        {"join", "SELECT Q.Chapter FROM Questions Q JOIN Chapters C ON C.Chapter = Q.Chapter", "Chapter"},
+        {"distinct", "SELECT DISTINCT Chapter FROM Questions", "Chapter"},
+        {"group", "SELECT Chapter FROM Questions GROUP BY Chapter", "Chapter"},
+        {"compound", "SELECT Chapter FROM Questions UNION ALL SELECT Chapter FROM Questions", "Chapter"},
+    };
+    fx.addChapter("Fire");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fw::RecordSet rs = db.SQLSelect(c.sql);
+        ASSERT_FALSE(rs.IsNull()) << db.ErrorMessage().toStdString();
+        ASSERT_FALSE(rs.AtEOF());
+        rs.Field(c.column).SetStringValue("Changed");
+        EXPECT_FALSE(rs.Update());
+        EXPECT_TRUE(db.Error());
+        EXPECT_FALSE(db.Commit()); // the failed write is reported at the Commit too
+        EXPECT_TRUE(db.Commit());  // ... once
+        if (std::string(c.what) != "unknown column") EXPECT_FALSE(rs.DeleteRecord());
+    }
+    EXPECT_EQ(fileRows(), before);
+}
+
+TEST_F(DatabaseEdit, UpdateOfARowDeletedMeanwhileFails) {
+    fw::RecordSet rs = db.SQLSelect(fw::sql::WholeBank);
+    fx.exec("DELETE FROM Questions WHERE ID = 1");
+    rs.Field("X").SetStringValue("X");
+    EXPECT_FALSE(rs.Update());
+    EXPECT_FALSE(db.ErrorMessage().isEmpty());
+    EXPECT_EQ(rs.Field("X").StringValue(), ""); // the set does not show a write that failed
+    EXPECT_FALSE(rs.DeleteRecord());
+    EXPECT_EQ(fx.count("SELECT ID FROM Questions WHERE UPPER(X) = 'X'"), 0);
+}
+
+TEST_F(DatabaseEdit, InsertRecordSetsOnlyItsColumns) {
+    fw::DatabaseRecord rec;
+    rec.Column("Chapter") = QStringLiteral("Ropes");
+    rec.Column("Line", "");
+    ASSERT_TRUE(db.InsertRecord("Chapters", rec)) << db.ErrorMessage().toStdString();
+    fw::RecordSet rs = fx.select("SELECT * FROM chapters WHERE Chapter = ?", {"Ropes"});
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Field("Line").StringValue(), "");
+    EXPECT_FALSE(rs.Field("ID").StringValue().isEmpty());
+    fw::DatabaseRecord bad;
+    bad.Column("NoSuchColumn", "x");
+    EXPECT_FALSE(db.InsertRecord("Chapters", bad));
+    EXPECT_FALSE(db.Commit());
+}
+
+} // namespace

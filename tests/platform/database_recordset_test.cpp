@@ -1,0 +1,150 @@
+// Reading a record set: a failed statement gives an empty set and an error (never a crash),
+// NULL and "no current row" read "", the cursor never passes either end, and colours go through
+// the one codec.
+#include "platform/BankStatements.h"
+#include "platform/Database.h"
+#include "support/Fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DatabaseRecordSet, AFailedStatementGivesAnEmptySetAndAnError) {
+    Fixture fx;
+    fx.addQuestion({{"Chapter", "Fire"}});
+    fw::Database db = fx.connect();
+    struct Case {
+        const char* sql;
+        QVariantList params;
+    };
+    const Case cases[] = {
+        {"SELECT * FROM NoSuchTable", {}},
+        {"SELECT * FROM Questions WHERE UPPER(Chapter) = 'O'BRIEN'", {}}, // a spliced quote
+        {"SELECT * FROM Questions WHERE Chapter = ?", {}},                // a value missing
+        {"SELECT * FROM Questions WHERE Chapter = ?", {"Fire", "Hose"}},  // one too many
+        {"SELECT * FROM Questions; DELETE FROM Questions", {}},           // a second statement
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        fw::RecordSet rs = db.SQLSelect(c.sql, c.params);
+        EXPECT_TRUE(rs.IsNull());
+        EXPECT_TRUE(rs.AtEOF());
+        EXPECT_TRUE(rs.AtBOF());
+        EXPECT_EQ(rs.RecordCount(), 0);
+        EXPECT_EQ(rs.Field("Question").StringValue(), "");
+        rs.MoveNext();
+        rs.MovePrevious();
+        rs.MoveLast();
+        EXPECT_FALSE(rs.Edit());
+        EXPECT_FALSE(rs.Update());
+        EXPECT_FALSE(rs.DeleteRecord());
+        EXPECT_TRUE(db.Error());
+        EXPECT_FALSE(db.ErrorMessage().isEmpty());
+        EXPECT_FALSE(db.SQLExecute(c.sql, c.params));
+    }
+    EXPECT_EQ(fx.count("SELECT * FROM Questions"), 1);
+    EXPECT_EQ(db.SQLSelect("SELECT * FROM Questions").RecordCount(), 1);
+    EXPECT_FALSE(db.Error()); // the next statement that works clears the error
+}
+
+TEST(DatabaseRecordSet, NullReadsAsEmptyAndMatchesNoMarker) {
+    Fixture fx;
+    fx.addQuestion({{"Chapter", "Fire"}}); // X, Elephant, Memo ... left NULL
+    fw::Database db = fx.connect();
+    fw::RecordSet rs = db.SQLSelect(fw::sql::WholeBank);
+    EXPECT_EQ(rs.Field("Memo").StringValue(), "");
+    EXPECT_EQ(rs.Field("Memo").Value(), QVariant(QString()));
+    EXPECT_EQ(rs.Field("Memo").Value().toString(), "");
+    EXPECT_EQ(db.SQLSelect("SELECT * FROM Questions WHERE UPPER(X) = 'X'").RecordCount(), 0);
+    // A select that matches nothing is a set, not a failure: at its end at once.
+    fw::RecordSet none = db.SQLSelect(fw::sql::ChapterQuestions, {"Hose"});
+    EXPECT_FALSE(none.IsNull());
+    EXPECT_FALSE(db.Error());
+    EXPECT_TRUE(none.AtEOF());
+    EXPECT_EQ(none.Field("Question").StringValue(), "");
+}
+
+TEST(DatabaseRecordSet, TheCursorNeverPassesEitherEnd) {
+    Fixture fx;
+    for (int i = 1; i <= 3; ++i)
+        fx.addQuestion();
+    fw::Database db = fx.connect();
+    fw::RecordSet rs = db.SQLSelect("select QNUM from Questions");
+    ASSERT_EQ(rs.RecordCount(), 3);
+    auto at = [&] { return rs.Field("QNUM").StringValue(); };
+    struct Step {
+        void (fw::RecordSet::*move)();
+        const char* shows;
+        bool eof, bof;
+    };
+    const Step steps[] = {
+        {&fw::RecordSet::MovePrevious, "", false, true},   {&fw::RecordSet::MovePrevious, "", false, true},
+        {&fw::RecordSet::MoveNext, "1", false, false},     {&fw::RecordSet::MoveLast, "3", false, false},
+        {&fw::RecordSet::MoveNext, "", true, false},       {&fw::RecordSet::MoveNext, "", true, false},
+        {&fw::RecordSet::MovePrevious, "3", false, false}, {&fw::RecordSet::MoveFirst, "1", false, false},
+    };
+    EXPECT_EQ(at(), "1"); // a new set stands on its first row
+    int n = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(++n);
+        (rs.*s.move)();
+        EXPECT_EQ(at(), s.shows);
+        EXPECT_EQ(rs.AtEOF(), s.eof);
+        EXPECT_EQ(rs.AtBOF(), s.bof);
+    }
+    // A copy is the same set: it shares the cursor.
+    fw::RecordSet copy = rs;
+    copy.MoveNext();
+    EXPECT_EQ(at(), "2");
+
+    fw::RecordSet empty = db.SQLSelect("select QNUM from Questions where 0");
+    for (auto move : {&fw::RecordSet::MoveFirst, &fw::RecordSet::MoveLast, &fw::RecordSet::MoveNext,
+                      &fw::RecordSet::MovePrevious}) {
+        (empty.*move)();
+        EXPECT_TRUE(empty.AtEOF());
+        EXPECT_TRUE(empty.AtBOF());
+        EXPECT_EQ(empty.Field("QNUM").StringValue(), "");
+    }
+}
+
+TEST(DatabaseRecordSet, ColoursRoundTripThroughTheCodec) {
+    Fixture fx;
+    fw::Database db = fx.connect();
+    const QColor colours[] = {Qt::black, Qt::white, QColor(255, 0, 0), QColor(0x12, 0x34, 0x56),
+                              QColor(1, 2, 254)};
+    for (const QColor& colour : colours) {
+        SCOPED_TRACE(colour.name().toStdString());
+        fw::RecordSet rs = db.SQLSelect(fw::sql::Settings);
+        rs.Edit();
+        rs.Field("backcolor").SetColorValue(colour);
+        rs.Field("fontColor").SetValue(colour); // a QColor given as a value takes the same codec
+        ASSERT_TRUE(rs.Update()) << db.ErrorMessage().toStdString();
+        EXPECT_EQ(rs.Field("backcolor").ColorValue(), colour);
+
+        fw::RecordSet again = fx.select(fw::sql::Settings);
+        EXPECT_EQ(again.Field("backcolor").ColorValue(), colour);
+        EXPECT_EQ(again.Field("FONTCOLOR").ColorValue(), colour);
+        EXPECT_EQ(fx.value("select typeof(backcolor) from Settings1"), "integer");
+        EXPECT_EQ(again.Field("backcolor").Value().toLongLong(), fw::colorToValue(colour));
+        EXPECT_EQ(fw::colorToValue(colour), (colour.red() << 16) | (colour.green() << 8) | colour.blue());
+    }
+    EXPECT_EQ(fw::colorFromValue(QString("16711680")), QColor(255, 0, 0));
+    EXPECT_EQ(fw::colorFromValue(QVariant()), QColor(Qt::black));
+    EXPECT_EQ(fw::colorFromValue(QString("not a colour")), QColor(Qt::black));
+}
+
+TEST(DatabaseRecordSet, SettingsFontColumnsReadAsTextThroughValue) {
+    Fixture fx;
+    fw::Database db = fx.connect();
+    fw::RecordSet rs = db.SQLSelect(fw::sql::Settings);
+    EXPECT_EQ(rs.Field("fontmain").Value(), QVariant(QString("System")));
+    EXPECT_EQ(rs.Field("fontbold").Value().toString(), "0");
+    EXPECT_EQ(rs.Field("fontItal").StringValue(), "10");
+    EXPECT_EQ(rs.Field("backcolor").ColorValue(), QColor(Qt::black));
+    rs.Field("fontmain").SetValue(QString(" Serif ")); // stored untrimmed, as given
+    ASSERT_TRUE(rs.Update());
+    EXPECT_EQ(fx.value("select fontmain from Settings1"), " Serif ");
+}
+
+} // namespace

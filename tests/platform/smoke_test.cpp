@@ -1,4 +1,0 @@
-#include <QApplication>
-#include <gtest/gtest.h>
-
-TEST(Smoke, QtRunsOffscreen) { EXPECT_EQ(QGuiApplication::platformName(), "offscreen"); }
