@@ -1,6 +1,6 @@
-// The database layer over libsqlite3. A record set copies its rows into one contiguous buffer of
-// UTF-8 bytes with an end offset and a type byte per field, so a select of the whole bank holds
-// little more than the text itself and no statement stays open behind it.
+// The database layer over libsqlite3. A record set copies its rows' UTF-8 text into large
+// chunks, with a position and length per field and a type per column, so a select of the whole
+// bank holds little more than its text and no statement stays open behind it.
 #include "platform/Database.h"
 
 #include <QDir>
@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <sqlite3.h>
 #include <string>
@@ -83,18 +84,70 @@ qlonglong toInteger(std::string_view bytes) {
     return n;
 }
 
+// A field as a variant: a number when its column holds numbers and its text is one (SQLite lets
+// an INTEGER column hold any text), else its text.
 QVariant toVariant(uint8_t type, std::string_view bytes) {
-    switch (type) {
-    case SQLITE_INTEGER:
-        return toInteger(bytes);
-    case SQLITE_FLOAT:
-        return std::strtod(std::string(bytes).c_str(), nullptr);
-    case SQLITE_NULL:
+    const char* end = bytes.data() + bytes.size();
+    if (type == SQLITE_INTEGER) {
+        qlonglong n = 0;
+        const auto result = std::from_chars(bytes.data(), end, n);
+        if (result.ec == std::errc() && result.ptr == end && !bytes.empty()) return n;
+    } else if (type == SQLITE_FLOAT) {
+        double d = 0;
+        const auto result = std::from_chars(bytes.data(), end, d);
+        if (result.ec == std::errc() && result.ptr == end && !bytes.empty()) return d;
+    } else if (type == SQLITE_NULL) {
         return QString();
-    default:
-        return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
     }
+    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
+
+// The text of a record set's fields, packed into chunks of 1 MB that never move: growing one
+// buffer would copy the whole bank's text over and over while a select runs. A field is found by
+// its position in the chunks taken end to end and its length; NULL is a flag on the length.
+class TextStore {
+public:
+    void append(const char* text, size_t size) {
+        if (size > end_ - pos_) newChunk(size);
+        if (size) std::memcpy(slots_[pos_ >> chunkBits] + (pos_ & chunkMask), text, size);
+        spans_.push_back({uint32_t(pos_), uint32_t(size)});
+        pos_ += size;
+    }
+    void appendNull() { spans_.push_back({uint32_t(pos_), nullFlag}); }
+    // False once the text outgrows what a position can address (4 GB).
+    bool fits() const { return pos_ <= std::numeric_limits<uint32_t>::max(); }
+
+    bool isNull(size_t field) const { return spans_[field].size & nullFlag; }
+    std::string_view text(size_t field) const {
+        const Span span = spans_[field];
+        const uint32_t size = span.size & ~nullFlag;
+        if (size == 0) return {}; // an empty field may come before any chunk
+        return {slots_[span.start >> chunkBits] + (span.start & chunkMask), size};
+    }
+
+private:
+    static constexpr unsigned chunkBits = 20;
+    static constexpr uint64_t chunkSize = uint64_t(1) << chunkBits, chunkMask = chunkSize - 1;
+    static constexpr uint32_t nullFlag = 0x80000000u; // SQLite's texts stay below 2^31 bytes
+
+    // A field longer than a chunk gets a run of chunks in one piece, each slot pointing into it.
+    void newChunk(size_t size) {
+        const uint64_t chunks = std::max<uint64_t>(1, (size + chunkSize - 1) >> chunkBits);
+        owned_.push_back(std::make_unique_for_overwrite<char[]>(chunks * chunkSize));
+        pos_ = uint64_t(slots_.size()) << chunkBits;
+        for (uint64_t k = 0; k < chunks; ++k)
+            slots_.push_back(owned_.back().get() + k * chunkSize);
+        end_ = pos_ + chunks * chunkSize;
+    }
+
+    std::vector<std::unique_ptr<char[]>> owned_;
+    std::vector<char*> slots_;
+    struct Span {
+        uint32_t start, size;
+    };
+    std::vector<Span> spans_;
+    uint64_t pos_ = 0, end_ = 0;
+};
 
 int bindCell(sqlite3_stmt* stmt, int index, const Cell& cell) {
     switch (cell.type) {
@@ -119,27 +172,53 @@ QString quoteName(const QByteArray& utf8) {
     return quoteName(QString::fromUtf8(utf8));
 }
 
-// A hash of a column name that ignores the letter case of ASCII letters; `ascii` tells whether
-// the name had only ASCII characters (otherwise lookups compare names one by one).
-size_t foldHash(QAnyStringView name, bool* ascii) {
-    size_t hash = 1469598103934665603ull;
-    bool onlyAscii = true;
-    auto add = [&](unsigned c) {
-        if (c >= 0x80) onlyAscii = false;
-        if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
-        hash = (hash ^ c) * 1099511628211ull;
-    };
-    name.visit([&](auto view) {
-        if constexpr (std::is_same_v<decltype(view), QStringView>) {
-            for (QChar c : view)
-                add(c.unicode());
-        } else {
-            for (char c : view)
-                add(static_cast<unsigned char>(c));
+// Calls `each` with every code unit of `name` (UTF-16 units, or the bytes of 8-bit text) while it
+// returns true; returns whether it saw them all.
+template <typename Each> bool forEachUnit(QAnyStringView name, Each each) {
+    return name.visit([&](auto view) {
+        for (auto ch : view) {
+            unsigned c;
+            if constexpr (std::is_same_v<decltype(view), QStringView>)
+                c = ch.unicode();
+            else
+                c = static_cast<unsigned char>(ch);
+            if (!each(c)) return false;
         }
+        return true;
     });
-    *ascii = onlyAscii;
-    return hash;
+}
+
+unsigned foldAscii(unsigned c) {
+    return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+}
+
+// A column name folded for lookups without regard to letter case: ASCII letters in lower case.
+// `ascii` is false for a name with other characters (or a very long one), which lookups then
+// compare through Qt instead.
+struct FoldedName {
+    char text[64];
+    size_t size = 0;
+    size_t hash = 1469598103934665603ull;
+    bool ascii = true;
+
+    explicit FoldedName(QAnyStringView name) {
+        ascii = forEachUnit(name, [&](unsigned c) {
+            if (c >= 0x80 || size == sizeof text) return false;
+            c = foldAscii(c);
+            text[size++] = char(c);
+            hash = (hash ^ c) * 1099511628211ull;
+            return true;
+        });
+    }
+    std::string_view view() const { return {text, size}; }
+};
+
+// Whether `name` is `folded` without regard to the letter case of ASCII letters.
+bool matchesFolded(QAnyStringView name, const std::string& folded) {
+    if (folded.empty() || size_t(name.size()) != folded.size()) return false;
+    size_t i = 0;
+    return forEachUnit(name,
+                       [&](unsigned c) { return foldAscii(c) == static_cast<unsigned char>(folded[i++]); });
 }
 
 bool sameWord(QStringView word, const char* keyword) {
@@ -204,6 +283,19 @@ qsizetype plainSelectFrom(const QString& sql) {
         }
     }
     return from;
+}
+
+// What DatabaseField::Value gives for a column: a number for a column declared to hold numbers
+// (the colour columns), text for the others; an expression takes the type of its first value.
+uint8_t valueType(sqlite3_stmt* stmt, int column) {
+    if (const char* declared = sqlite3_column_decltype(stmt, column)) {
+        const QByteArray d = QByteArray(declared).toUpper();
+        if (d.contains("INT")) return SQLITE_INTEGER;
+        if (d.contains("REAL") || d.contains("FLOA") || d.contains("DOUB")) return SQLITE_FLOAT;
+        return SQLITE_TEXT;
+    }
+    const int type = sqlite3_column_type(stmt, column);
+    return type == SQLITE_INTEGER || type == SQLITE_FLOAT ? uint8_t(type) : uint8_t(SQLITE_TEXT);
 }
 
 struct Statement {
@@ -335,9 +427,10 @@ struct Connection {
 struct RecordSetData {
     struct Column {
         QString name;
-        size_t fold = 0;
-        bool asciiName = true;
-        QByteArray origin; // the table column it comes from; empty for an expression
+        std::string folded; // the name folded as FoldedName does; empty when it is not ASCII
+        size_t hash = 0;
+        QByteArray origin;          // the table column it comes from; empty for an expression
+        uint8_t type = SQLITE_TEXT; // what Value gives for it: SQLITE_INTEGER, SQLITE_FLOAT or text
     };
 
     std::shared_ptr<Connection> conn;
@@ -346,9 +439,7 @@ struct RecordSetData {
     // Where Edit, Update and DeleteRecord write; empty when the set cannot address its rows.
     QByteArray schema, table;
 
-    std::string bytes;          // every field's UTF-8 text, row after row
-    std::vector<uint32_t> ends; // where each field's text ends in `bytes`
-    std::vector<uint8_t> types; // each field's SQLite type
+    TextStore text;             // every field's UTF-8 text, row after row
     std::vector<qint64> rowids; // each row's rowid, when the set can address rows
     std::vector<bool> deleted;  // rows deleted through the set (empty until the first)
     qsizetype rows = 0, live = 0;
@@ -361,17 +452,30 @@ struct RecordSetData {
 
     bool hasRow() const { return cur >= 0 && cur < rows && (deleted.empty() || !deleted[size_t(cur)]); }
 
+    // Lookups run for every field a walk reads. A walk usually reads the columns in their order,
+    // so the column after the last hit is tried first; a miss folds the name once and searches.
+    // ASCII names (all of the program's) are compared as folded bytes, others through Qt.
     int find(QAnyStringView name) const {
-        bool ascii = true;
-        const size_t hash = foldHash(name, &ascii);
-        for (size_t i = 0; i < columns.size(); ++i) {
+        const size_t n = columns.size();
+        if (n > 0 && matchesFolded(name, columns[nextGuess].folded)) {
+            const size_t i = nextGuess;
+            nextGuess = i + 1 == n ? 0 : i + 1;
+            return int(i);
+        }
+        const FoldedName key(name);
+        for (size_t k = 0; k < n; ++k) {
+            const size_t i = (nextGuess + k) % n;
             const Column& c = columns[i];
-            if ((!ascii || !c.asciiName || c.fold == hash) &&
-                QAnyStringView::compare(name, c.name, Qt::CaseInsensitive) == 0)
+            if (key.ascii && !c.folded.empty()
+                    ? c.hash == key.hash && c.folded == key.view()
+                    : QAnyStringView::compare(name, c.name, Qt::CaseInsensitive) == 0) {
+                nextGuess = i + 1 == n ? 0 : i + 1;
                 return int(i);
+            }
         }
         return -1;
     }
+    mutable size_t nextGuess = 0;
 
     // The current row's field, as the set shows it; false when there is no current row.
     bool cell(int column, uint8_t* type, std::string_view* text) const {
@@ -393,9 +497,8 @@ struct RecordSetData {
                 return true;
             }
         }
-        const uint32_t start = index ? ends[index - 1] : 0;
-        *type = types[index];
-        *text = std::string_view(bytes.data() + start, ends[index] - start);
+        *type = this->text.isNull(index) ? uint8_t(SQLITE_NULL) : columns[size_t(column)].type;
+        *text = this->text.text(index);
         return true;
     }
 
@@ -682,10 +785,12 @@ bool Database::Connect() {
         return c.fail(SQLITE_NOTADB, notADatabase);
     file.close();
 
-    // An absolute path begins with '/', so SQLite never reads it as a "file:" URI.
+    // An absolute path begins with '/', so SQLite never reads it as a "file:" URI. A connection
+    // is used on the thread that made it (the event thread), so it needs no mutex of its own;
+    // SQLite's would cost a lock on every field read.
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(info.absoluteFilePath()).constData(), &db,
-                                   SQLITE_OPEN_READWRITE, nullptr);
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString why =
             db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
@@ -773,27 +878,28 @@ RecordSet Database::SQLSelect(const QString& sql, const QVariantList& params) {
     for (int i = 0; i < width; ++i) {
         RecordSetData::Column& column = data->columns[size_t(i)];
         column.name = QString::fromUtf8(sqlite3_column_name(s.stmt, i));
-        column.fold = foldHash(column.name, &column.asciiName);
+        const FoldedName folded(column.name);
+        if (folded.ascii && folded.size > 0) column.folded = folded.view();
+        column.hash = folded.hash;
         if (const char* origin = sqlite3_column_origin_name(s.stmt, i)) column.origin = origin;
     }
 
-    std::string& bytes = data->bytes;
-    std::vector<uint32_t>& ends = data->ends;
-    std::vector<uint8_t>& types = data->types;
+    TextStore& text = data->text;
     int rc;
     while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
+        if (data->rows == 0)
+            for (int i = 0; i < width; ++i)
+                data->columns[size_t(i)].type = valueType(s.stmt, i);
         for (int i = 0; i < width; ++i) {
-            const int type = sqlite3_column_type(s.stmt, i);
-            if (type != SQLITE_NULL) {
-                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, i));
-                bytes.append(text, size_t(sqlite3_column_bytes(s.stmt, i)));
-            }
-            types.push_back(uint8_t(type));
-            ends.push_back(uint32_t(bytes.size()));
+            // sqlite3_column_text gives NULL only for a NULL (or when out of memory).
+            if (const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, i)))
+                text.append(value, size_t(sqlite3_column_bytes(s.stmt, i)));
+            else
+                text.appendNull();
         }
         if (addressable) data->rowids.push_back(sqlite3_column_int64(s.stmt, width));
         ++data->rows;
-        if (bytes.size() > std::numeric_limits<uint32_t>::max() / 2) {
+        if (!text.fits()) {
             c.fail(SQLITE_TOOBIG, QStringLiteral("The select returns more text than a record set can hold."));
             return {};
         }
@@ -857,7 +963,10 @@ bool Database::Transaction(const std::function<bool()>& body) {
         if (!ok) c.fail(SQLITE_ABORT, QStringLiteral("The change was abandoned."));
         return ok;
     }
-    if (!c.execute(QStringLiteral("BEGIN IMMEDIATE"), {})) return false;
+    if (!c.execute(QStringLiteral("BEGIN IMMEDIATE"), {})) {
+        c.writeFailedSinceCommit = false; // the result reports it
+        return false;
+    }
     FailureWatch watch;
     FailureWatch* const outerWatch = failureWatch;
     failureWatch = &watch;

@@ -146,6 +146,7 @@ private:
 
 // One connection to a database file. A Database is a handle: copies share the connection, and
 // the connection ends when the last copy (or record set read through it) goes, or at Close.
+// A connection and its record sets belong to the thread that connected (the event thread).
 class Database {
 public:
     Database();

@@ -108,6 +108,29 @@ TEST(DatabaseRecordSet, TheCursorNeverPassesEitherEnd) {
     }
 }
 
+TEST(DatabaseRecordSet, LongTextsAndManyRowsReadBackWhole) {
+    Fixture fx;
+    // Enough text to fill several of the set's storage chunks, and one field longer than a chunk.
+    fx.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+            "INSERT INTO Questions (ID, Memo, Chapter) SELECT i, printf('%.*c', 400 + i % 50, 'x') || i, "
+            "NULL FROM n");
+    const QString longText = QStringLiteral("Ärger mit Öl. ").repeated(200000);
+    fx.exec("UPDATE Questions SET Memo = ? WHERE ID = 1500", {longText});
+    fw::Database db = fx.connect();
+    fw::RecordSet rs = db.SQLSelect("select ID, Chapter, Memo from Questions");
+    ASSERT_EQ(rs.RecordCount(), 3000);
+    int mismatches = 0;
+    for (int i = 1; !rs.AtEOF(); ++i, rs.MoveNext()) {
+        const QString expected = i == 1500 ? longText : QString(400 + i % 50, 'x') + QString::number(i);
+        mismatches += rs.Field("Memo").StringValue() != expected ||
+                      rs.Field("ID").Value() != QVariant(qlonglong(i)) ||
+                      rs.Field("Chapter").StringValue() != "";
+    }
+    EXPECT_EQ(mismatches, 0);
+    rs.MoveLast();
+    EXPECT_EQ(rs.Field("Memo").StringValue(), QString(400, 'x') + "3000");
+}
+
 TEST(DatabaseRecordSet, ColoursRoundTripThroughTheCodec) {
     Fixture fx;
     fw::Database db = fx.connect();

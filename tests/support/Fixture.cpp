@@ -53,7 +53,6 @@ Fixture::Fixture(Bank bank) {
     if (bank == Bank::None) return;
     if (!QFile::copy(templateBank(bank), databasePath()))
         fail(QStringLiteral("cannot copy the fixture bank"));
-    QFile::setPermissions(databasePath(), QFile::ReadOwner | QFile::WriteOwner);
     db_.SetDatabaseFile(databasePath());
     if (!db_.Connect()) fail(QStringLiteral("cannot open the fixture bank: ") + db_.ErrorMessage());
 }

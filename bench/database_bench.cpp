@@ -1,0 +1,174 @@
+// The record set against a bare SQLite loop: select the whole bank of 100,000 questions with the
+// whole-bank statement and read every field as text, through our layer and through sqlite3 alone.
+// Prints the time ratios and the peak memory of a select-and-walk beside the file's size.
+#include "platform/BankBuilder.h"
+#include "platform/BankStatements.h"
+#include "platform/Database.h"
+
+#include <QFileInfo>
+#include <QString>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sqlite3.h>
+#include <string>
+
+namespace {
+
+constexpr int bankQuestions = 100000;
+constexpr int bankChapters = 40;
+
+const char* const wholeBankColumns[] = {"ID",     "Question", "Answer",  "QNUM",    "A",        "B",
+                                        "C",      "D",        "Chapter", "Picture", "Call",     "E",
+                                        "picbox", "X",        "Memo",    "FF",      "Elephant", "Snoop",
+                                        "Photo",  "D_Strip1", "Video",   "Teach",   "Remember", "XX"};
+
+// The synthetic bank, built once per run with the same builder as tools/make-bank.
+const QString& bankPath() {
+    static QTemporaryDir folder;
+    static QString path = [] {
+        fw::BankOptions options;
+        options.out = folder.filePath("bank.rsd");
+        options.dataDir = QStringLiteral(VELTRANE_SOURCE_DIR "/data");
+        options.content = fw::BankOptions::Content::Synthetic;
+        options.questions = bankQuestions;
+        options.chapters = bankChapters;
+        const fw::BankResult result = fw::buildBank(options);
+        if (!result.ok) {
+            std::fprintf(stderr, "cannot build the bank: %s\n", qPrintable(result.error));
+            std::exit(1);
+        }
+        return options.out;
+    }();
+    return path;
+}
+
+// Resident memory in kB from /proc/self/status ("VmRSS" now, "VmHWM" its peak).
+long statusKb(const char* key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(key) + ":";
+    while (std::getline(status, line))
+        if (line.rfind(prefix, 0) == 0) return std::stol(line.substr(prefix.size()));
+    return -1;
+}
+
+// Makes the kernel's peak resident size start again from the current one.
+bool resetPeak() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    return bool(clear.flush());
+}
+
+void RawSqliteBytes(benchmark::State& state) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(bankPath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                    nullptr);
+    size_t total = 0;
+    for (auto _ : state) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, fw::sql::WholeBank, -1, &stmt, nullptr);
+        const int width = sqlite3_column_count(stmt);
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            for (int i = 0; i < width; ++i) {
+                benchmark::DoNotOptimize(sqlite3_column_text(stmt, i));
+                total += size_t(sqlite3_column_bytes(stmt, i));
+            }
+        sqlite3_finalize(stmt);
+    }
+    benchmark::DoNotOptimize(total);
+    sqlite3_close(db);
+}
+
+void RawSqliteStrings(benchmark::State& state) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(bankPath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                    nullptr);
+    for (auto _ : state) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, fw::sql::WholeBank, -1, &stmt, nullptr);
+        const int width = sqlite3_column_count(stmt);
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            for (int i = 0; i < width; ++i) {
+                QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
+                                                 sqlite3_column_bytes(stmt, i));
+                benchmark::DoNotOptimize(text);
+            }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+}
+
+void RecordSetSelectAndWalk(benchmark::State& state) {
+    fw::Database db;
+    db.SetDatabaseFile(bankPath());
+    if (!db.Connect()) {
+        state.SkipWithError(qPrintable(db.ErrorMessage()));
+        return;
+    }
+    long peakKb = 0;
+    int rows = 0;
+    for (auto _ : state) {
+        const bool measured = resetPeak();
+        const long before = statusKb("VmRSS");
+        fw::RecordSet rs = db.SQLSelect(fw::sql::WholeBank);
+        rows = rs.RecordCount();
+        for (; !rs.AtEOF(); rs.MoveNext())
+            for (const char* column : wholeBankColumns) {
+                QString text = rs.Field(column).StringValue();
+                benchmark::DoNotOptimize(text);
+            }
+        if (measured) peakKb = std::max(peakKb, statusKb("VmHWM") - before);
+    }
+    const double fileMb = double(QFileInfo(bankPath()).size()) / (1024 * 1024);
+    state.counters["rows"] = rows;
+    state.counters["file_MB"] = fileMb;
+    state.counters["peak_MB"] = double(peakKb) / 1024;
+    state.counters["peak_per_file"] = double(peakKb) / 1024 / fileMb;
+}
+
+void RecordSetSelectOnly(benchmark::State& state) {
+    fw::Database db;
+    db.SetDatabaseFile(bankPath());
+    db.Connect();
+    for (auto _ : state) {
+        fw::RecordSet rs = db.SQLSelect(fw::sql::WholeBank);
+        benchmark::DoNotOptimize(rs.RecordCount());
+    }
+}
+
+BENCHMARK(RawSqliteBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawSqliteStrings)->Unit(benchmark::kMillisecond);
+BENCHMARK(RecordSetSelectOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(RecordSetSelectAndWalk)->Unit(benchmark::kMillisecond);
+
+// Keeps each benchmark's time per iteration, for the ratios printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                seconds[run.run_name.function_name] = run.real_accumulated_time / double(run.iterations);
+    }
+    std::map<std::string, double> seconds;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    bankPath();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto ratio = [&](const char* a, const char* b) {
+        if (reporter.seconds.count(a) && reporter.seconds.count(b))
+            std::printf("%s / %s = %.2f\n", a, b, reporter.seconds[a] / reporter.seconds[b]);
+    };
+    ratio("RecordSetSelectAndWalk", "RawSqliteStrings");
+    ratio("RecordSetSelectAndWalk", "RawSqliteBytes");
+    benchmark::Shutdown();
+    return 0;
+}
