@@ -62,43 +62,40 @@ bool resetPeak() {
     return bool(clear.flush());
 }
 
-void RawSqliteBytes(benchmark::State& state) {
+// The bare loop: step through the whole-bank statement and hand every field's text to `read`.
+template <typename Read> void rawWalk(benchmark::State& state, Read read) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(bankPath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
                     nullptr);
-    size_t total = 0;
     for (auto _ : state) {
         sqlite3_stmt* stmt = nullptr;
         sqlite3_prepare_v2(db, fw::sql::WholeBank, -1, &stmt, nullptr);
         const int width = sqlite3_column_count(stmt);
         while (sqlite3_step(stmt) == SQLITE_ROW)
-            for (int i = 0; i < width; ++i) {
-                benchmark::DoNotOptimize(sqlite3_column_text(stmt, i));
-                total += size_t(sqlite3_column_bytes(stmt, i));
-            }
+            for (int i = 0; i < width; ++i)
+                read(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
+                     sqlite3_column_bytes(stmt, i));
         sqlite3_finalize(stmt);
     }
-    benchmark::DoNotOptimize(total);
     sqlite3_close(db);
 }
 
+// Only touches each field's text.
+void RawSqliteBytes(benchmark::State& state) {
+    size_t total = 0;
+    rawWalk(state, [&](const char* text, int size) {
+        benchmark::DoNotOptimize(text);
+        total += size_t(size);
+    });
+    benchmark::DoNotOptimize(total);
+}
+
+// Makes each field's text a QString, as a reader of StringValue gets it.
 void RawSqliteStrings(benchmark::State& state) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(bankPath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
-                    nullptr);
-    for (auto _ : state) {
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, fw::sql::WholeBank, -1, &stmt, nullptr);
-        const int width = sqlite3_column_count(stmt);
-        while (sqlite3_step(stmt) == SQLITE_ROW)
-            for (int i = 0; i < width; ++i) {
-                QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
-                                                 sqlite3_column_bytes(stmt, i));
-                benchmark::DoNotOptimize(text);
-            }
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close(db);
+    rawWalk(state, [](const char* text, int size) {
+        QString string = QString::fromUtf8(text, size);
+        benchmark::DoNotOptimize(string);
+    });
 }
 
 void RecordSetSelectAndWalk(benchmark::State& state) {
@@ -144,16 +141,21 @@ BENCHMARK(RawSqliteStrings)->Unit(benchmark::kMillisecond);
 BENCHMARK(RecordSetSelectOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(RecordSetSelectAndWalk)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration, for the ratios printed at the end.
+// Keeps each benchmark's time per iteration (the median when the runs are repeated), for the
+// ratios printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                seconds[run.run_name.function_name] = run.real_accumulated_time / double(run.iterations);
+        for (const Run& run : runs) {
+            const std::string& name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                times[name] = run.GetAdjustedRealTime() / 1000; // reported in milliseconds
+            else if (run.run_type == Run::RT_Iteration && run.iterations > 0 && run.repetitions <= 1)
+                times[name] = run.real_accumulated_time / double(run.iterations);
+        }
     }
-    std::map<std::string, double> seconds;
+    std::map<std::string, double> times;
 };
 
 } // namespace
@@ -164,8 +166,8 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto ratio = [&](const char* a, const char* b) {
-        if (reporter.seconds.count(a) && reporter.seconds.count(b))
-            std::printf("%s / %s = %.2f\n", a, b, reporter.seconds[a] / reporter.seconds[b]);
+        if (reporter.times.count(a) && reporter.times.count(b))
+            std::printf("%s / %s = %.2f\n", a, b, reporter.times[a] / reporter.times[b]);
     };
     ratio("RecordSetSelectAndWalk", "RawSqliteStrings");
     ratio("RecordSetSelectAndWalk", "RawSqliteBytes");
