@@ -1,0 +1,135 @@
+// List boxes: rows and cells, the selected row and its Change, and the cell-painting hooks with
+// which a window colours rows (a background hook that paints leaves no highlight of the list's;
+// a text hook sets the colour in which the list draws the text).
+#include "platform/Design.h"
+#include "platform/Graphics.h"
+#include "support/UserInput.h"
+#include "support/WindowTest.h"
+
+#include <QImage>
+
+namespace {
+
+class frmLists : public fw::Window {
+public:
+    fw::Listbox* List1 = nullptr;
+    fw::Listbox* List2 = nullptr;
+    int changes = 0, doubleClicks = 0;
+    std::set<std::pair<int, int>> backgroundCells;
+
+    void List1_Change() { ++changes; }
+    void List1_DoubleClick() { ++doubleClicks; }
+    bool List2_CellBackgroundPaint(fw::Graphics& g, int row, int column) {
+        backgroundCells.insert({row, column});
+        g.ForeColor = row == List2->ListIndex() ? QColor(255, 0, 0) : QColor(0, 0, 255);
+        g.FillRect(0, 0, List2->Width(), List2->Height()); // the clip cuts it to the cell
+        return true;
+    }
+    bool List2_CellTextPaint(fw::Graphics& g, int, int, int, int) {
+        g.ForeColor = QColor(0, 255, 0);
+        return false;
+    }
+
+protected:
+    void CreateControls() override {
+        using D = fw::Design<frmLists>;
+        D::create(this, {
+                            D::list(&frmLists::List1, "List1", 10, 10, 300, 200)
+                                .columns(3)
+                                .columnWidths("40,25%,*")
+                                .headings({"No", "Chapter", "Score"})
+                                .onChange(&frmLists::List1_Change)
+                                .onDoubleClick(&frmLists::List1_DoubleClick),
+                            D::list(&frmLists::List2, "List2", 10, 220, 300, 120)
+                                .bold()
+                                .onCellBackgroundPaint(&frmLists::List2_CellBackgroundPaint)
+                                .onCellTextPaint(&frmLists::List2_CellTextPaint),
+                        });
+    }
+};
+
+using ListboxRows = support::WindowTest;
+
+void addRows(fw::Listbox* list, const QStringList& rows) {
+    for (const QString& row : rows)
+        list->AddRow(row);
+}
+
+TEST_F(ListboxRows, RowsAndCells) {
+    frmLists& window = fw::Instance<frmLists>();
+    fw::Listbox* list = window.List1;
+    list->AddRow("1");
+    list->SetCell(list->LastIndex(), 1, "Hose");
+    list->AddRow(QStringList{"2", "Ladders", "80"});
+    list->InsertRow(0, "0");
+    EXPECT_EQ(list->ListCount(), 3);
+    EXPECT_EQ(list->LastIndex(), 0);
+    EXPECT_EQ(list->Cell(1, 1), "Hose");
+    EXPECT_EQ(list->Cell(2, 2), "80");
+    EXPECT_EQ(list->Cell(7, 0), ""); // no such row
+    list->RemoveRow(0);
+    EXPECT_EQ(list->List(0), "1");
+    EXPECT_EQ(list->Heading(1), "Chapter");
+    EXPECT_TRUE(list->HasHeading());
+}
+
+TEST_F(ListboxRows, SelectedRowAndItsChange) {
+    frmLists& window = fw::Instance<frmLists>();
+    fw::Listbox* list = window.List1;
+    addRows(list, {"a", "b", "c"});
+    EXPECT_EQ(list->ListIndex(), -1);
+    EXPECT_EQ(list->Text(), "");
+    list->SetListIndex(1);
+    EXPECT_EQ(list->ListIndex(), 1);
+    EXPECT_EQ(list->Text(), "b");
+    EXPECT_EQ(window.changes, 1);
+
+    support::click(list->viewport(), list->visualItemRect(list->topLevelItem(2)).center());
+    EXPECT_EQ(list->ListIndex(), 2);
+    EXPECT_EQ(window.changes, 2);
+
+    list->DeleteAllRows(); // the selected row goes: a change
+    EXPECT_EQ(list->ListIndex(), -1);
+    EXPECT_EQ(window.changes, 3);
+    EXPECT_EQ(list->ListCount(), 0);
+}
+
+TEST_F(ListboxRows, DoubleClickOnARow) {
+    frmLists& window = fw::Instance<frmLists>();
+    addRows(window.List1, {"a", "b"});
+    support::doubleClick(window.List1->viewport(),
+                         window.List1->visualItemRect(window.List1->topLevelItem(0)).center());
+    EXPECT_EQ(window.doubleClicks, 1);
+}
+
+TEST_F(ListboxRows, ColumnWidthsInPixelsPercentagesAndShares) {
+    frmLists& window = fw::Instance<frmLists>();
+    fw::Listbox* list = window.List1;
+    const int total = list->viewport()->width();
+    EXPECT_EQ(list->columnWidth(0), 40);
+    EXPECT_EQ(list->columnWidth(1), total / 4);
+    EXPECT_EQ(list->columnWidth(2), total - 40 - total / 4);
+}
+
+TEST_F(ListboxRows, PaintHooksColourTheCellsAndReplaceTheHighlight) {
+    frmLists& window = fw::Instance<frmLists>();
+    fw::Listbox* list = window.List2;
+    addRows(list, {"Hose", "Ladders", "Pumps"});
+    list->SetListIndex(1);
+    const QImage image = list->viewport()->grab().toImage();
+
+    const QRect plainRow = list->visualItemRect(list->topLevelItem(0));
+    const QRect selectedRow = list->visualItemRect(list->topLevelItem(1));
+    const QPoint emptyEnd(plainRow.right() - 3, 0);
+    EXPECT_EQ(image.pixelColor(emptyEnd + QPoint(0, plainRow.center().y())), QColor(0, 0, 255));
+    EXPECT_EQ(image.pixelColor(emptyEnd + QPoint(0, selectedRow.center().y())), QColor(255, 0, 0));
+
+    bool greenText = false;
+    for (int x = plainRow.left(); x < plainRow.left() + 60 && !greenText; ++x)
+        for (int y = plainRow.top(); y <= plainRow.bottom() && !greenText; ++y)
+            greenText = image.pixelColor(x, y) == QColor(0, 255, 0);
+    EXPECT_TRUE(greenText);
+    EXPECT_TRUE(window.backgroundCells.count({2, 0}));
+}
+
+} // namespace
