@@ -73,9 +73,10 @@ void PushButton::Push() {
 
 TextField::TextField(QWidget* parent) : QLineEdit(parent), Control(this), EditableColors(this) {}
 
-void TextField::SetLimitText(int characters) {
-    limit_ = std::max(0, characters);
-    setMaxLength(limit_ > 0 ? limit_ : 32767);
+void TextField::keyPressEvent(QKeyEvent* event) {
+    const bool types = !event->text().isEmpty() && event->text()[0].isPrint();
+    if (limit_ > 0 && types && !isReadOnly() && text().size() - selectedText().size() >= limit_) return;
+    QLineEdit::keyPressEvent(event);
 }
 
 void TextField::SetAlignment(int alignment) {

@@ -70,9 +70,10 @@ public:
     void SetPassword(bool on) { setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal); }
     bool Border() const { return hasFrame(); }
     void SetBorder(bool on) { setFrame(on); }
-    // The largest number of characters the user can type; 0 = no limit.
+    // The largest number of characters the user can type; 0 = no limit. Text set by code is
+    // not cut.
     int LimitText() const { return limit_; }
-    void SetLimitText(int characters);
+    void SetLimitText(int characters) { limit_ = std::max(0, characters); }
     QString CueText() const { return placeholderText(); }
     void SetCueText(const QString& text) { setPlaceholderText(text); }
     // 0 default (left), 1 left, 2 centre, 3 right.
@@ -83,6 +84,9 @@ public:
     int SelLength() const { return selectedText().size(); }
     void SetSelLength(int length);
     QString SelText() const { return selectedText(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int limit_ = 0;

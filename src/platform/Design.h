@@ -4,14 +4,18 @@
 //
 //     void frmMain::createNavigationBar() {
 //         using D = fw::Design<frmMain>;
+//         // clang-format off
 //         D::create(this, {
-//             D::group(&frmMain::GroupBox9, "GroupBox9", 2, 676, 324, 44),
-//             D::button(&frmMain::cmdNext, "cmdNext", 200, 686, 66, 20, ">Next>").in("GroupBox9")
-//                 .isDefault().on(&frmMain::cmdNext_Action),
-//             D::field(&frmMain::txtK, "txtK", 1300, 600, 80, 22).hidden(),
-//             D::timer(&frmMain::Timer1, "Timer1", 2, 1).on(&frmMain::Timer1_Action),
+//             D::group (&frmMain::GroupBox9, "GroupBox9",    2, 676, 324, 44),
+//             D::button(&frmMain::cmdNext,   "cmdNext",    200, 686,  66, 20, ">Next>").in("GroupBox9").isDefault().on(&frmMain::cmdNext_Action),
+//             D::field (&frmMain::txtK,      "txtK",      1300, 600,  80, 22).hidden(),
+//             D::timer (&frmMain::Timer1,    "Timer1", 2, 1).on(&frmMain::Timer1_Action),
 //         });
+//         // clang-format on
 //     }
+//
+// A table is kept out of clang-format's reach, so that each row stays one line, its columns
+// aligned, as the designed layout lists it.
 //
 // Each row makes its control on the window (inside the container named by .in(), else on the
 // window), sets its name, its design values in the row's order, its place in window coordinates,
@@ -167,6 +171,7 @@ public:
     {
         return with([initialValue](K& k) {
             k.SetInitialValue(initialValue);
+            if (initialValue.isEmpty()) return;
             k.AddRows(QString(initialValue).replace("\r\n", "\n").replace('\r', '\n').split('\n'));
             k.SetListIndex(0);
         });
@@ -445,7 +450,7 @@ public:
                                               int h) {
         return ControlRow<W, Rectangle>(m, name, l, t, w, h);
     }
-    // A line from (x1, y1) to (x2, y2), in window coordinates.
+    // A line from (x1, y1) to (x2, y2), in window coordinates; its bounds hold both ends.
     static ControlRow<W, Line> line(Line* W::*m, const QString& name, int x1, int y1, int x2, int y2) {
         return ControlRow<W, Line>(m, name, std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1,
                                    std::abs(y2 - y1) + 1);

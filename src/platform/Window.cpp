@@ -182,7 +182,9 @@ void Window::applyFlags() {
     if (design_.CloseButton) flags |= Qt::WindowCloseButtonHint;
     if (design_.MinimizeButton) flags |= Qt::WindowMinimizeButtonHint;
     if (design_.MaximizeButton && design_.Resizeable) flags |= Qt::WindowMaximizeButtonHint;
-    setWindowFlags(flags);
+    const bool shown = isVisible();
+    setWindowFlags(flags); // Qt hides a window whose flags change
+    if (shown) show();
     setWindowModality(design_.Frame == 1 || design_.Frame == 2 ? Qt::ApplicationModal : Qt::NonModal);
 }
 

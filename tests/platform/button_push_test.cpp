@@ -36,25 +36,17 @@ public:
 protected:
     void CreateControls() override {
         using D = fw::Design<frmButtons>;
-        D::create(this,
-                  {
-                      // The outer and middle buttons are hidden and disabled at design: Push still runs them.
-                      D::button(&frmButtons::cmdOuter, "cmdOuter", -200, 10, 60, 20, "Outer")
-                          .hidden()
-                          .on(&frmButtons::cmdOuter_Action),
-                      D::button(&frmButtons::cmdMiddle, "cmdMiddle", 10, 10, 60, 20, "Middle")
-                          .disabled()
-                          .on(&frmButtons::cmdMiddle_Action),
-                      D::button(&frmButtons::cmdInner, "cmdInner", 80, 10, 60, 20, "In&ner")
-                          .on(&frmButtons::cmdInner_Action),
-                      D::field(&frmButtons::txtName, "txtName", 10, 40, 120, 22),
-                      D::button(&frmButtons::cmdOk, "cmdOk", 10, 70, 60, 20, "OK")
-                          .isDefault()
-                          .on(&frmButtons::cmdOk_Action),
-                      D::button(&frmButtons::cmdCancel, "cmdCancel", 80, 70, 60, 20, "Cancel")
-                          .isCancel()
-                          .on(&frmButtons::cmdCancel_Action),
-                  });
+        // clang-format off
+        D::create(this, {
+            // The outer and middle buttons are hidden and disabled at design: Push still runs them.
+            D::button(&frmButtons::cmdOuter,  "cmdOuter",  -200, 10,  60, 20, "Outer").hidden().on(&frmButtons::cmdOuter_Action),
+            D::button(&frmButtons::cmdMiddle, "cmdMiddle",   10, 10,  60, 20, "Middle").disabled().on(&frmButtons::cmdMiddle_Action),
+            D::button(&frmButtons::cmdInner,  "cmdInner",    80, 10,  60, 20, "In&ner").on(&frmButtons::cmdInner_Action),
+            D::field (&frmButtons::txtName,   "txtName",     10, 40, 120, 22),
+            D::button(&frmButtons::cmdOk,     "cmdOk",       10, 70,  60, 20, "OK").isDefault().on(&frmButtons::cmdOk_Action),
+            D::button(&frmButtons::cmdCancel, "cmdCancel",   80, 70,  60, 20, "Cancel").isCancel().on(&frmButtons::cmdCancel_Action),
+        });
+        // clang-format on
     }
     bool Event_KeyDown(const QString& key) override {
         keysSeen += key;

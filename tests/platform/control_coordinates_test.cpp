@@ -17,16 +17,15 @@ protected:
     void Layout() override { ApplyDesign({.Width = 1277, .Height = 765}); }
     void CreateControls() override {
         using D = fw::Design<frmStatus>;
+        // clang-format off
         D::create(this, {
-                            D::group(&frmStatus::GroupBox1, "GroupBox1", 2, 718, 1278, 39),
-                            D::group(&frmStatus::GroupBox3, "GroupBox3", 467, 727, 48, 25).in("GroupBox1"),
-                            D::label(&frmStatus::txtTimer2, "txtTimer2", 471, 732, 44, 17, "00:00")
-                                .in("GroupBox3")
-                                .align(1)
-                                .bold(),
-                            D::canvas(&frmStatus::canUnder, "canUnder", 10, 10, 100, 100),
-                            D::canvas(&frmStatus::canOver, "canOver", 50, 50, 100, 100),
-                        });
+            D::group (&frmStatus::GroupBox1, "GroupBox1",   2, 718, 1278,  39),
+            D::group (&frmStatus::GroupBox3, "GroupBox3", 467, 727,   48,  25).in("GroupBox1"),
+            D::label (&frmStatus::txtTimer2, "txtTimer2", 471, 732,   44,  17, "00:00").in("GroupBox3").align(1).bold(),
+            D::canvas(&frmStatus::canUnder,  "canUnder",   10,  10,  100, 100),
+            D::canvas(&frmStatus::canOver,   "canOver",    50,  50,  100, 100),
+        });
+        // clang-format on
     }
 };
 

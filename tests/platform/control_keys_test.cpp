@@ -12,6 +12,7 @@ class frmKeys : public fw::Window {
 public:
     fw::GroupBox* GroupBox1 = nullptr;
     fw::TextField* txtLevel = nullptr;
+    fw::TextField* txtAnswer = nullptr;
     QStringList fieldKeys, groupKeys, releasedKeys;
 
     bool txtLevel_KeyDown(const QString& key) {
@@ -27,14 +28,13 @@ public:
 protected:
     void CreateControls() override {
         using D = fw::Design<frmKeys>;
+        // clang-format off
         D::create(this, {
-                            D::group(&frmKeys::GroupBox1, "GroupBox1", 0, 0, 200, 60)
-                                .onKeyDown(&frmKeys::GroupBox1_KeyDown),
-                            D::field(&frmKeys::txtLevel, "txtLevel", 10, 20, 60, 22)
-                                .in("GroupBox1")
-                                .onKeyDown(&frmKeys::txtLevel_KeyDown)
-                                .onKeyUp(&frmKeys::txtLevel_KeyUp),
-                        });
+            D::group(&frmKeys::GroupBox1, "GroupBox1",  0,  0, 200, 60).onKeyDown(&frmKeys::GroupBox1_KeyDown),
+            D::field(&frmKeys::txtLevel,  "txtLevel",  10, 20,  60, 22).in("GroupBox1").onKeyDown(&frmKeys::txtLevel_KeyDown).onKeyUp(&frmKeys::txtLevel_KeyUp),
+            D::field(&frmKeys::txtAnswer, "txtAnswer", 10, 80,  44, 29).limitText(1).align(2),
+        });
+        // clang-format on
     }
 };
 
@@ -53,6 +53,17 @@ TEST_F(ControlKeys, KeyTheFieldLeavesAloneReachesItsContainer) {
     support::typeKey(window.txtLevel, Qt::Key_Return, "\r");
     support::typeText(window.txtLevel, "7"); // typed into the field: stops there
     EXPECT_EQ(window.groupKeys, QStringList{"\r"});
+}
+
+TEST_F(ControlKeys, LimitTextStopsTypingButNotCode) {
+    frmKeys& window = fw::Instance<frmKeys>();
+    support::typeText(window.txtAnswer, "AB");
+    EXPECT_EQ(window.txtAnswer->Text(), "A");
+    support::typeKey(window.txtAnswer, Qt::Key_Backspace, "\b");
+    support::typeText(window.txtAnswer, "C");
+    EXPECT_EQ(window.txtAnswer->Text(), "C");
+    window.txtAnswer->SetText("None");
+    EXPECT_EQ(window.txtAnswer->Text(), "None");
 }
 
 struct KeyCase {

@@ -30,14 +30,14 @@ protected:
     void Layout() override { ApplyDesign({.Title = "Card", .Width = 1277, .Height = 765}); }
     void CreateControls() override {
         using D = fw::Design<frmCard>;
-        D::create(
-            this,
-            {
-                D::group(&frmCard::GroupBox14, "GroupBox14", 14, 67, 828, 562),
-                D::label(&frmCard::lblA, "lblA", 40, 100, 30, 30, "A").in("GroupBox14").textSize(20).bold(),
-                D::field(&frmCard::txtK, "txtK", -137, 600, 80, 22).hidden(),
-                D::button(&frmCard::cmdHidden, "cmdHidden", 1300, 10, 60, 20, "Hidden").hidden(),
-            });
+        // clang-format off
+        D::create(this, {
+            D::group (&frmCard::GroupBox14, "GroupBox14",   14,  67, 828, 562),
+            D::label (&frmCard::lblA,       "lblA",         40, 100,  30,  30, "A").in("GroupBox14").textSize(20).bold(),
+            D::field (&frmCard::txtK,       "txtK",       -137, 600,  80,  22).hidden(),
+            D::button(&frmCard::cmdHidden,  "cmdHidden",  1300,  10,  60,  20, "Hidden").hidden(),
+        });
+        // clang-format on
     }
 };
 

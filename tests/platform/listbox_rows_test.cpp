@@ -33,18 +33,14 @@ public:
 protected:
     void CreateControls() override {
         using D = fw::Design<frmLists>;
+        // clang-format off
         D::create(this, {
-                            D::list(&frmLists::List1, "List1", 10, 10, 300, 200)
-                                .columns(3)
-                                .columnWidths("40,25%,*")
-                                .headings({"No", "Chapter", "Score"})
-                                .onChange(&frmLists::List1_Change)
-                                .onDoubleClick(&frmLists::List1_DoubleClick),
-                            D::list(&frmLists::List2, "List2", 10, 220, 300, 120)
-                                .bold()
-                                .onCellBackgroundPaint(&frmLists::List2_CellBackgroundPaint)
-                                .onCellTextPaint(&frmLists::List2_CellTextPaint),
-                        });
+            D::list(&frmLists::List1, "List1", 10,  10, 300, 200).columns(3).columnWidths("40,25%,*").headings({"No", "Chapter", "Score"})
+                .onChange(&frmLists::List1_Change).onDoubleClick(&frmLists::List1_DoubleClick),
+            D::list(&frmLists::List2, "List2", 10, 220, 300, 120).bold()
+                .onCellBackgroundPaint(&frmLists::List2_CellBackgroundPaint).onCellTextPaint(&frmLists::List2_CellTextPaint),
+        });
+        // clang-format on
     }
 };
 

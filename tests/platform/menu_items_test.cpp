@@ -2,9 +2,11 @@
 // chosen as a user would, and shortcuts as the framework writes them.
 #include "platform/Design.h"
 #include "platform/Menu.h"
+#include "support/UserInput.h"
 #include "support/WindowTest.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenuBar>
 
 namespace {
@@ -68,6 +70,29 @@ protected:
 };
 
 class frmPlain : public fw::Window {};
+
+class frmEditing : public fw::Window {
+public:
+    fw::TextField* txtInput = nullptr;
+    int selectAllHandled = 0;
+
+protected:
+    void Layout() override { SetMenuBar(&fw::SharedMenuBar<StudyBar>()); }
+    void CreateControls() override {
+        using D = fw::Design<frmEditing>;
+        // clang-format off
+        D::create(this, {
+            D::field(&frmEditing::txtInput, "txtInput", 10, 10, 120, 22, "hose"),
+        });
+        // clang-format on
+    }
+    void AddMenuHandlers() override {
+        AddMenuHandler("EditSelectAll", [this] {
+            ++selectAllHandled;
+            return true;
+        });
+    }
+};
 
 class frmBarless : public fw::Window {
 protected:
@@ -159,6 +184,20 @@ TEST_F(MenuItems, QuitItemThatNoHandlerTakesQuitsTheProgram) {
     plain.AddMenuHandler("FileQuit", [] { return true; }); // handled: no quit of its own
     EXPECT_TRUE(plain.ChooseMenuItem("FileQuit"));
     EXPECT_EQ(seam->quitCalls(), 1);
+}
+
+TEST_F(MenuItems, EditingItemActsOnTheFocusedTextBeforeTheWindowsHandler) {
+    frmEditing& window = fw::Instance<frmEditing>();
+    window.txtInput->SetFocus();
+    support::runEventLoop(); // the window becomes active and the field takes the focus
+    ASSERT_EQ(QApplication::focusWidget(), window.txtInput);
+    EXPECT_TRUE(window.ChooseMenuItem("EditSelectAll"));
+    EXPECT_EQ(window.txtInput->SelText(), "hose");
+    EXPECT_EQ(window.selectAllHandled, 0);
+
+    window.txtInput->clearFocus();
+    EXPECT_TRUE(window.ChooseMenuItem("EditSelectAll"));
+    EXPECT_EQ(window.selectAllHandled, 1);
 }
 
 TEST_F(MenuItems, ContentAreaLiesBelowTheMenuBar) {

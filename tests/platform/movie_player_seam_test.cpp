@@ -11,7 +11,11 @@ public:
 protected:
     void CreateControls() override {
         using D = fw::Design<frmMovie>;
-        D::create(this, {D::movie(&frmMovie::mov1, "mov1", 2, 3, 53, 44).hidden()});
+        // clang-format off
+        D::create(this, {
+            D::movie(&frmMovie::mov1, "mov1", 2, 3, 53, 44).hidden(),
+        });
+        // clang-format on
     }
 };
 

@@ -23,23 +23,16 @@ public:
 protected:
     void CreateControls() override {
         using D = fw::Design<frmChoices>;
+        // clang-format off
         D::create(this, {
-                            D::group(&frmChoices::grpCard, "grpCard", 10, 10, 200, 120),
-                            // Designed on: no Action, since events are bound after the design values.
-                            D::radio(&frmChoices::optA, "optA", 20, 20, 100, 20, "A")
-                                .in("grpCard")
-                                .value(true)
-                                .on(&frmChoices::optA_Action),
-                            D::radio(&frmChoices::optB, "optB", 20, 50, 100, 20, "B")
-                                .in("grpCard")
-                                .on(&frmChoices::optB_Action),
-                            D::radio(&frmChoices::optC, "optC", 20, 80, 100, 20, "C")
-                                .in("grpCard")
-                                .on(&frmChoices::optC_Action),
-                            D::radio(&frmChoices::radOther, "radOther", 220, 20, 100, 20, "Other")
-                                .value(true)
-                                .on(&frmChoices::radOther_Action),
-                        });
+            D::group(&frmChoices::grpCard,  "grpCard",   10, 10, 200, 120),
+            // Designed on: no Action, since events are bound after the design values.
+            D::radio(&frmChoices::optA,     "optA",      20, 20, 100, 20, "A").in("grpCard").value(true).on(&frmChoices::optA_Action),
+            D::radio(&frmChoices::optB,     "optB",      20, 50, 100, 20, "B").in("grpCard").on(&frmChoices::optB_Action),
+            D::radio(&frmChoices::optC,     "optC",      20, 80, 100, 20, "C").in("grpCard").on(&frmChoices::optC_Action),
+            D::radio(&frmChoices::radOther, "radOther", 220, 20, 100, 20, "Other").value(true).on(&frmChoices::radOther_Action),
+        });
+        // clang-format on
     }
 };
 

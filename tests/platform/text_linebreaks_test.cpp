@@ -13,11 +13,12 @@ public:
 protected:
     void CreateControls() override {
         using D = fw::Design<frmTexts>;
-        D::create(this,
-                  {
-                      D::label(&frmTexts::staCount, "staCount", 10, 10, 200, 80, "Untitled").multiline(),
-                      D::area(&frmTexts::txtNotes, "txtNotes", 10, 100, 200, 80),
-                  });
+        // clang-format off
+        D::create(this, {
+            D::label(&frmTexts::staCount, "staCount", 10,  10, 200, 80, "Untitled").multiline(),
+            D::area (&frmTexts::txtNotes, "txtNotes", 10, 100, 200, 80),
+        });
+        // clang-format on
     }
 };
 

@@ -33,13 +33,13 @@ public:
 protected:
     void CreateControls() override {
         using D = fw::Design<frmTimers>;
-        D::create(
-            this,
-            {
-                D::button(&frmTimers::cmdArm, "cmdArm", 10, 10, 60, 20, "Arm").on(&frmTimers::cmdArm_Action),
-                D::timer(&frmTimers::Timer1, "Timer1", 0, 1000).on(&frmTimers::Timer1_Action),
-                D::timer(&frmTimers::Timer2, "Timer2", 1, 0).on(&frmTimers::Timer2_Action),
-            });
+        // clang-format off
+        D::create(this, {
+            D::button(&frmTimers::cmdArm, "cmdArm", 10, 10, 60, 20, "Arm").on(&frmTimers::cmdArm_Action),
+            D::timer (&frmTimers::Timer1, "Timer1", 0, 1000).on(&frmTimers::Timer1_Action),
+            D::timer (&frmTimers::Timer2, "Timer2", 1, 0).on(&frmTimers::Timer2_Action),
+        });
+        // clang-format on
     }
     void Event_Open() override {
         QApplication::processEvents();

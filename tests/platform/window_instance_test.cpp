@@ -37,13 +37,13 @@ protected:
     void CreateControls() override {
         journal.push_back("CreateControls");
         using D = fw::Design<frmProbe>;
+        // clang-format off
         D::create(this, {
-                            D::field(&frmProbe::txtState, "txtState", 10, 10, 100, 22, "designed"),
-                            D::button(&frmProbe::cmdClose, "cmdClose", 10, 40, 80, 20, "Close")
-                                .on(&frmProbe::cmdClose_Action),
-                            D::button(&frmProbe::cmdCloseOther, "cmdCloseOther", 10, 70, 80, 20, "Other")
-                                .on(&frmProbe::cmdCloseOther_Action),
-                        });
+            D::field (&frmProbe::txtState,      "txtState",      10, 10, 100, 22, "designed"),
+            D::button(&frmProbe::cmdClose,      "cmdClose",      10, 40,  80, 20, "Close").on(&frmProbe::cmdClose_Action),
+            D::button(&frmProbe::cmdCloseOther, "cmdCloseOther", 10, 70,  80, 20, "Other").on(&frmProbe::cmdCloseOther_Action),
+        });
+        // clang-format on
     }
     void AddMenuHandlers() override { journal.push_back("AddMenuHandlers"); }
     void Event_Open() override {
@@ -68,8 +68,11 @@ protected:
     void Layout() override { ApplyDesign({.Title = "Closer", .Visible = false}); }
     void CreateControls() override {
         using D = fw::Design<frmCloser>;
-        D::create(this, {D::button(&frmCloser::cmdCloseProbe, "cmdCloseProbe", 0, 0, 50, 20, "Go")
-                             .on(&frmCloser::cmdCloseProbe_Action)});
+        // clang-format off
+        D::create(this, {
+            D::button(&frmCloser::cmdCloseProbe, "cmdCloseProbe", 0, 0, 50, 20, "Go").on(&frmCloser::cmdCloseProbe_Action),
+        });
+        // clang-format on
     }
 };
 

@@ -15,6 +15,7 @@ public:
     fw::Label* lblCaption = nullptr;
     fw::Canvas* Canvas1 = nullptr;
     QList<QPoint> windowPresses, canvasPresses;
+    QList<bool> contextual;
     bool canvasEntered = false;
 
     void Event_Paint(fw::Graphics& g) override {
@@ -31,6 +32,7 @@ public:
     }
     bool Canvas1_MouseDown(int x, int y) {
         canvasPresses << QPoint(x, y);
+        contextual << fw::IsContextualClick();
         return true;
     }
     void Canvas1_MouseEnter() { canvasEntered = true; }
@@ -44,13 +46,13 @@ protected:
     }
     void CreateControls() override {
         using D = fw::Design<frmPainted>;
+        // clang-format off
         D::create(this, {
-                            D::label(&frmPainted::lblCaption, "lblCaption", 100, 100, 80, 20, "Caption"),
-                            D::canvas(&frmPainted::Canvas1, "Canvas1", 100, 10, 60, 60)
-                                .onPaint(&frmPainted::Canvas1_Paint)
-                                .onMouseDown(&frmPainted::Canvas1_MouseDown)
-                                .onMouseEnter(&frmPainted::Canvas1_MouseEnter),
-                        });
+            D::label (&frmPainted::lblCaption, "lblCaption", 100, 100, 80, 20, "Caption"),
+            D::canvas(&frmPainted::Canvas1,    "Canvas1",    100,  10, 60, 60).onPaint(&frmPainted::Canvas1_Paint)
+                .onMouseDown(&frmPainted::Canvas1_MouseDown).onMouseEnter(&frmPainted::Canvas1_MouseEnter),
+        });
+        // clang-format on
     }
 };
 
@@ -72,6 +74,14 @@ TEST_F(WindowPaint, PressOutsideEveryControlReachesTheWindow) {
     support::click(window.Canvas1, QPoint(7, 8));
     EXPECT_EQ(window.windowPresses, QList<QPoint>{QPoint(20, 30)});
     EXPECT_EQ(window.canvasPresses, QList<QPoint>{QPoint(7, 8)});
+}
+
+TEST_F(WindowPaint, RightClickIsAContextualClick) {
+    frmPainted& window = fw::Instance<frmPainted>();
+    support::click(window.Canvas1, QPoint(1, 1));
+    support::click(window.Canvas1, QPoint(1, 1), Qt::RightButton);
+    EXPECT_EQ(window.contextual, (QList<bool>{false, true}));
+    EXPECT_FALSE(fw::IsContextualClick()); // only while the handler runs
 }
 
 TEST_F(WindowPaint, MouseEnteringACanvas) {
