@@ -2,8 +2,10 @@
 #include "platform/Menu.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStringList>
+#include <QTextEdit>
 
 namespace fw {
 
@@ -60,6 +62,40 @@ bool MenuItem::IsEditItem() const {
     static const QStringList names = {"EditUndo",  "EditCut",   "EditCopy",
                                       "EditPaste", "EditClear", "EditSelectAll"};
     return names.contains(Name());
+}
+
+bool PerformEditItem(QWidget* textControl, const QString& item) {
+    if (auto* line = qobject_cast<QLineEdit*>(textControl)) {
+        if (item == "EditUndo")
+            line->undo();
+        else if (item == "EditCut")
+            line->cut();
+        else if (item == "EditCopy")
+            line->copy();
+        else if (item == "EditPaste")
+            line->paste();
+        else if (item == "EditClear")
+            line->del();
+        else if (item == "EditSelectAll")
+            line->selectAll();
+        return true;
+    }
+    if (auto* text = qobject_cast<QTextEdit*>(textControl)) {
+        if (item == "EditUndo")
+            text->undo();
+        else if (item == "EditCut")
+            text->cut();
+        else if (item == "EditCopy")
+            text->copy();
+        else if (item == "EditPaste")
+            text->paste();
+        else if (item == "EditClear")
+            text->textCursor().removeSelectedText();
+        else if (item == "EditSelectAll")
+            text->selectAll();
+        return true;
+    }
+    return false;
 }
 
 MenuItem* MenuItem::Append(MenuItem* item) {

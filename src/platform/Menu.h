@@ -107,6 +107,10 @@ QKeySequence ShortcutSequence(const QString& shortcut);
 // item a user picks.
 void FillMenu(QMenu* menu, const MenuItem& base, const std::function<void(MenuItem*)>& chosen);
 
+// Carries out a standard text-editing item (EditUndo, EditCut, EditCopy, EditPaste, EditClear,
+// EditSelectAll) on a text field or text area; false when the widget is neither.
+bool PerformEditItem(QWidget* textControl, const QString& itemName);
+
 // A contextual menu: code appends items to Base(), then Popup shows them at a point of the
 // screen and returns the item the user chose, or nullptr. Tests never see a menu open: they
 // install a chooser, which receives the menu as built (its QMenu can be inspected) and returns

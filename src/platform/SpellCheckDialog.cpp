@@ -2,8 +2,8 @@
 #include "platform/SpellCheckDialog.h"
 
 #include "platform/SpellChecker.h"
+#include "platform/SpellingMenu.h"
 
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,13 +19,6 @@ namespace {
 std::function<void(SpellCheckDialog&)>& driver() {
     static std::function<void(SpellCheckDialog&)> d;
     return d;
-}
-
-void replaceRange(QTextEdit* area, int start, int length, const QString& text) {
-    QTextCursor cursor(area->document());
-    cursor.setPosition(start);
-    cursor.setPosition(start + length, QTextCursor::KeepAnchor);
-    cursor.insertText(text);
 }
 
 } // namespace
@@ -143,7 +136,7 @@ void SpellCheckDialog::Change() {
     const QString text = replacement();
     if (text != m_word) {
         m_edits.append({area, m_start, int(text.size()), m_word});
-        replaceRange(area, m_start, m_word.size(), text);
+        replaceText(area, m_start, m_word.size(), text);
     }
     advance(m_start + text.size());
 }
@@ -163,7 +156,7 @@ void SpellCheckDialog::Learn() {
 void SpellCheckDialog::Cancel() {
     // Later changes first, so that each recorded place is still where it was.
     for (auto it = m_edits.crbegin(); it != m_edits.crend(); ++it)
-        if (it->area) replaceRange(it->area, it->start, it->length, it->before);
+        if (it->area) replaceText(it->area, it->start, it->length, it->before);
     m_edits.clear();
     QDialog::reject();
 }

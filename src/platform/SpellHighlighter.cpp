@@ -1,14 +1,10 @@
-// Marking and contextual-menu corrections for spell-checked text areas.
+// Marking of misspelt words, and the attachment of spell checking to any text area.
 #include "platform/SpellHighlighter.h"
 
 #include "platform/SpellChecker.h"
+#include "platform/SpellingMenu.h"
 
-#include <QMenu>
-#include <QPointer>
-#include <QScrollBar>
 #include <QSignalBlocker>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTextEdit>
 
 namespace fw {
@@ -54,59 +50,11 @@ SpellHighlighter* attachSpellChecking(QTextEdit* area, SpellMarking marking) {
     area->setContextMenuPolicy(Qt::CustomContextMenu);
     // A scroll area reports the request in viewport coordinates.
     QObject::connect(area, &QWidget::customContextMenuRequested, area, [area](const QPoint& pos) {
-        QMenu* menu = spellingContextMenu(area, pos);
-        menu->exec(area->viewport()->mapToGlobal(pos));
-        delete menu;
+        SpellingMenu menu(area, pos);
+        menu.AppendEditItems();
+        menu.Popup(area->viewport()->mapToGlobal(pos));
     });
     return highlighter;
-}
-
-bool addSpellingItems(QMenu* menu, QTextEdit* area, const QPoint& pos) {
-    SpellChecker& kit = SpellChecker::instance();
-    if (!kit.HasDictionary()) return false;
-    const QTextCursor at = area->cursorForPosition(pos);
-    const QTextBlock block = at.block();
-    const int offset = at.positionInBlock();
-    for (const SpellWord& w : kit.Misspellings(block.text())) {
-        if (offset < w.start || offset > w.start + w.length) continue;
-        const int start = block.position() + w.start;
-        const QPointer<QTextEdit> target(area);
-        const QStringList suggestions = kit.Suggestions(w.word);
-        for (const QString& suggestion : suggestions) {
-            QObject::connect(menu->addAction(suggestion), &QAction::triggered, menu,
-                             [target, start, w, suggestion] {
-                                 if (!target) return;
-                                 QTextCursor cursor(target->document());
-                                 cursor.setPosition(start);
-                                 cursor.setPosition(start + w.length, QTextCursor::KeepAnchor);
-                                 cursor.insertText(suggestion);
-                             });
-        }
-        if (suggestions.isEmpty()) menu->addAction(QObject::tr("No Guesses Found"))->setEnabled(false);
-        menu->addSeparator();
-        const QString word = w.word;
-        QObject::connect(menu->addAction(QObject::tr("Learn Spelling")), &QAction::triggered, menu,
-                         [word] { SpellChecker::instance().Learn(word); });
-        QObject::connect(menu->addAction(QObject::tr("Ignore Spelling")), &QAction::triggered, menu,
-                         [word] { SpellChecker::instance().Ignore(word); });
-        return true;
-    }
-    return false;
-}
-
-QMenu* spellingContextMenu(QTextEdit* area, const QPoint& pos) {
-    // The standard menu wants document coordinates (for links under the pointer).
-    const QPoint documentPos =
-        pos + QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
-    QMenu* standard = area->createStandardContextMenu(documentPos);
-    auto* menu = new QMenu(area);
-    if (addSpellingItems(menu, area, pos)) menu->addSeparator();
-    for (QAction* action : standard->actions()) {
-        action->setParent(menu);
-        menu->addAction(action);
-    }
-    delete standard;
-    return menu;
 }
 
 } // namespace fw

@@ -1,12 +1,10 @@
 // Spell checking on a text area: the marking of misspelt words (the platform's spell-check
-// underline, in red) and the spelling items of the area's contextual menu. Any QTextEdit can take
-// it through attachSpellChecking; the kit's own area class builds on the same pieces.
+// underline, in red) and the spelling contextual menu. Any QTextEdit can take it through
+// attachSpellChecking; the kit's own area class (MagicSpellerTA) builds on the same pieces.
 #pragma once
 
 #include <QSyntaxHighlighter>
 
-class QMenu;
-class QPoint;
 class QTextEdit;
 
 namespace fw {
@@ -36,18 +34,9 @@ private:
     bool m_marking;
 };
 
-// Attaches the highlighter and the spelling contextual menu to the area (once; a second call
-// returns the highlighter already there).
+// Attaches the highlighter and the contextual menu to the area (once; a second call returns the
+// highlighter already there). The menu holds the spelling items (SpellingMenu), then the standard
+// editing items.
 SpellHighlighter* attachSpellChecking(QTextEdit* area, SpellMarking marking = SpellMarking::Live);
-
-// Adds the spelling items for the misspelt word at pos (viewport coordinates) to the menu: up to
-// the kit's limit of suggestions (or a disabled "No Guesses Found"), a separator, "Learn Spelling"
-// and "Ignore Spelling". A suggestion replaces the word in the area. Adds nothing when no
-// dictionary is loaded or the word there is right; returns whether it added anything.
-bool addSpellingItems(QMenu* menu, QTextEdit* area, const QPoint& pos);
-
-// The area's whole contextual menu, not shown: the spelling items, a separator, then the area's
-// standard editing actions. The caller owns it (exec it, or inspect it in a test).
-QMenu* spellingContextMenu(QTextEdit* area, const QPoint& pos);
 
 } // namespace fw

@@ -37,37 +37,7 @@ std::vector<Window*>& liveWindows() {
 bool standardEdit(const QWidget* window, const QString& item) {
     QWidget* focus = QApplication::focusWidget();
     if (!focus || focus->window() != window) return false;
-    if (auto* line = qobject_cast<QLineEdit*>(focus)) {
-        if (item == "EditUndo")
-            line->undo();
-        else if (item == "EditCut")
-            line->cut();
-        else if (item == "EditCopy")
-            line->copy();
-        else if (item == "EditPaste")
-            line->paste();
-        else if (item == "EditClear")
-            line->del();
-        else if (item == "EditSelectAll")
-            line->selectAll();
-        return true;
-    }
-    if (auto* text = qobject_cast<QTextEdit*>(focus)) {
-        if (item == "EditUndo")
-            text->undo();
-        else if (item == "EditCut")
-            text->cut();
-        else if (item == "EditCopy")
-            text->copy();
-        else if (item == "EditPaste")
-            text->paste();
-        else if (item == "EditClear")
-            text->textCursor().removeSelectedText();
-        else if (item == "EditSelectAll")
-            text->selectAll();
-        return true;
-    }
-    return false;
+    return PerformEditItem(focus, item);
 }
 
 } // namespace
