@@ -69,6 +69,15 @@ TEST_F(ListboxRows, RowsAndCells) {
     EXPECT_TRUE(list->HasHeading());
 }
 
+TEST_F(ListboxRows, SortByAColumn) {
+    frmLists& window = fw::Instance<frmLists>();
+    addRows(window.List2, {"Pumps", "Hose", "Ladders"});
+    window.List2->SetSortedColumn(0);
+    window.List2->Sort();
+    EXPECT_EQ(QStringList({window.List2->List(0), window.List2->List(1), window.List2->List(2)}),
+              (QStringList{"Hose", "Ladders", "Pumps"}));
+}
+
 TEST_F(ListboxRows, SelectedRowAndItsChange) {
     frmLists& window = fw::Instance<frmLists>();
     fw::Listbox* list = window.List1;

@@ -17,8 +17,10 @@ public:
     QList<QPoint> windowPresses, canvasPresses;
     QList<bool> contextual;
     bool canvasEntered = false;
+    int paints = 0;
 
     void Event_Paint(fw::Graphics& g) override {
+        ++paints;
         g.ForeColor = QColor(255, 0, 0);
         g.FillRect(50, 0, 10, 10);
     }
@@ -65,6 +67,16 @@ TEST_F(WindowPaint, BackdropAtItsNaturalSizeThenPaintThenControls) {
     EXPECT_NE(image.pixelColor(45, 35), QColor(0, 255, 0));  // beyond the backdrop's own size
     EXPECT_EQ(image.pixelColor(55, 5), QColor(255, 0, 0));   // Event_Paint
     EXPECT_EQ(image.pixelColor(102, 12), QColor(0, 0, 255)); // the canvas's Paint, at its place
+}
+
+TEST_F(WindowPaint, RefreshAsksForAPaintAndUpdateNowPaintsAtOnce) {
+    frmPainted& window = fw::Instance<frmPainted>();
+    support::runEventLoop();
+    const int before = window.paints;
+    window.Refresh(true);
+    EXPECT_EQ(window.paints, before);
+    window.UpdateNow();
+    EXPECT_GT(window.paints, before); // inside the caller, not later from the event loop
 }
 
 TEST_F(WindowPaint, PressOutsideEveryControlReachesTheWindow) {
