@@ -113,8 +113,8 @@ bool PerformEditItem(QWidget* textControl, const QString& itemName);
 
 // A contextual menu: code appends items to Base(), then Popup shows them at a point of the
 // screen and returns the item the user chose, or nullptr. Tests never see a menu open: they
-// install a chooser, which receives the menu as built (its QMenu can be inspected) and returns
-// the item to choose.
+// install a chooser, which receives the menu as built (Texts() is what a user would see) and
+// returns the item to choose.
 class ContextMenu {
 public:
     ContextMenu();
