@@ -183,13 +183,13 @@ void Listbox::layoutColumns() {
     std::vector<int> widths(columnCount(), -1);
     int used = 0, shares = 0;
     for (int column = 0; column < columnCount(); ++column) {
-        const QString spec = column < given.size() ? given[column].trimmed() : QString();
+        const QString written = column < given.size() ? given[column].trimmed() : QString();
         bool number = false;
-        if (spec.endsWith('%')) {
-            const double percent = spec.chopped(1).toDouble(&number);
+        if (written.endsWith('%')) {
+            const double percent = written.chopped(1).toDouble(&number);
             if (number) widths[column] = int(total * percent / 100);
-        } else if (!spec.isEmpty() && spec != "*") {
-            widths[column] = spec.toInt(&number);
+        } else if (!written.isEmpty() && written != "*") {
+            widths[column] = written.toInt(&number);
             if (!number) widths[column] = -1;
         }
         if (widths[column] < 0)
