@@ -38,8 +38,12 @@
 
 namespace fw {
 
-// One row of a design table, ready to make its control on a window of class W.
-template <class W> struct DesignRow { std::function<void(W&)> make; };
+// One row of a design table, ready to make its control on a window of class W. The name lets a
+// window gather the rows of several tables and make them in its own creation order.
+template <class W> struct DesignRow {
+    std::function<void(W&)> make;
+    QString name;
+};
 
 namespace detail {
 [[noreturn]] void designError(const QString& message);
@@ -316,7 +320,7 @@ public:
     }
 
     operator DesignRow<W>() const {
-        return {[row = *this](W& window) { row.make(window); }};
+        return {[row = *this](W& window) { row.make(window); }, name_};
     }
 
 private:
@@ -363,7 +367,7 @@ public:
         return *this;
     }
     operator DesignRow<W>() const {
-        return {[row = *this](W& window) {
+        auto make = [row = *this](W& window) {
             auto* timer = new Timer(&window);
             timer->SetName(row.name_);
             window.AddTimer(timer);
@@ -371,7 +375,8 @@ public:
             timer->SetMode(row.mode_);
             timer->SetPeriod(row.period_);
             if (row.action_) timer->Action = row.action_(&window);
-        }};
+        };
+        return {make, name_};
     }
 
 private:
