@@ -1,0 +1,71 @@
+// The session stopwatch: its reading in the status bar, the start/stop arrow and the reset arrow
+// beside it, the hidden reset button and the Options menu's three stopwatch items. The running
+// stopwatch is Timer1 repeating; SW remembers what the start/stop arrow does next.
+#include "platform/Text.h"
+#include "study/frmMain.h"
+
+// SW 0: the next click stops the stopwatch; SW 1: it starts it.
+bool frmMain::PopupArrow1_MouseDown(int, int) {
+    if (SW == 0) {
+        StopStopWatch();
+        SW = 1;
+    } else if (SW == 1) {
+        StartStopWatch();
+        SW = 0;
+    }
+    return false;
+}
+
+// A stopped stopwatch ends at "00:00"; a running one stops at its reading (the start does
+// nothing while it runs). Either way the start/stop arrow's next click starts it.
+bool frmMain::PopupArrow2_MouseDown(int, int) {
+    elapsedTime = 0;
+    StartStopWatch();
+    StopStopWatch();
+    SW = 1;
+    return false;
+}
+
+void frmMain::cmdReset_Action() {
+    elapsedTime = 0;
+    StartStopWatch();
+    StopStopWatch();
+}
+
+// A key that reaches the status bar refreshes the reading, running or not.
+bool frmMain::GroupBox1_KeyDown(const QString&) {
+    UpdateStopWatch();
+    return false;
+}
+
+bool frmMain::_OptionsStartStopwatch_Action() {
+    StartStopWatch();
+    return false;
+}
+
+bool frmMain::_OptionsStopStopwatch_Action() {
+    StopStopWatch();
+    return false;
+}
+
+bool frmMain::_OptionsResetStopwatch_Action() {
+    elapsedTime = 0;
+    StartStopWatch();
+    StopStopWatch();
+    return false;
+}
+
+// Starts Timer1 repeating, from startTime = the clock's second minus elapsedTime, when it is off
+// (comes with the window's timers).
+void frmMain::StartStopWatch() {}
+
+// Takes the reading once more and turns Timer1 off, when it runs (comes with the window's timers).
+void frmMain::StopStopWatch() {}
+
+// The reading counts whole seconds of the clock since startTime, not ticks, so a late tick only
+// refreshes the label later. Minutes are not capped: a hundred minutes read "100:00".
+void frmMain::UpdateStopWatch() {
+    elapsedTime = fw::CInt(fw::seam().Microseconds() / 1'000'000 - startTime);
+    txtTimer2->SetText(fw::Format(fw::Floor(elapsedTime / 60.0), "00") + ":" +
+                       fw::Format(elapsedTime % 60, "00"));
+}

@@ -1,0 +1,19 @@
+// Opening the study window: the steps its Open event takes before the first question shows.
+#include "platform/Folders.h"
+#include "study/frmMain.h"
+
+// The resizing kit has recorded the designed layout before this runs and scales it once after.
+void frmMain::Event_Open() {
+    ResizeMode(0);
+    QR5D.SetDatabaseFile(fw::Folders::DatabasePath());
+    if (!QR5D.Connect()) {
+        fw::seam().MsgBox("Cannot open the database.  Aborting.");
+        fw::seam().Quit();
+        return;
+    }
+    openQuestionSet();
+}
+
+// Applies the skin, lists the chapters in cmb1, starts the stopwatch, selects the question set of
+// txtK and shows its first question, and sets up the answer mode (comes with the question set).
+void frmMain::openQuestionSet() {}

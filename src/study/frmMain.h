@@ -1,0 +1,285 @@
+// The study window: where the user works through a question set one question at a time. This
+// class is the window's one declaration; its design tables live in src/study/ (one file per
+// panel) and each handler is defined in the folder of the subsystem it belongs to.
+//
+// Everything here is public, as other windows read and write the window's fields by name, push
+// its hidden buttons and call its methods.
+#pragma once
+
+#include "platform/Canvas.h"
+#include "platform/Controls.h"
+#include "platform/Database.h"
+#include "platform/Design.h"
+#include "platform/ElasticWindow.h"
+
+#include <vector>
+
+class frmMain : public fw::ElasticWindow {
+public:
+    frmMain() = default;
+
+    // ---- Declared properties, in their declared order
+    fw::RecordSet rs;     // the current question set; its current row is the question on screen
+    bool AddMode = false; // True from New until Save
+    fw::RecordSet cs;     // the whole Questions table, selected only to count it
+    fw::RecordSet rs2;    // the Settings1 row
+    int elapsedTime = 0;  // stopwatch seconds elapsed
+    int startTime = 0;    // clock second at which the running stopwatch read 0
+    int SW = 0;           // the start/stop arrow's state: 0 its next click stops, 1 it starts
+    fw::RecordSet xc;     // the authoring panel's target chapter, selected to count it
+    fw::Database QR5D;    // the window's own connection to the question bank
+    fw::RecordSet cl;     // the Clone table, to find the last saved-session number
+    int NZ = 0;           // chapters in the random-test chooser's list of chapters to include
+    fw::RecordSet wq;     // cursor over the Mark table, moved in step with rs
+
+    // ---- Controls, by panel (each panel's table lists them in this order)
+
+    // Status bar
+    fw::GroupBox* GroupBox1 = nullptr;
+    fw::GroupBox* GroupBox3 = nullptr;
+    fw::Label* txtTimer2 = nullptr;
+    fw::ProgressBar* ProgressBar1 = nullptr;
+    fw::GroupBox* GroupBox4 = nullptr;
+    fw::Label* txtOption = nullptr;
+    fw::GroupBox* GroupBox5 = nullptr;
+    fw::Label* txtDate = nullptr;
+    fw::Label* lblTime = nullptr;
+    fw::Label* lblDate = nullptr;
+    fw::Label* lbl2 = nullptr;
+    fw::PopupArrow* PopupArrow1 = nullptr;
+    fw::PopupArrow* PopupArrow2 = nullptr;
+    fw::GroupBox* GroupBox6 = nullptr;
+    fw::Label* lblMarrowvale = nullptr;
+    fw::GroupBox* GroupBox8 = nullptr;
+    fw::Label* lblX = nullptr;
+    fw::GroupBox* GroupBox7 = nullptr;
+    fw::Label* lblState = nullptr;
+    fw::Label* txtSet = nullptr;
+    fw::Label* lblB = nullptr;
+
+    // Score panel and the Cheat button
+    fw::GroupBox* grp1 = nullptr;
+    fw::TextField* txtCorrect = nullptr;
+    fw::Label* lblScore = nullptr;
+    fw::Label* lblCount2 = nullptr;
+    fw::Label* lblIncorrect = nullptr;
+    fw::Label* lblCorrect = nullptr;
+    fw::TextField* txtScore = nullptr;
+    fw::TextField* txtCount1 = nullptr;
+    fw::TextField* txtIncorrect = nullptr;
+    fw::PushButton* cmdCheat = nullptr;
+
+    // Memory panel
+    fw::GroupBox* grp2 = nullptr;
+    fw::TextField* txtX = nullptr;
+    fw::TextField* txtElephant = nullptr;
+    fw::TextField* txtSnoop = nullptr;
+    fw::Label* sta11 = nullptr;
+    fw::Label* sta12 = nullptr;
+    fw::Label* lblSnoop = nullptr;
+    fw::TextField* txtRemember = nullptr;
+    fw::Label* StaticText14 = nullptr;
+    fw::PushButton* cmdClearSnoop = nullptr;
+    fw::PushButton* cmdClearMemory = nullptr;
+    fw::PushButton* cmdClearElephant = nullptr;
+
+    // Command bar
+    fw::GroupBox* GroupBox11 = nullptr;
+    fw::PushButton* cmdTerms = nullptr;
+    fw::PushButton* cmdBuild = nullptr;
+    fw::PushButton* cmdExit = nullptr;
+    fw::PushButton* cmdNotes = nullptr;
+    fw::PushButton* cmdTransfer = nullptr;
+    fw::PushButton* cmdRecall = nullptr;
+    fw::PushButton* cmdSearch = nullptr;
+    fw::PushButton* cmdClone = nullptr;
+    fw::PushButton* cmdReview1 = nullptr;
+
+    // Chapter bar
+    fw::GroupBox* GroupBox13 = nullptr;
+    fw::Label* lblChapter = nullptr;
+    fw::TextField* txtChapter = nullptr;
+    fw::Label* lblChapter1 = nullptr;
+    fw::TextField* txtQNUM = nullptr;
+    fw::Label* lblChapter2 = nullptr;
+    fw::TextField* txtCall = nullptr;
+    fw::Label* lblChapter3 = nullptr;
+    fw::TextField* txtLevel = nullptr;
+    fw::Label* lblLevel = nullptr;
+    fw::TextField* txtCount = nullptr;
+    fw::Label* lblCount = nullptr;
+    fw::TextField* txtSqlCall = nullptr;
+    fw::Label* lblTCount = nullptr;
+    fw::Label* lblFont = nullptr;
+    fw::TextField* txtIDKey = nullptr;
+    fw::PopupMenu* cmb1 = nullptr;
+
+    // State fields that belong to no panel
+    fw::TextField* txtN = nullptr;
+    fw::TextField* txtTimer = nullptr;
+    fw::TextField* txtSnoop2 = nullptr;
+    fw::TextField* txtInput = nullptr;
+    fw::TextField* txtImage = nullptr;
+    fw::TextField* txtCloneNum = nullptr;
+    fw::TextField* txtKey = nullptr;
+    fw::TextField* txtLastClone = nullptr;
+    fw::TextField* txtTemp = nullptr;
+    fw::TextField* txtSkin = nullptr;
+    fw::TextField* txtTeach = nullptr;
+    fw::TextField* txtChapterLook = nullptr;
+    fw::TextField* txtK = nullptr;
+    fw::TextField* txtVideo = nullptr;
+    fw::TextField* txtQNUMLook = nullptr;
+    fw::TextField* txtLastScore = nullptr;
+    fw::TextField* txtCloneTell = nullptr;
+
+    // Hidden command buttons that belong to no panel
+    fw::PushButton* cmdPrint2 = nullptr;
+    fw::PushButton* cmdReset = nullptr;
+    fw::PushButton* PushButton2 = nullptr;
+    fw::PushButton* cmdResume = nullptr;
+    fw::PushButton* cmdResume2 = nullptr;
+    fw::PushButton* cmdReport = nullptr;
+    fw::PushButton* cmdUnanswered = nullptr;
+    fw::PushButton* cmdElephant = nullptr;
+    fw::PushButton* cmdPrint = nullptr;
+    fw::PushButton* cmdInput = nullptr;
+    fw::PushButton* cmdCopy = nullptr;
+    fw::PushButton* cmdReview = nullptr;
+    fw::PushButton* cmdReport2 = nullptr;
+    fw::PushButton* cmdResume3 = nullptr;
+    fw::PushButton* cmdFindFast = nullptr;
+
+    // ---- Control event handlers (each defined with its subsystem)
+
+    // Question set and display (src/questionset/)
+    void cmdTerms_Action();
+    void cmdBuild_Action();
+    void cmdNotes_Action();
+    void cmdReview1_Action();
+    void cmdSearch_Action();
+    void cmb1_Change();
+    void cmdUnanswered_Action();
+    void cmdElephant_Action();
+    void cmdResume3_Action();
+    void cmdFindFast_Action();
+    bool txtInput_KeyDown(const QString& key);
+    void txtInput_LostFocus();
+
+    // Answering, scoring and sessions (src/answering/)
+    bool GroupBox1_KeyDown(const QString& key);
+    bool PopupArrow1_MouseDown(int x, int y);
+    bool PopupArrow2_MouseDown(int x, int y);
+    void cmdReset_Action();
+    void cmdCheat_Action();
+    void cmdClearSnoop_Action();
+    void cmdClearMemory_Action();
+    void cmdClearElephant_Action();
+    void cmdExit_Action();
+    void cmdRecall_Action();
+    void cmdClone_Action();
+    void cmdResume2_Action();
+
+    // Appearance (src/appearance/)
+    bool lblFont_MouseDown(int x, int y);
+
+    // Authoring (src/authoring/)
+    bool lblState_MouseDown(int x, int y);
+    bool txtLevel_KeyDown(const QString& key);
+    void txtLevel_KeyUp(const QString& key);
+    void cmdTransfer_Action();
+    void cmdCopy_Action();
+
+    // Printing (src/printing/)
+    void cmdReport_Action();
+    void cmdReport2_Action();
+
+    // Dormant commands (src/dormant/)
+    void cmdPrint2_Action();
+    void PushButton2_Action();
+    void cmdResume_Action();
+    void cmdPrint_Action();
+    void cmdInput_Action();
+    void cmdReview_Action();
+
+    // ---- Menu handlers: true when the command was handled
+
+    // Question set and display (src/questionset/)
+    bool _QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase_Action();
+    bool _QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter_Action();
+    bool _QuestionsDrillQuestionsSavedInElephantModeCurrentChapter_Action();
+    bool _QuestionsAllElephant_Action();
+    bool _QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_Action();
+    bool _QuestionsDisplayLevel1QuestionsOnly_Action();
+    bool _QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase_Action();
+    bool _ClearElephantChapter_Action();
+    bool _ClearAllElephantMemory_Action();
+    bool _RandomMultiple_Action();
+    bool _RandomFromCurrent_Action();
+    bool _RandomAll_Action();
+    bool _QuestionsRamdomizeQuestions_Action();
+    bool _QuestionsOrderQuestions_Action();
+    bool _QuestionsDisplayLevel2QuestionsOnly_Action();
+    bool _QuestionsResetToDisplayBothLevels_Action();
+    bool _ClearMarkers_Action();
+
+    // Answering, scoring and sessions (src/answering/)
+    bool _mnuBipassAnswerButton_Action();
+    bool _OptionsStartStopwatch_Action();
+    bool _mnuUserAnswerButton_Action();
+    bool _OptionsStopStopwatch_Action();
+    bool _OptionsResetStopwatch_Action();
+    bool _OptionsTurboAnswer_Action();
+    bool _OptionsDontTell_Action();
+    bool _HelpAboutQuorrel102_Action();
+    bool _HelpMarrowvaleWebsite_Action();
+    bool _FileExit_Action();
+    bool _OptionShowCorrect_Action();
+    bool _OptionsReviewMode_Action();
+    bool _Help_Videos_Action();
+    bool _HelpDownloadMarrowvaleUserGuide_Action();
+    bool _EditSelectAll_Action();
+
+    // Appearance (src/appearance/)
+    bool _ChangeType_Action();
+
+    // Authoring (src/authoring/)
+    bool _QuestionsUnlockQuestions_Action();
+    bool _QuestionsLockQuestions_Action();
+    bool _RenumberQuestions_Action();
+    bool _RenumberDatabase_Action();
+    bool _SpellCheck_Action();
+
+    // ---- Methods
+    void StartStopWatch();
+    void StopStopWatch();
+    void UpdateStopWatch();
+
+protected:
+    // Construction (src/study/frmMain.cpp)
+    void Layout() override;
+    void CreateControls() override;
+    void AddMenuHandlers() override;
+
+    // The Open event (src/questionset/)
+    void Event_Open() override;
+
+private:
+    using Rows = std::vector<fw::DesignRow<frmMain>>;
+
+    // The design tables, one per panel, each in its own file of src/study/. CreateControls
+    // makes their rows in the window's creation order, which interleaves them.
+    Rows statusBarRows();
+    Rows scorePanelRows();
+    Rows memoryPanelRows();
+    Rows commandBarRows();
+    Rows chapterBarRows();
+    Rows stateFieldRows();
+    Rows hiddenButtonRows();
+
+    // What opening does beyond the first steps: the skin, the chapter list, the stopwatch, the
+    // question set and the answer mode (src/questionset/).
+    void openQuestionSet();
+    // The three memory resets: ask, then run the statements as one change (src/answering/).
+    void clearMemory(const QString& question, const QString& explanation, const QStringList& statements);
+};

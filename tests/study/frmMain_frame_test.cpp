@@ -1,0 +1,57 @@
+// The study window's frame and the stacking of its controls: its size, title and missing close
+// box, and which control lies above which.
+#include "study/frmMain.h"
+#include "support/BankWindowTest.h"
+
+#include <QPoint>
+
+namespace {
+
+using frmMainFrame = support::BankWindowTest;
+
+TEST_F(frmMainFrame, OpensAtItsDesignedSizeWithItsTitleAndNoCloseBox) {
+    frmMain& window = fw::Instance<frmMain>();
+    EXPECT_TRUE(window.Visible());
+    EXPECT_EQ(window.Width(), 1277);
+    EXPECT_EQ(window.Height(), 765);
+    EXPECT_EQ(window.Title(), "Veltrane Version 2.0 - Apple Version");
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+QStringList namesOf(const frmMain& window, int from, int count) {
+    QStringList names;
+    for (int i = from; i < from + count; ++i)
+        names << window.ControlAt(i)->Name();
+    return names;
+}
+
+TEST_F(frmMainFrame, MakesItsFirstAndLastControlsInTheDesignedOrder) {
+    frmMain& window = fw::Instance<frmMain>();
+    EXPECT_EQ(namesOf(window, 0, 8), (QStringList{"cmdPrint2", "cmdReset", "GroupBox1", "GroupBox3",
+                                                  "txtTimer2", "ProgressBar1", "GroupBox4", "txtOption"}));
+    const int last = window.ControlCount();
+    EXPECT_EQ(
+        namesOf(window, last - 13, 13),
+        (QStringList{"cmdReview", "txtTemp", "cmdReport2", "cmdResume3", "txtSkin", "cmdFindFast", "txtTeach",
+                     "txtChapterLook", "txtK", "txtVideo", "txtQNUMLook", "txtLastScore", "txtCloneTell"}));
+}
+
+// Qt draws a later sibling above an earlier one: the window's own controls must stand in the
+// content area in creation order, or a panel would hide the control designed over it.
+TEST_F(frmMainFrame, LaterControlsLieAboveEarlierOnes) {
+    frmMain& window = fw::Instance<frmMain>();
+    QStringList designed, stacked;
+    for (int i = 0; i < window.ControlCount(); ++i)
+        if (!window.ControlAt(i)->Container()) designed << window.ControlAt(i)->Name();
+    for (QObject* child : window.contentArea()->children())
+        if (auto* control = dynamic_cast<fw::Control*>(child)) stacked << control->Name();
+    EXPECT_EQ(stacked, designed);
+
+    // The status bar's top edge runs under the command bar, made after it.
+    QWidget* top = window.contentArea()->childAt(QPoint(700, 719));
+    EXPECT_TRUE(top == window.GroupBox11 || window.GroupBox11->isAncestorOf(top));
+}
+
+} // namespace
