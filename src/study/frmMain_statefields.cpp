@@ -4,27 +4,25 @@
 
 frmMain::Rows frmMain::stateFieldRows() {
     using D = fw::Design<frmMain>;
+    // clang-format off
     return {
-        D::field(&frmMain::txtN, "txtN", 1320, 547, 76, 22).hidden(),
-        D::field(&frmMain::txtTimer, "txtTimer", 1277, 78, 119, 22).hidden(),
-        D::field(&frmMain::txtSnoop2, "txtSnoop2", 1302, 324, 147, 20).hidden(),
-        D::field(&frmMain::txtInput, "txtInput", 1066, 655, 165, 21)
-            .hidden()
-            .align(2)
-            .onKeyDown(&frmMain::txtInput_KeyDown)
-            .onLostFocus(&frmMain::txtInput_LostFocus),
-        D::field(&frmMain::txtImage, "txtImage", 132, -38, 218, 21).hidden(),
-        D::field(&frmMain::txtCloneNum, "txtCloneNum", 2, 39, 113, 18, "txtCloneNum").hidden(),
-        D::field(&frmMain::txtKey, "txtKey", 329, 38, 116, 27, "txtKey").hidden(),
-        D::field(&frmMain::txtLastClone, "txtLastClone", 970, 56, 89, 22, "txtLastClone").hidden(),
-        D::field(&frmMain::txtTemp, "txtTemp", 888, 662, 161, 19).hidden(),
-        D::field(&frmMain::txtSkin, "txtSkin", 1297, 187, 103, 19).hidden(),
-        D::field(&frmMain::txtTeach, "txtTeach", 323, -38, 192, 14).hidden(),
-        D::field(&frmMain::txtChapterLook, "txtChapterLook", -161, 7, 218, 19).hidden(),
-        D::field(&frmMain::txtK, "txtK", -126, 78, 129, 20).hidden(),
-        D::field(&frmMain::txtVideo, "txtVideo", 40, -38, 146, 18).hidden(),
-        D::field(&frmMain::txtQNUMLook, "txtQNUMLook", 700, -39, 143, 19).hidden(),
-        D::field(&frmMain::txtLastScore, "txtLastScore", 1297, -8, 80, 22).hidden(),
-        D::field(&frmMain::txtCloneTell, "txtCloneTell", 850, -28, 123, 23, "txtCloneTell").hidden(),
+        D::field(&frmMain::txtN,           "txtN",           1320, 547,  76, 22).hidden(),
+        D::field(&frmMain::txtTimer,       "txtTimer",       1277,  78, 119, 22).hidden(),
+        D::field(&frmMain::txtSnoop2,      "txtSnoop2",      1302, 324, 147, 20).hidden(),
+        D::field(&frmMain::txtInput,       "txtInput",       1066, 655, 165, 21).hidden().align(2).onKeyDown(&frmMain::txtInput_KeyDown).onLostFocus(&frmMain::txtInput_LostFocus),
+        D::field(&frmMain::txtImage,       "txtImage",        132, -38, 218, 21).hidden(),
+        D::field(&frmMain::txtCloneNum,    "txtCloneNum",       2,  39, 113, 18, "txtCloneNum").hidden(),
+        D::field(&frmMain::txtKey,         "txtKey",          329,  38, 116, 27, "txtKey").hidden(),
+        D::field(&frmMain::txtLastClone,   "txtLastClone",    970,  56,  89, 22, "txtLastClone").hidden(),
+        D::field(&frmMain::txtTemp,        "txtTemp",         888, 662, 161, 19).hidden(),
+        D::field(&frmMain::txtSkin,        "txtSkin",        1297, 187, 103, 19).hidden(),
+        D::field(&frmMain::txtTeach,       "txtTeach",        323, -38, 192, 14).hidden(),
+        D::field(&frmMain::txtChapterLook, "txtChapterLook", -161,   7, 218, 19).hidden(),
+        D::field(&frmMain::txtK,           "txtK",           -126,  78, 129, 20).hidden(),
+        D::field(&frmMain::txtVideo,       "txtVideo",         40, -38, 146, 18).hidden(),
+        D::field(&frmMain::txtQNUMLook,    "txtQNUMLook",     700, -39, 143, 19).hidden(),
+        D::field(&frmMain::txtLastScore,   "txtLastScore",   1297,  -8,  80, 22).hidden(),
+        D::field(&frmMain::txtCloneTell,   "txtCloneTell",    850, -28, 123, 23, "txtCloneTell").hidden(),
     };
+    // clang-format on
 }
