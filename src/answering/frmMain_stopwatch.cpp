@@ -16,20 +16,15 @@ bool frmMain::PopupArrow1_MouseDown(int, int) {
     return false;
 }
 
-// A stopped stopwatch ends at "00:00"; a running one stops at its reading (the start does
-// nothing while it runs). Either way the start/stop arrow's next click starts it.
+// Whatever the reset leaves, the start/stop arrow's next click starts the stopwatch.
 bool frmMain::PopupArrow2_MouseDown(int, int) {
-    elapsedTime = 0;
-    StartStopWatch();
-    StopStopWatch();
+    resetStopWatch();
     SW = 1;
     return false;
 }
 
 void frmMain::cmdReset_Action() {
-    elapsedTime = 0;
-    StartStopWatch();
-    StopStopWatch();
+    resetStopWatch();
 }
 
 // A key that reaches the status bar refreshes the reading, running or not.
@@ -48,11 +43,18 @@ bool frmMain::_OptionsStopStopwatch_Action() {
     return false;
 }
 
+// Leaves the start/stop arrow's state as it is.
 bool frmMain::_OptionsResetStopwatch_Action() {
+    resetStopWatch();
+    return false;
+}
+
+// The reset of the arrow, the hidden button and the menu item: a stopped stopwatch ends stopped
+// at "00:00"; a running one only stops at its reading, since the start does nothing while it runs.
+void frmMain::resetStopWatch() {
     elapsedTime = 0;
     StartStopWatch();
     StopStopWatch();
-    return false;
 }
 
 // Starts Timer1 repeating, from startTime = the clock's second minus elapsedTime, when it is off
