@@ -1,7 +1,14 @@
-// Program entry: hands control to the application shell.
-#include <QApplication>
+// Program entry: the run time starts, start-up opens the splash window, the event loop runs until
+// Quit (or SIGTERM), and everything is released before the run time shuts down.
+#include "app/Runtime.h"
+#include "app/Startup.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    return 0;
+    int status = 0;
+    {
+        shell::Runtime runtime(argc, argv);
+        status = shell::_Main(shell::_Startup);
+        shell::Finalize();
+    }
+    return status;
 }

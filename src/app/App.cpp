@@ -1,0 +1,6 @@
+// The application object.
+#include "app/App.h"
+
+App::App() {
+    Constructor();
+}
