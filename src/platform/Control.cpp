@@ -199,7 +199,9 @@ void Control::applyFont() {
     QFont font = standard;
     if (!textFont_.isEmpty() && textFont_.compare("System", Qt::CaseInsensitive) != 0)
         font.setFamily(textFont_);
-    if (textSize_ > 0) font.setPointSizeF(textSize_);
+    // The designed sizes are the framework's text unit, one pixel each (a point at 72 dpi), so that
+    // text fits the boxes the design gives it whatever the screen's resolution.
+    if (textSize_ > 0) font.setPixelSize(std::max(1, qRound(textSize_)));
     font.setBold(bold_);
     font.setItalic(italic_);
     font.setUnderline(underline_);

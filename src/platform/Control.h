@@ -52,7 +52,8 @@ public:
     QString HelpTag() const { return helpTag_; }
     void SetHelpTag(const QString& tag);
 
-    // Text style. "System" and size 0 mean the platform's default typeface and size (points).
+    // Text style. "System" and size 0 mean the platform's default typeface and size. Sizes are in the
+    // framework's text unit, one pixel (a point at 72 dpi), as the designed layouts measure them.
     QString TextFont() const { return textFont_; }
     void SetTextFont(const QString& face);
     double TextSize() const { return textSize_; }
