@@ -5,7 +5,18 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 bash scripts/build.sh
-docs="$(xdg-user-dir DOCUMENTS 2>/dev/null || echo "$HOME/Documents")"
+# The program's Documents folder, found as Qt finds it: XDG_DOCUMENTS_DIR in user-dirs.dirs, else
+# ~/Documents (xdg-user-dir would answer the home folder itself when the entry is missing).
+documents_folder() {
+  local line
+  line="$(grep -s '^XDG_DOCUMENTS_DIR=' "${XDG_CONFIG_HOME:-$HOME/.config}/user-dirs.dirs" | tail -n 1 || true)"
+  line="${line#XDG_DOCUMENTS_DIR=}"
+  line="${line%\"}"
+  line="${line#\"}"
+  line="${line//\$HOME/$HOME}"
+  echo "${line:-$HOME/Documents}"
+}
+docs="$(documents_folder)"
 bank="$docs/Marrowvale Data/QR5D.rsd"
 if [ ! -e "$bank" ]; then
   mkdir -p "$(dirname "$bank")"

@@ -10,7 +10,7 @@ const QColor kGrey(0x66, 0x66, 0x66);
 
 // The maker's notices, contact block and build lines. The maker's name, address and telephone
 // numbers are fictional placeholders (a reserved example domain and 555-01xx numbers).
-const QString kRights = QStringLiteral("Copyright 2012 Marrowvale Learning Systems. All rights reserved.");
+const QString kRights = QStringLiteral("Copyright 2012 Marrowvale Learning. All rights reserved.");
 const QString kCredit =
     QStringLiteral("Written and compiled by the Marrowvale editorial and programming staff.");
 QString acknowledgement() {
@@ -23,7 +23,7 @@ QString acknowledgement() {
 }
 QString contact() {
     const QString& cr = fw::CR;
-    return "Marrowvale Learning Systems  -  www.marrowvale.example" + cr + cr + "Sales: 555-0142" + cr +
+    return "Marrowvale Learning  -  www.marrowvale.example" + cr + cr + "Sales: 555-0142" + cr +
            "Toll Free Tech Support: 1-800-555-0199" + cr + "Code Sealed August 21, 2012" + cr;
 }
 
