@@ -54,7 +54,7 @@ TEST(Program, RunsPastTheSplashHandOverAndEndsOnSigterm) {
     program.terminate(); // SIGTERM
     ASSERT_TRUE(program.waitForFinished(20000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
     const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
     EXPECT_FALSE(errors.contains("unhandled exception")) << errors.toStdString();
     EXPECT_TRUE(QFile::exists(bank));
