@@ -1,13 +1,217 @@
-// The contents window, the program's home window, on the default menu bar.
+// The contents window, the program's home window: the chapter list, the question-bank statistics,
+// the last session and best score, the skins, the chapter-authoring panel and the launchers of
+// every study run. Its controls and design live in src/contents; each handler is defined in the
+// folder of the subsystem it belongs to (skins in appearance/, the chapter panel in authoring/,
+// the hidden finders in dormant/).
 //
-// This stands in until the contents window is built: it has the window's title, size and menu
-// bar, and nothing else.
+// State lives in the controls, not in variables: other windows read and write the hidden fields
+// (txtK, txtSkin, txtDetect, txtLastScore, the statistics and last-session fields) and push cmdGet.
 #pragma once
 
+#include "platform/Database.h"
 #include "platform/ElasticWindow.h"
+
+namespace fw {
+class CheckBox;
+class Graphics;
+class GroupBox;
+class Label;
+class Listbox;
+class PopupMenu;
+class PushButton;
+class TextField;
+class Timer;
+} // namespace fw
 
 class frmContents : public fw::ElasticWindow {
     Q_OBJECT
+public:
+    // The designed title; the Open handler adds the window mode to it.
+    static constexpr const char* DesignTitle = "Table Of Contents - Veltrane Version 2.0  -  Apple Version";
+    // The title the window-mode commands write, followed by the mode. It differs from the
+    // designed title in its blanks, as the program has always written it.
+    static constexpr const char* ModeTitle = "Table Of Contents - Veltrane Version 2.0  - Apple Version  - ";
+
+    // Declared properties.
+    fw::RecordSet rs;  // the window's scratch record set
+    fw::RecordSet cs;  // the chapter panel's selections
+    fw::RecordSet GR;  // the statistics' chapter set (the counts are taken without it)
+    fw::RecordSet rs2; // the Settings1 row the skin chooser writes
+    fw::Database QR5D; // the window's own connection to the question bank
+
+    // Controls, in creation order.
+    fw::GroupBox* GroupBox1 = nullptr;
+    fw::Label* staCount = nullptr;
+    fw::Label* lbl2 = nullptr;
+    fw::PushButton* cmdReset = nullptr;
+    fw::PushButton* cmdReport2 = nullptr;
+    fw::TextField* txtN = nullptr;
+    fw::GroupBox* grp1 = nullptr;
+    fw::Label* staScores = nullptr;
+    fw::Label* staScores2 = nullptr;
+    fw::CheckBox* chkQuestions = nullptr;
+    fw::Label* lbl1 = nullptr;
+    fw::PushButton* cmdReLoad = nullptr;
+    fw::Label* lbl5 = nullptr;
+    fw::PushButton* cmdPrint = nullptr;
+    fw::Label* txtChk = nullptr;
+    fw::PopupMenu* cmbSkin = nullptr;
+    fw::TextField* txtSkin = nullptr;
+    fw::TextField* txtQNUMLook = nullptr;
+    fw::TextField* txtTC = nullptr;
+    fw::TextField* txtDate = nullptr;
+    fw::TextField* txtIncorrect = nullptr;
+    fw::GroupBox* GroupBox2 = nullptr;
+    fw::PushButton* cmdTerms = nullptr;
+    fw::PushButton* cmdExit = nullptr;
+    fw::GroupBox* GroupBox3 = nullptr;
+    fw::PushButton* PushButton1 = nullptr;
+    fw::PushButton* cmdLoadChapter = nullptr;
+    fw::PushButton* cmdLoadAll = nullptr;
+    fw::PushButton* PushButton2 = nullptr;
+    fw::GroupBox* GroupBox4 = nullptr;
+    fw::Label* lbl3 = nullptr;
+    fw::Listbox* List2 = nullptr;
+    fw::GroupBox* GroupBox5 = nullptr;
+    fw::TextField* txtChapter = nullptr;
+    fw::Label* lblChapter = nullptr;
+    fw::Listbox* List1 = nullptr;
+    fw::Label* Reset = nullptr;
+    fw::Label* txtLastScore = nullptr;
+    fw::Label* lblScore = nullptr;
+    fw::Label* lblPercent = nullptr;
+    fw::TextField* txtK = nullptr;
+    fw::PushButton* cmdGet = nullptr;
+    fw::TextField* txtCount = nullptr;
+    fw::TextField* txtTime2 = nullptr;
+    fw::TextField* txtScore = nullptr;
+    fw::TextField* txtQuestion = nullptr;
+    fw::TextField* txtUser = nullptr;
+    fw::TextField* txtTime = nullptr;
+    fw::TextField* txtChapterLook = nullptr;
+    fw::TextField* txtCC = nullptr;
+    fw::TextField* txtXX = nullptr;
+    fw::TextField* txtCorrect = nullptr;
+    fw::TextField* txtCheck = nullptr;
+    fw::TextField* txtUn = nullptr;
+    fw::PushButton* cmdReview = nullptr;
+    fw::PushButton* cmdFindNew = nullptr;
+    fw::GroupBox* grpQuizwright = nullptr;
+    fw::PushButton* cmdCancel = nullptr;
+    fw::PushButton* cmdCopy = nullptr;
+    fw::PushButton* cmdMerge = nullptr;
+    fw::PushButton* cmdRename = nullptr;
+    fw::PushButton* cmdSave = nullptr;
+    fw::PushButton* cmdNew = nullptr;
+    fw::Label* lbl4 = nullptr;
+    fw::Label* lblSelect = nullptr;
+    fw::Label* lblSource = nullptr;
+    fw::TextField* txtNewChapter = nullptr;
+    fw::Label* lblDes = nullptr;
+    fw::TextField* txtRename = nullptr;
+    fw::PushButton* cmdDelete = nullptr;
+    fw::PushButton* cmdInput = nullptr;
+    fw::TextField* txtDetect = nullptr;
+    fw::Timer* Timer2 = nullptr;
+    fw::PushButton* cmdMistakes = nullptr;
+    fw::PushButton* cmdChange = nullptr;
+    fw::PushButton* cmdScene = nullptr;
+    fw::PushButton* cmdSkill = nullptr;
+    fw::PushButton* cmdNR = nullptr;
+
+    // Methods other windows call.
+    void GetScore();
+    void GetLastScore();
+    void SaveLastScore();
+    void LoadList();
+    void CallWhite();
+    void CallBlack();
+    void CallGray();
+    void CallMixColors();
+    void CheckList();
+    void CallCopy();
+    void CallMessage();
+
+    // The whole bank's question count found by the last statistics run ("Load All Chapters"
+    // refuses an empty bank by it).
+    int LastBankCount() const { return lastBankCount_; }
+
+    // Menu handlers, bound by item name; each returns False, as the window has always done.
+    bool _Quit_Action();
+    bool _AboutC_Action();
+    bool _AccessC_Action();
+    bool _ClearClearChpterScoreMemory_Action();
+    bool _HelpAccessInstructionVideos_Action();
+    bool _Help_User_Guide_Action();
+    bool _mnuMax_Action();
+    bool _mnuNormal_Action();
+    bool _FileQuit_Action();
+    bool _FileEnd_Action();
+    bool _Options_Upgrade_Action();
+    bool _HelpAboutWexmoor_Action();
+
+    // Control event handlers.
+    void cmdReset_Action();
+    void cmdReport2_Action();
+    void cmdReLoad_Action();
+    void cmdPrint_Action();
+    void cmbSkin_Change();
+    void cmdTerms_Action();
+    void cmdExit_Action();
+    void PushButton1_Action();
+    void cmdLoadChapter_Action();
+    void cmdLoadAll_Action();
+    void PushButton2_Action();
+    void List2_Open();
+    bool List2_CellTextPaint(fw::Graphics& g, int row, int column, int x, int y);
+    void List2_DoubleClick();
+    bool List2_CellBackgroundPaint(fw::Graphics& g, int row, int column);
+    void List1_Change();
+    void List1_MouseEnter();
+    bool List1_CellTextPaint(fw::Graphics& g, int row, int column, int x, int y);
+    void List1_DoubleClick();
+    bool List1_CellBackgroundPaint(fw::Graphics& g, int row, int column);
+    bool Reset_KeyDown(const QString& key);
+    bool Reset_MouseDown(int x, int y);
+    void cmdGet_Action();
+    void cmdReview_Action();
+    void cmdFindNew_Action();
+    void cmdCancel_Action();
+    void cmdCopy_Action();
+    void cmdMerge_Action();
+    void cmdRename_Action();
+    void cmdSave_Action();
+    void cmdNew_Action();
+    void cmdDelete_Action();
+    void cmdInput_Action();
+    void Timer2_Action();
+    void cmdMistakes_Action();
+    void cmdChange_Action();
+    void cmdScene_Action();
+    void cmdSkill_Action();
+    void cmdNR_Action();
+
 protected:
     void Layout() override;
+    void CreateControls() override;
+    void AddMenuHandlers() override;
+    void Event_Open() override;
+    void Event_Paint(fw::Graphics& g) override;
+    void Event_Resized() override;
+    void Event_Resizing() override;
+
+private:
+    // The three creation blocks, each a run of panels in creation order.
+    void createControls0();
+    void createControls1();
+    void createControls2();
+
+    // Steps shared by several handlers.
+    void addChapterRows();
+    void applyStoredSkin();
+    void takeStoredWindowMode();
+    void setWindowMode(const QString& mode);
+    void enableModeItems(bool maxItem, bool normalItem);
+
+    int lastBankCount_ = 0;
 };

@@ -1,0 +1,52 @@
+// The last session and the best score: the Settings1 row shown in the last-session panel and its
+// hidden fields, and the best score of the chapter key, kept in the Chapters row's Line.
+#include "contents/frmContents.h"
+
+#include "platform/BankStatements.h"
+#include "platform/Controls.h"
+#include "platform/Text.h"
+
+// Loads the last session into its fields and the panel, and makes its chapter the chapter key.
+void frmContents::GetScore() {
+    fw::RecordSet settings = QR5D.SQLSelect(fw::sql::Settings);
+    txtCorrect->SetText(settings.Field("Correct").StringValue());
+    txtIncorrect->SetText(settings.Field("Incorrect").StringValue());
+    txtScore->SetText(settings.Field("Score").StringValue());
+    txtCount->SetText(settings.Field("Count").StringValue());
+    txtQNUMLook->SetText(settings.Field("Total").StringValue());
+    txtChapterLook->SetText(settings.Field("Chapter").StringValue());
+    txtTime->SetText(settings.Field("balloon").StringValue());
+    txtDate->SetText(settings.Field("Date1").StringValue());
+    txtTime2->SetText(settings.Field("Time1").StringValue());
+    txtSkin->SetText(settings.Field("skin").StringValue());
+    txtUser->SetText(settings.Field("First").StringValue() + " " + settings.Field("User").StringValue());
+
+    // Line n of the captions stands beside line n of the values; the values come from the fields
+    // just written, so that panel and fields agree.
+    const std::pair<const char*, QString> lines[] = {
+        {"Last Chapter Accessed -", txtChapterLook->Text()},
+        {"Date Of Access -", txtDate->Text()},
+        {"Time Of Access -", txtTime2->Text()},
+        {"Time Duration -", txtTime->Text()},
+        {"Number Of Questions Answered Correctly -", txtCorrect->Text()},
+        {"Number Of Questions Answered Incorrectly -", txtIncorrect->Text()},
+        {"Score -", txtScore->Text() + "%"},
+        {"Last Question Answered -", txtCount->Text()},
+    };
+    QString captions, values;
+    for (const auto& [caption, value] : lines) {
+        captions += caption + fw::CR;
+        values += value + fw::CR;
+    }
+    staScores->SetText(captions);
+    staScores2->SetText(values);
+
+    txtK->SetText(txtChapterLook->Text());
+    txtChapter->SetText(txtChapterLook->Text());
+}
+
+// Shows the best score of the chapter key: built with the statistics.
+void frmContents::GetLastScore() {}
+
+// Stores txtLastScore as the chapter key's best score: built with the statistics.
+void frmContents::SaveLastScore() {}

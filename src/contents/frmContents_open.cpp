@@ -1,0 +1,73 @@
+// Opening the contents window: its own connection to the question bank, the chapter list, the
+// last session and statistics, the skin chooser and stored skin, the best score and the window
+// mode, in the order the window has always taken them. Also the chapter list's refill and cursor.
+#include "contents/frmContents.h"
+
+#include "appearance/SkinCatalogue.h"
+#include "platform/BankStatements.h"
+#include "platform/Controls.h"
+#include "platform/Folders.h"
+#include "platform/Listbox.h"
+#include "platform/Picture.h"
+#include "platform/Text.h"
+
+void frmContents::Event_Open() {
+    ResizeMode(0);
+
+    QR5D = fw::Database();
+    QR5D.SetDatabaseFile(fw::Folders::DatabasePath());
+    if (!QR5D.Connect()) {
+        fw::seam().MsgBox("Cannot open the database.  Aborting.");
+        fw::seam().Quit();
+        return;
+    }
+
+    grpQuizwright->SetVisible(true);
+    addChapterRows();
+    GetScore();
+    cmdGet->Push();
+    for (const Skin& skin : skinCatalogue())
+        cmbSkin->AddRow(skin.name);
+    applyStoredSkin();
+    GetLastScore();
+    takeStoredWindowMode();
+}
+
+// The chapters in the order the table gives them, duplicates kept, none selected.
+void frmContents::addChapterRows() {
+    rs = QR5D.SQLSelect(fw::sql::ChapterList);
+    while (!rs.AtEOF()) {
+        List1->AddRow(rs.Field("Chapter").StringValue());
+        rs.MoveNext();
+    }
+}
+
+void frmContents::LoadList() {
+    List1->DeleteAllRows();
+    addChapterRows();
+}
+
+// The backdrop and label scheme of the skin named in txtSkin; a name that is none of the skins
+// changes neither.
+void frmContents::applyStoredSkin() {
+    const Skin* skin = findSkin(txtSkin->Text());
+    if (!skin) return;
+    SetBackdrop(fw::ProjectPicture(skin->contentsPicture));
+    switch (skin->schemeAtOpen) {
+    case LabelScheme::White:
+        CallWhite();
+        break;
+    case LabelScheme::Black:
+        CallBlack();
+        break;
+    case LabelScheme::Mixed:
+        CallMixColors();
+        break;
+    }
+}
+
+void frmContents::List1_MouseEnter() {
+    List1->SetMouseCursor(fw::Cursor::Finger);
+}
+
+void frmContents::List2_Open() {}
