@@ -1,7 +1,8 @@
 // The record set against a bare SQLite loop: select the whole bank of 100,000 questions with the
 // whole-bank statement and read every field as text, through our layer and through sqlite3 alone.
 // Prints the time ratios and the peak memory of a select-and-walk beside the file's size.
-#include "platform/BankBuilder.h"
+#include "RatioReporter.h"
+#include "SyntheticBank.h"
 #include "platform/BankStatements.h"
 #include "platform/Database.h"
 
@@ -29,18 +30,9 @@ const char* const wholeBankColumns[] = {"ID",     "Question", "Answer",  "QNUM",
 const QString& bankPath() {
     static QTemporaryDir folder;
     static QString path = [] {
-        fw::BankOptions options;
-        options.out = folder.filePath("bank.rsd");
-        options.dataDir = QStringLiteral(VELTRANE_SOURCE_DIR "/data");
-        options.content = fw::BankOptions::Content::Synthetic;
-        options.questions = bankQuestions;
-        options.chapters = bankChapters;
-        const fw::BankResult result = fw::buildBank(options);
-        if (!result.ok) {
-            std::fprintf(stderr, "cannot build the bank: %s\n", qPrintable(result.error));
-            std::exit(1);
-        }
-        return options.out;
+        const QString out = folder.filePath("bank.rsd");
+        buildSyntheticBank(out, bankQuestions, bankChapters);
+        return out;
     }();
     return path;
 }
@@ -141,21 +133,6 @@ BENCHMARK(RawSqliteStrings)->Unit(benchmark::kMillisecond);
 BENCHMARK(RecordSetSelectOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(RecordSetSelectAndWalk)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration (the median when the runs are repeated), for the
-// ratios printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            if (median || single) times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -163,12 +140,8 @@ int main(int argc, char** argv) {
     bankPath();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ratio = [&](const char* a, const char* b) {
-        if (reporter.times.count(a) && reporter.times.count(b))
-            std::printf("%s / %s = %.2f\n", a, b, reporter.times[a] / reporter.times[b]);
-    };
-    ratio("RecordSetSelectAndWalk", "RawSqliteStrings");
-    ratio("RecordSetSelectAndWalk", "RawSqliteBytes");
+    reporter.printRatio("RecordSetSelectAndWalk", "RawSqliteStrings");
+    reporter.printRatio("RecordSetSelectAndWalk", "RawSqliteBytes");
     benchmark::Shutdown();
     return 0;
 }

@@ -45,8 +45,41 @@ void frmContents::GetScore() {
     txtChapter->SetText(txtChapterLook->Text());
 }
 
-// Shows the best score of the chapter key: built with the statistics.
-void frmContents::GetLastScore() {}
+namespace {
+const QString chapterRow = QStringLiteral("SELECT * FROM Chapters WHERE UPPER(Chapter) = UPPER(?)");
+} // namespace
 
-// Stores txtLastScore as the chapter key's best score: built with the statistics.
-void frmContents::SaveLastScore() {}
+// Shows the best score stored for the chapter key; the whole bank, and a key that names no
+// chapter, have none.
+void frmContents::GetLastScore() {
+    rs = QR5D.SQLSelect(chapterRow, {txtK->Text()});
+    txtLastScore->SetText(rs.Field("Line").StringValue());
+    if (txtLastScore->Text().isEmpty()) {
+        lblScore->SetText("");
+        lblPercent->SetVisible(false);
+    } else {
+        lblScore->SetText("High Score -->");
+        lblPercent->SetVisible(true);
+    }
+}
+
+// Stores the score the caller put in txtLastScore as the chapter key's best score, when it beats
+// the one stored (an empty one counts as 0): "New High Score --> " is shown only for a row really
+// written. Otherwise the line shows the best score that is stored, and a failed write is reported.
+void frmContents::SaveLastScore() {
+    const QString score = fw::Trim(txtLastScore->Text());
+    rs = QR5D.SQLSelect(chapterRow, {txtK->Text()});
+    if (rs.AtEOF() || fw::Val(score) <= fw::Val(rs.Field("Line").StringValue())) {
+        GetLastScore();
+        return;
+    }
+    rs.Edit();
+    rs.Field("Line").SetStringValue(score);
+    const bool written = rs.Update();
+    if (!QR5D.Commit() || !written) {
+        fw::seam().MsgBox("The new high score could not be saved: " + QR5D.ErrorMessage());
+        GetLastScore();
+        return;
+    }
+    lblScore->SetText("New High Score --> ");
+}

@@ -1,45 +1,61 @@
 // The contents window's menu commands: quitting, the About window, the maker's help pages and the
 // database-replacement item, which does nothing. The window-mode items are in
-// frmContents_windowmode.cpp.
+// frmContents_windowmode.cpp. Every handler returns False, as the window has always done.
 #include "contents/frmContents.h"
 
-// Quits the program: built next.
+#include "app/frmAbout.h"
+#include "contents/HelpPages.h"
+#include "platform/Seam.h"
+
+// No menu carries the items "Quit", "AboutC" and "ClearClearChpterScoreMemory"; their handlers
+// are bound all the same.
 bool frmContents::_Quit_Action() {
+    fw::seam().Quit();
     return false;
 }
-// Shows the About window: built next.
+
 bool frmContents::_AboutC_Action() {
+    fw::Instance<frmAbout>().Show();
     return false;
 }
-// Opens the maker's home page: built next.
-bool frmContents::_AccessC_Action() {
-    return false;
-}
-// No menu carries this item; it does nothing.
+
 bool frmContents::_ClearClearChpterScoreMemory_Action() {
     return false;
 }
-// Opens the instruction-video page: built next.
+
+bool frmContents::_AccessC_Action() {
+    fw::seam().ShowURL(helpPages::HomePage);
+    return false;
+}
+
 bool frmContents::_HelpAccessInstructionVideos_Action() {
+    fw::seam().ShowURL(helpPages::InstructionVideos);
     return false;
 }
-// Opens the user guide: built next.
+
 bool frmContents::_Help_User_Guide_Action() {
+    fw::seam().ShowURL(helpPages::UserGuide);
     return false;
 }
-// Quits the program: built next.
+
+// Quits at once, without a question: every change of data is stored where it is made.
 bool frmContents::_FileQuit_Action() {
+    fw::seam().Quit();
     return false;
 }
-// Quits the program: built next.
+
 bool frmContents::_FileEnd_Action() {
+    fw::seam().Quit();
     return false;
 }
-// "Replace Datebase With New Copy" replaces nothing: no file is moved and the program goes on.
+
+// "Replace Datebase With New Copy" replaces nothing: no file is moved or deleted, and the program
+// goes on.
 bool frmContents::_Options_Upgrade_Action() {
     return false;
 }
-// Shows the About window: built next.
+
 bool frmContents::_HelpAboutWexmoor_Action() {
+    fw::Instance<frmAbout>().Show();
     return false;
 }

@@ -23,7 +23,13 @@ const Field fields[] = {
     {"txtChapter", "ALL", "Pumps"},
     {"txtDetect", "txtDetect", "Max"},
     {"txtSkin", "", "Sunset"},
-    {"txtLastScore", "", ""},
+    {"txtLastScore", "", "80"},
+    {"lblScore", "High Score -->", "High Score -->"},
+    {"txtN", "", "1"},
+    {"txtCC", "", "2"},
+    {"txtTC", "", "1"},
+    {"txtXX", "", "50"},
+    {"txtUn", "", "1"},
     {"txtCorrect", "", "7"},
     {"txtIncorrect", "txtIncorrect", "3"},
     {"txtScore", "", "70"},
@@ -47,6 +53,7 @@ public:
 
 protected:
     void Event_Open() override {
+        beforeOpen["staCount"] = staCount->Text();
         for (const Field& f : fields)
             beforeOpen[f.name] = textOf(*this, f.name);
         checkedBeforeOpen = chkQuestions->Value();
@@ -59,7 +66,14 @@ class frmContentsStateFields : public support::ContentsTest {
 protected:
     void SetUp() override {
         ContentsTest::SetUp();
-        fx().addChapter("Pumps");
+        fx().addChapter("Pumps", "80");
+        fx().addQuestion({{"Chapter", "Pumps"},
+                          {"Question", "Which valve relieves pressure?"},
+                          {"X", "X"},
+                          {"Remember", "X"}});
+        fx().addQuestion({{"Chapter", "Pumps"}, {"Remember", "X"}});
+        fx().addQuestion({{"Chapter", "Pumps"}, {"Remember", "R"}});
+        fx().addQuestion({{"Chapter", "Ladders"}, {"X", "X"}, {"Remember", "X"}});
         fx().exec("UPDATE Recall SET Count = ?", {"Max"});
         setLastSession({{"Correct", "7"},
                         {"Incorrect", "3"},
@@ -83,9 +97,12 @@ TEST_F(frmContentsStateFields, HoldTheirDesignTextsUntilOpenAndTheStoredValuesAf
         EXPECT_EQ(w.beforeOpen.value(f.name), f.design);
         EXPECT_EQ(textOf(w, f.name), f.opened);
     }
+    EXPECT_EQ(w.beforeOpen.value("staCount"), "Untitled");
     EXPECT_FALSE(w.checkedBeforeOpen);
     EXPECT_FALSE(w.chkQuestions->Value());
     EXPECT_EQ(w.list2RowsBeforeOpen, 0);
+    EXPECT_EQ(rows(w.List2), (QStringList{"Which valve relieves pressure?", ""}));
+    EXPECT_EQ(w.staCount->Text().left(25), "Pumps has 3 questions.\r\r1");
     EXPECT_EQ(w.cmdGet->Caption(), "Get");
     EXPECT_FALSE(w.cmdGet->Visible());
 }

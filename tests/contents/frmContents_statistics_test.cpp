@@ -1,0 +1,213 @@
+// The question-bank statistics: the text of staCount character for character, the list of
+// incorrectly answered questions and the hidden counts, for a chapter, the whole bank, a chapter
+// without wrong answers, an empty chapter and an empty bank; and "Find All".
+#include "contents/ContentsTest.h"
+#include "support/UserInput.h"
+
+namespace {
+
+const QString hyphens(36, '-');
+
+// Three chapters: Pumps with two wrong answers (one marked in lower case), one right and one
+// unanswered; Ladders with two right and one unanswered (lower case); a chapter with quotes in
+// its name whose one question was answered wrongly.
+class frmContentsStatistics : public support::ContentsTest {
+protected:
+    const QString duties = "Chief's \"Duties\"";
+
+    void SetUp() override {
+        ContentsTest::SetUp();
+        fx().addChapter("Pumps");
+        fx().addChapter("Ladders");
+        fx().addChapter(duties);
+        question("Pumps", "What does a pump's rated capacity assume?", "X", "X");
+        question("Pumps", "Which valve relieves excess pressure?", "", "X");
+        question("Pumps", "What is net pump discharge pressure?", "", "R");
+        question("Pumps", "Where is the intake relief valve?", "x", "x");
+        question("Ladders", "How long is a roof ladder?", "", "X");
+        question("Ladders", "What angle is best for climbing?", "", "X");
+        question("Ladders", "Who heels the ladder?", "", "r");
+        question(duties, "Who commands the first-arriving company?", "X", "X");
+    }
+    void question(const QString& chapter, const QString& text, const QString& x, const QString& remember) {
+        fx().addQuestion({{"Chapter", chapter}, {"Question", text}, {"X", x}, {"Remember", remember}});
+    }
+    // The statistics of a key, as a chapter selection asks for them.
+    frmContents& statisticsOf(const QString& key) {
+        frmContents& w = contents();
+        w.txtK->SetText(key);
+        w.txtChapter->SetText(key);
+        w.cmdGet->Push();
+        return w;
+    }
+};
+
+struct Statistics {
+    const char* key;
+    QString text;
+    QStringList list2;
+    const char *N, *CC, *TC, *XX, *Un;
+};
+
+void PrintTo(const Statistics& s, std::ostream* out) {
+    *out << '"' << s.key << '"';
+}
+
+const Statistics cases[] = {
+    {"Pumps",
+     "Pumps has 4 questions.\r\r"
+     "2  Incorrectly Answered Questions.\r"
+     "1  Correctly Answered Questions.\r" +
+         hyphens +
+         "\r"
+         "3  Total Questions Answered.\r\r"
+         "1 Unanswered Questions.\r\r"
+         "33%  From All Questions Answered\r\r"
+         "There are 8 Questions in Veltrane Version 2.0\r\r",
+     {"What does a pump's rated capacity assume?", "", "Where is the intake relief valve?", ""},
+     "2",
+     "3",
+     "1",
+     "33",
+     "1"},
+    {"All",
+     "All has 8 questions.\r\r"
+     "3  Incorectly Answered Questions.\r"
+     "3  Correctly Answered Questions.\r\r" +
+         hyphens +
+         "\r"
+         "6  Total Questions Answered.\r\r"
+         "2 Unanswered Questions.\r\r"
+         "50%  From All Questions Answered\r\r"
+         "There are 8 Questions in Veltrane Version 2.0\r\r",
+     {"What does a pump's rated capacity assume?", "", "Where is the intake relief valve?", "",
+      "Who commands the first-arriving company?", ""},
+     "3",
+     "6",
+     "3",
+     "50",
+     "2"},
+    {"Ladders",
+     "Ladders has 3 questions.\r\r"
+     "You have not answered any question incorrectly in chapter Ladders.\r\r" +
+         hyphens +
+         "\r"
+         "2  Total Questions Answered.\r\r"
+         "1 Unanswered Questions.\r\r"
+         "100%  From All Questions Answered\r\r"
+         "There are 8 Questions in Veltrane Version 2.0\r\r",
+     {},
+     "0",
+     "2",
+     "2",
+     "100",
+     "1"},
+    {"Chief's \"Duties\"",
+     "Chief's \"Duties\" has 1 question.\r\r"
+     "1  Incorrectly Answered Questions.\r"
+     "0  Correctly Answered Questions.\r" +
+         hyphens +
+         "\r"
+         "1  Total Questions Answered.\r\r"
+         "0 Unanswered Questions.\r\r"
+         "0%  From All Questions Answered\r\r"
+         "There are 8 Questions in Veltrane Version 2.0\r\r",
+     {"Who commands the first-arriving company?", ""},
+     "1",
+     "1",
+     "0",
+     "0",
+     "0"},
+    // A key that names no question: no percentage line, and no division by nothing.
+    {"Ventilation",
+     "Ventilation has 0 questions.\r\r"
+     "You have not answered any question incorrectly in chapter Ventilation.\r\r" +
+         hyphens +
+         "\r"
+         "0  Total Questions Answered.\r\r"
+         "0 Unanswered Questions.\r\r"
+         "There are 8 Questions in Veltrane Version 2.0\r\r",
+     {},
+     "0",
+     "0",
+     "0",
+     "0",
+     "0"},
+};
+
+class frmContentsStatisticsCases : public frmContentsStatistics,
+                                   public ::testing::WithParamInterface<Statistics> {};
+
+TEST_P(frmContentsStatisticsCases, TextListAndCountsOfTheKey) {
+    const Statistics s = GetParam();
+    frmContents& w = statisticsOf(s.key);
+    EXPECT_EQ(w.staCount->Text(), s.text);
+    EXPECT_EQ(rows(w.List2), s.list2);
+    EXPECT_EQ(w.txtN->Text(), s.N);
+    EXPECT_EQ(w.txtCC->Text(), s.CC);
+    EXPECT_EQ(w.txtTC->Text(), s.TC);
+    EXPECT_EQ(w.txtXX->Text(), s.XX);
+    EXPECT_EQ(w.txtUn->Text(), s.Un);
+    EXPECT_EQ(w.LastBankCount(), 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, frmContentsStatisticsCases, ::testing::ValuesIn(cases));
+
+TEST_F(frmContentsStatistics, TheWholeBankIsAllInAnyCaseAndAChapterInAnyCaseIsThatChapter) {
+    frmContents& w = statisticsOf("aLL");
+    EXPECT_TRUE(w.staCount->Text().startsWith("aLL has 8 questions.\r\r3  Incorectly"));
+    statisticsOf("PUMPS");
+    EXPECT_TRUE(w.staCount->Text().startsWith("PUMPS has 4 questions.\r\r2  Incorrectly"));
+    EXPECT_EQ(w.List2->ListCount(), 4);
+}
+
+TEST_F(frmContentsStatistics, MarkersOutOfStepGiveNegativeFiguresAsTheyCome) {
+    fx().addQuestion({{"Chapter", "Hose"}, {"X", "X"}, {"Remember", "X"}});
+    fx().addQuestion({{"Chapter", "Hose"}, {"X", "X"}, {"Remember", "R"}});
+    frmContents& w = statisticsOf("Hose");
+    EXPECT_EQ(w.txtTC->Text(), "-1");
+    EXPECT_EQ(w.txtXX->Text(), "-100");
+    EXPECT_TRUE(w.staCount->Text().contains("\r-100%  From All Questions Answered\r\r"));
+}
+
+TEST_F(frmContentsStatistics, FindAllSwitchesToTheWholeBankAndKeepsTheSelection) {
+    fx().exec("UPDATE Chapters SET Line = ? WHERE Chapter = ?", {"80", "Pumps"});
+    frmContents& w = contents();
+    w.List1->SetListIndex(0);
+    statisticsOf("Pumps");
+    w.GetLastScore();
+    support::click(w.Reset);
+    EXPECT_EQ(w.txtK->Text(), "All");
+    EXPECT_EQ(w.txtChapter->Text(), "All");
+    EXPECT_FALSE(w.cmdLoadChapter->Enabled());
+    EXPECT_TRUE(w.staCount->Text().startsWith("All has 8 questions."));
+    EXPECT_EQ(w.List2->ListCount(), 6);
+    EXPECT_EQ(w.List1->ListIndex(), 0);
+    EXPECT_EQ(w.txtLastScore->Text(), "80"); // the best-score line is not refreshed
+}
+
+TEST_F(frmContentsStatistics, OpeningComputesTheStatisticsOfTheLastSessionsChapter) {
+    setLastSession({{"Chapter", "Ladders"}});
+    frmContents& w = contents();
+    EXPECT_TRUE(w.staCount->Text().startsWith("Ladders has 3 questions.\r\rYou have not answered"));
+    EXPECT_EQ(w.txtUn->Text(), "1");
+}
+
+using frmContentsEmptyBank = support::ContentsTest;
+
+TEST_F(frmContentsEmptyBank, AnEmptyBankCountsNothingAndDividesByNothing) {
+    setLastSession({{"Chapter", "All"}});
+    frmContents& w = contents();
+    EXPECT_EQ(w.staCount->Text(), "All has 0 questions.\r\r"
+                                  "You have not answered any question incorrectly in chapter All.\r\r" +
+                                      hyphens +
+                                      "\r"
+                                      "0  Total Questions Answered.\r\r"
+                                      "0 Unanswered Questions.\r\r"
+                                      "There are 0 Questions in Veltrane Version 2.0\r\r");
+    EXPECT_EQ(w.txtXX->Text(), "0");
+    EXPECT_EQ(w.List2->ListCount(), 0);
+    EXPECT_EQ(w.LastBankCount(), 0);
+}
+
+} // namespace
