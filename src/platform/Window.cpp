@@ -448,7 +448,8 @@ void Window::buildMenuView() {
                 add(sub, *item);
                 action = sub->menuAction();
             } else {
-                action = new QAction(item->Text(), into);
+                // A separator keeps no text: Qt draws a separator with text as a titled section.
+                action = new QAction(item->IsSeparator() ? QString() : item->Text(), into);
                 action->setSeparator(item->IsSeparator());
                 action->setShortcut(bar->ShortcutFor(item));
                 const QString name = item->Name();
@@ -456,11 +457,11 @@ void Window::buildMenuView() {
             }
             into->addAction(action);
             auto sync = [action, item, bar] {
-                if (!action->menu()) {
+                if (action->menu()) {
+                    action->menu()->setTitle(item->Text());
+                } else if (!action->isSeparator()) {
                     action->setText(item->Text());
                     action->setShortcut(bar->ShortcutFor(item));
-                } else {
-                    action->menu()->setTitle(item->Text());
                 }
                 action->setVisible(item->Visible());
                 action->setEnabled(item->Enabled());

@@ -163,6 +163,16 @@ TEST_F(MenuItems, ShortcutTextsAsTheFrameworkWritesThem) {
     EXPECT_EQ(fw::ShortcutSequence(""), QKeySequence());
 }
 
+// A "-" item is a plain separator line: Qt would draw a separator that keeps its text as a
+// titled section showing the "-".
+TEST_F(MenuItems, SeparatorItemShowsAsALineWithoutText) {
+    frmStudy& study = fw::Instance<frmStudy>();
+    QAction* separator = study.MenuAction("UntitledMenu0");
+    ASSERT_NE(separator, nullptr);
+    EXPECT_TRUE(separator->isSeparator());
+    EXPECT_TRUE(separator->text().isEmpty());
+}
+
 TEST_F(MenuItems, WindowWithoutABarOfItsOwnShowsTheDefaultBar) {
     fw::SetDefaultMenuBar(&fw::SharedMenuBar<AppBar>());
     frmPlain& plain = fw::Instance<frmPlain>();
