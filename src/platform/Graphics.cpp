@@ -12,11 +12,15 @@ namespace fw {
 
 namespace {
 
-QFont fontFor(const QString& face, double size, bool bold, bool italic, bool underline) {
+// A text size is in the device's own units, as the framework's are: points on paper (72 per
+// inch) and pixels on screen, where a size in points would come out a third too large at 96 dpi.
+QFont fontFor(const QString& face, double size, bool bold, bool italic, bool underline,
+              QPaintDevice* device) {
     QFont font = (face.isEmpty() || face.compare("System", Qt::CaseInsensitive) == 0)
                      ? QFontDatabase::systemFont(QFontDatabase::GeneralFont)
                      : QFont(face);
-    if (size > 0) font.setPointSizeF(size);
+    const int dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 72;
+    if (size > 0) font.setPointSizeF(size * 72.0 / dpi);
     font.setBold(bold);
     font.setItalic(italic);
     font.setUnderline(underline);
@@ -61,7 +65,7 @@ PainterGraphics::PainterGraphics(QPainter* painter, int width, int height, QPage
     : painter_(painter), width_(width), height_(height), pages_(pages) {}
 
 void PainterGraphics::applyStyle() {
-    painter_->setFont(fontFor(TextFont, TextSize, Bold, Italic, Underline));
+    painter_->setFont(fontFor(TextFont, TextSize, Bold, Italic, Underline, painter_->device()));
     QPen pen(ForeColor);
     pen.setWidth(std::max(1, PenWidth));
     painter_->setPen(pen);
@@ -91,12 +95,12 @@ double PainterGraphics::StringWidth(const QString& text) {
 // with StringHeight ends exactly where its lines, each TextHeight apart, end. Rounded up so that
 // lines never overlap.
 double PainterGraphics::TextHeight() {
-    const QFont font = fontFor(TextFont, TextSize, Bold, Italic, Underline);
+    const QFont font = fontFor(TextFont, TextSize, Bold, Italic, Underline, painter_->device());
     return std::ceil(QFontMetricsF(font, painter_->device()).height() - 1e-6);
 }
 
 double PainterGraphics::TextAscent() {
-    const QFont font = fontFor(TextFont, TextSize, Bold, Italic, Underline);
+    const QFont font = fontFor(TextFont, TextSize, Bold, Italic, Underline, painter_->device());
     return QFontMetricsF(font, painter_->device()).ascent();
 }
 

@@ -12,14 +12,15 @@ using namespace fw;
 
 namespace {
 
-// A picture at 72 dots per inch, so that its units are points as on a printed page.
+// A picture at 72 dots per inch, so that its units are points as on a printed page (or at
+// another resolution, as a screen is).
 struct Page72 {
     QImage image{612, 792, QImage::Format_ARGB32};
     QPainter painter;
     std::unique_ptr<PainterGraphics> g;
-    Page72() {
-        image.setDotsPerMeterX(std::lround(72 / 0.0254));
-        image.setDotsPerMeterY(std::lround(72 / 0.0254));
+    explicit Page72(int dpi = 72) {
+        image.setDotsPerMeterX(std::lround(dpi / 0.0254));
+        image.setDotsPerMeterY(std::lround(dpi / 0.0254));
         image.fill(Qt::white);
         painter.begin(&image);
         g = std::make_unique<PainterGraphics>(&painter, 612, 792);
@@ -120,3 +121,13 @@ TEST(RecordingGraphicsModel, RecordsStyleAndPages) {
 }
 
 } // namespace
+
+// A text size is in the device's units: size 20 is as many pixels high on a 96-dpi screen as
+// points on paper, not a third more.
+TEST(PainterGraphicsText, SizeIsInTheDevicesUnits) {
+    Page72 paper;
+    Page72 screen(96);
+    paper.g->TextSize = screen.g->TextSize = 20;
+    EXPECT_NEAR(screen.g->TextHeight(), paper.g->TextHeight(), 1.0);
+    EXPECT_NEAR(screen.g->StringWidth("Flashover"), paper.g->StringWidth("Flashover"), 2.0);
+}
