@@ -1,13 +1,24 @@
 // Chapter selection and the launchers that hand a chapter or a command to the study window, the
-// terminology library and Exit. Each is a named stub until the study runs are built.
+// terminology library and Exit. Those not written yet are named stubs.
 #include "contents/frmContents.h"
+#include "study/frmMain.h"
 
 // Makes the clicked chapter the key and refreshes statistics and best score.
 void frmContents::List1_Change() {}
 // Opens the study window on the selected chapter.
 void frmContents::List1_DoubleClick() {}
-// Opens the study window on the chapter key.
-void frmContents::cmdLoadChapter_Action() {}
+// Opens the study window on the chapter key: a new study window takes the key as it opens, one
+// already open only takes it into txtK.
+void frmContents::cmdLoadChapter_Action() {
+    if (txtChapter->Text().isEmpty()) {
+        fw::seam().MsgBox("There is no chapter selected. Please create or select a chapter first.");
+        return;
+    }
+    frmMain& study = fw::Instance<frmMain>();
+    study.Show();
+    study.txtK->SetText(txtK->Text());
+    Hide();
+}
 // Opens the study window on the whole bank.
 void frmContents::cmdLoadAll_Action() {}
 // Opens the study window on the unanswered questions.

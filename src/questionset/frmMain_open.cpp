@@ -1,4 +1,5 @@
 // Opening the study window: the steps its Open event takes before the first question shows.
+#include "contents/frmContents.h"
 #include "platform/Folders.h"
 #include "study/frmMain.h"
 
@@ -11,6 +12,8 @@ void frmMain::Event_Open() {
         fw::seam().Quit();
         return;
     }
+    // The chapter key the contents window chose; the question set is built from it.
+    if (const frmContents* contents = fw::Existing<frmContents>()) txtK->SetText(contents->txtK->Text());
     openQuestionSet();
 }
 

@@ -1,5 +1,6 @@
-// Opening the study window: its own connection to the question bank, or the program's end when
-// the bank cannot be opened.
+// Opening the study window: its own connection to the question bank (or the program's end when
+// the bank cannot be opened) and the contents window's chapter key.
+#include "contents/frmContents.h"
 #include "study/frmMain.h"
 #include "support/BankWindowTest.h"
 
@@ -12,6 +13,11 @@ TEST_F(frmMainOpen, ConnectsToTheQuestionBank) {
     EXPECT_TRUE(window.QR5D.IsConnected());
     EXPECT_TRUE(seam->messages().empty());
     EXPECT_EQ(seam->quitCalls(), 0);
+}
+
+TEST_F(frmMainOpen, TakesTheContentsWindowsChapterKey) {
+    fw::Instance<frmContents>().txtK->SetText("Fire Behavior");
+    EXPECT_EQ(fw::Instance<frmMain>().txtK->Text(), "Fire Behavior");
 }
 
 class frmMainOpenWithoutBank : public support::BankWindowTest {
