@@ -86,7 +86,14 @@ public:
         if (output) {
             auto* video = qobject_cast<QVideoWidget*>(output);
             if (!video) video = output->findChild<QVideoWidget*>();
-            if (video) player->setVideoOutput(video);
+            if (video) {
+                player->setVideoOutput(video);
+                // A sound has no pictures: its player shows no black surface.
+                if (video != output) {
+                    video->setVisible(player->hasVideo());
+                    QObject::connect(player, &QMediaPlayer::hasVideoChanged, video, &QWidget::setVisible);
+                }
+            }
         } else {
             soundPlayer_ = player;
         }

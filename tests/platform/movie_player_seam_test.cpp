@@ -2,6 +2,8 @@
 #include "platform/Design.h"
 #include "support/WindowTest.h"
 
+#include <QVideoWidget>
+
 namespace {
 
 class frmMovie : public fw::Window {
@@ -43,6 +45,18 @@ TEST_F(MoviePlayerSeam, ClosingTheWindowStopsItsMovie) {
     QWidget* player = window.mov1;
     window.Close();
     EXPECT_EQ(seam->mediaStops(), std::vector<QWidget*>{player});
+}
+
+// A player holding a sound shows no video surface (a black box on the picture beneath); the
+// surface is the seam's to show once the movie turns out to have pictures.
+TEST_F(MoviePlayerSeam, PlayerShowsNoVideoSurfaceUntilItHasPictures) {
+    frmMovie& window = fw::Instance<frmMovie>();
+    window.mov1->SetVisible(true);
+    window.mov1->SetMovie("/sounds/chime.aif");
+    window.mov1->Play();
+    ASSERT_NE(window.mov1->VideoSurface(), nullptr);
+    EXPECT_EQ(window.mov1->VideoSurface()->parentWidget(), window.mov1);
+    EXPECT_FALSE(window.mov1->VideoSurface()->isVisible());
 }
 
 } // namespace
