@@ -1,10 +1,21 @@
 // Chapter selection and the launchers that hand a chapter or a command to the study window, the
 // terminology library and Exit. Those not written yet are named stubs.
 #include "contents/frmContents.h"
+#include "platform/Text.h"
 #include "study/frmMain.h"
 
-// Makes the clicked chapter the key and refreshes statistics and best score.
-void frmContents::List1_Change() {}
+// Makes the clicked chapter the key and refreshes statistics and best score. A change that leaves
+// no row selected (the list refilled) clears the key's texts in the same way.
+void frmContents::List1_Change() {
+    const QString chapter = List1->Text();
+    txtChapter->SetText(chapter);
+    txtNewChapter->SetText(chapter);
+    cmdDelete->SetEnabled(!txtChapter->Text().isEmpty());
+    cmdLoadChapter->SetEnabled(!fw::textEquals(txtChapter->Text(), "All"));
+    txtK->SetText(chapter);
+    cmdGet->Push();
+    GetLastScore();
+}
 // Opens the study window on the selected chapter.
 void frmContents::List1_DoubleClick() {}
 // Opens the study window on the chapter key: a new study window takes the key as it opens, one
