@@ -7,6 +7,7 @@
 #include "platform/MagicSpeller.h"
 #include "platform/MoviePlayer.h"
 
+#include "questionset/BankConnection.h"
 #include <QDir>
 #include <QFileInfo>
 
@@ -33,9 +34,7 @@ void frmSplash::Event_Open() {
 
     // 3. The window's own connection. Its result is not tested: a missing database shows nothing
     // here (the contents window reports it), and connecting never creates a file.
-    QR5D = fw::Database();
-    QR5D.SetDatabaseFile(fw::Folders::DatabasePath());
-    QR5D.Connect();
+    QR5D = openBankConnection();
 
     // 4. The start-up sound: a missing file gives the player no movie, and it stays silent.
     MoviePlayer1->SetMovie(child(fw::Folders::ApplicationFolder(), "splash1.aif"));

@@ -6,21 +6,15 @@
 #include "appearance/SkinCatalogue.h"
 #include "platform/BankStatements.h"
 #include "platform/Controls.h"
-#include "platform/Folders.h"
 #include "platform/Listbox.h"
 #include "platform/Picture.h"
 #include "platform/Text.h"
+#include "questionset/BankConnection.h"
 
 void frmContents::Event_Open() {
     ResizeMode(0);
 
-    QR5D = fw::Database();
-    QR5D.SetDatabaseFile(fw::Folders::DatabasePath());
-    if (!QR5D.Connect()) {
-        fw::seam().MsgBox("Cannot open the database.  Aborting.");
-        fw::seam().Quit();
-        return;
-    }
+    if (!openBankConnectionOrQuit(QR5D)) return;
 
     grpQuizwright->SetVisible(true);
     addChapterRows();

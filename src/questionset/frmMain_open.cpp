@@ -1,17 +1,12 @@
 // Opening the study window: the steps its Open event takes before the first question shows.
 #include "contents/frmContents.h"
-#include "platform/Folders.h"
+#include "questionset/BankConnection.h"
 #include "study/frmMain.h"
 
 // The resizing kit has recorded the designed layout before this runs and scales it once after.
 void frmMain::Event_Open() {
     ResizeMode(0);
-    QR5D.SetDatabaseFile(fw::Folders::DatabasePath());
-    if (!QR5D.Connect()) {
-        fw::seam().MsgBox("Cannot open the database.  Aborting.");
-        fw::seam().Quit();
-        return;
-    }
+    if (!openBankConnectionOrQuit(QR5D)) return;
     // The chapter key the contents window chose; the question set is built from it.
     if (const frmContents* contents = fw::Existing<frmContents>()) txtK->SetText(contents->txtK->Text());
     openQuestionSet();

@@ -1,0 +1,12 @@
+// Every window that needs the question bank opens a connection of its own, the same way: a new
+// database object on Documents / "Marrowvale Data" / "QR5D.rsd", then Connect.
+#pragma once
+
+#include "platform/Database.h"
+
+// A new connection to the question bank, connected (or not: see IsConnected). Never creates the file.
+fw::Database openBankConnection();
+
+// Opens the window's connection into `db`. When the bank cannot be opened, says so with "Cannot
+// open the database.  Aborting." and quits the program; the caller's window does no further work.
+bool openBankConnectionOrQuit(fw::Database& db);
