@@ -105,6 +105,17 @@ INSTANTIATE_TEST_SUITE_P(
                       BestScore{"Pumps", "80", "75", "80", "80", "High Score -->"},
                       BestScore{"Pumps", "", "0", "", "", ""}, BestScore{"All", "80", "95", "80", "", ""}));
 
+TEST_F(frmContentsLastSession, ANewBestScoreIsWrittenToTheFirstOfTwoRowsOfTheSameName) {
+    fx().addChapter("Ventilation", "60");
+    fx().addChapter("VENTILATION", "95");
+    setLastSession({{"Chapter", "ventilation"}});
+    frmContents& w = contents();
+    w.txtLastScore->SetText("70");
+    w.SaveLastScore();
+    EXPECT_EQ(fx().column("SELECT Line FROM Chapters ORDER BY ID"), (QStringList{"70", "95"}));
+    EXPECT_EQ(w.lblScore->Text(), "New High Score --> ");
+}
+
 TEST_F(frmContentsLastSession, AChapterNameWithQuotesHasItsBestScoreLikeAnyOther) {
     const QString duties = "Chief's \"Duties\"";
     fx().addChapter(duties, "70");

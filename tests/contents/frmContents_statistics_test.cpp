@@ -210,4 +210,50 @@ TEST_F(frmContentsEmptyBank, AnEmptyBankCountsNothingAndDividesByNothing) {
     EXPECT_EQ(w.LastBankCount(), 0);
 }
 
+// A bank of one question, marked incorrect although never answered: the whole bank and its chapter
+// each have one question, and the incorrect answer gives no percentage when nothing is answered.
+struct OneQuestion {
+    const char* key;
+    QString text;
+};
+
+void PrintTo(const OneQuestion& o, std::ostream* out) {
+    *out << '"' << o.key << '"';
+}
+
+class frmContentsOneQuestion : public support::ContentsTest,
+                               public ::testing::WithParamInterface<OneQuestion> {};
+
+TEST_P(frmContentsOneQuestion, CountsOneQuestionAndNoPercentageWithNothingAnswered) {
+    fx().addQuestion(
+        {{"Chapter", "Hose"}, {"Question", "What is a gated wye?"}, {"X", "X"}, {"Remember", "R"}});
+    frmContents& w = contents();
+    w.txtK->SetText(GetParam().key);
+    w.txtChapter->SetText(GetParam().key);
+    w.cmdGet->Push();
+    EXPECT_EQ(w.staCount->Text(), GetParam().text);
+    EXPECT_EQ(w.txtXX->Text(), "0");
+    EXPECT_EQ(w.txtTC->Text(), "-1");
+    EXPECT_EQ(rows(w.List2), (QStringList{"What is a gated wye?", ""}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, frmContentsOneQuestion,
+    ::testing::Values(OneQuestion{"All", "All has 1 question.\r\r"
+                                         "1  Incorectly Answered Questions.\r"
+                                         "-1  Correctly Answered Questions.\r\r" +
+                                             hyphens +
+                                             "\r"
+                                             "0  Total Questions Answered.\r\r"
+                                             "1 Unanswered Questions.\r\r"
+                                             "There are 1 Questions in Veltrane Version 2.0\r\r"},
+                      OneQuestion{"Hose", "Hose has 1 question.\r\r"
+                                          "1  Incorrectly Answered Questions.\r"
+                                          "-1  Correctly Answered Questions.\r" +
+                                              hyphens +
+                                              "\r"
+                                              "0  Total Questions Answered.\r\r"
+                                              "1 Unanswered Questions.\r\r"
+                                              "There are 1 Questions in Veltrane Version 2.0\r\r"}));
+
 } // namespace
