@@ -1,8 +1,10 @@
-// The status bar's stopwatch arrows and reading: the start/stop arrow alternates, the reset arrow
+// The stopwatch's arrows, resets and reading: the start/stop arrow alternates, the reset arrow
 // always leaves the next click to start, and a key on the bar refreshes the reading.
 #include "study/frmMain.h"
 #include "support/BankWindowTest.h"
 #include "support/UserInput.h"
+
+#include <functional>
 
 namespace {
 
@@ -23,6 +25,34 @@ TEST_F(frmMainStopwatch, StartStopArrowAlternatesAndResetArrowLeavesItToStart) {
     EXPECT_EQ(window.SW, 1) << "a second reset leaves the next click to start";
     support::click(window.PopupArrow1);
     EXPECT_EQ(window.SW, 0);
+}
+
+// The three resets empty the elapsed time; only the reset arrow also leaves the start/stop arrow
+// to start, and the menu's stopwatch items leave that arrow's state alone.
+TEST_F(frmMainStopwatch, ResetsEmptyTheElapsedTimeAndOnlyTheArrowSetsTheToggle) {
+    struct Case {
+        const char* what;
+        std::function<void(frmMain&)> act;
+        int elapsedAfter, swAfter;
+    };
+    const Case cases[] = {
+        {"reset arrow", [](frmMain& w) { support::click(w.PopupArrow2); }, 0, 1},
+        {"hidden reset button", [](frmMain& w) { w.cmdReset->Push(); }, 0, 0},
+        {"Reset Stopwatch", [](frmMain& w) { ASSERT_TRUE(w.ChooseMenuItem("OptionsResetStopwatch")); }, 0, 0},
+        {"Start Stopwatch", [](frmMain& w) { ASSERT_TRUE(w.ChooseMenuItem("OptionsStartStopwatch")); }, 197,
+         0},
+        {"Stop Stopwatch", [](frmMain& w) { ASSERT_TRUE(w.ChooseMenuItem("OptionsStopStopwatch")); }, 197, 0},
+    };
+    frmMain& window = fw::Instance<frmMain>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window.StopStopWatch(); // each case starts from a stopped stopwatch
+        window.elapsedTime = 197;
+        window.SW = 0;
+        c.act(window);
+        EXPECT_EQ(window.elapsedTime, c.elapsedAfter);
+        EXPECT_EQ(window.SW, c.swAfter);
+    }
 }
 
 TEST_F(frmMainStopwatch, AKeyOnTheStatusBarShowsTheWholeMinutesAndSeconds) {
