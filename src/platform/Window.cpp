@@ -80,6 +80,10 @@ void CloseAllWindows() {
     for (Window* window : AllWindows())
         if (!window->IsClosed()) window->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A window whose deletion waited for a handler that returned as the event loop ended.
+    if (!HandlerScope::Active())
+        for (Window* window : AllWindows())
+            delete window;
 }
 
 Window::Window() : QMainWindow(nullptr), content_(new ContentArea(this)) {
@@ -204,6 +208,19 @@ void Window::Close() {
     hide();
     if (detail::registered(registryKey_) == this) registry().erase(registryKey_);
     deleteLater();
+}
+
+bool Window::event(QEvent* event) {
+    // A window closed while a handler waits in a modal dialog (Quit closes every window, also
+    // then) would be deleted by the dialog's event loop, under that handler; it goes once no
+    // handler runs any more.
+    if (event->type() == QEvent::DeferredDelete && HandlerScope::Active()) {
+        HandlerScope::WhenIdle([self = QPointer<Window>(this)] {
+            if (self) self->deleteLater();
+        });
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 void Window::closeEvent(QCloseEvent* event) {

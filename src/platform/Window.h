@@ -162,6 +162,7 @@ protected:
     virtual void sizeChanged(bool interactive);
     bool constructed() const { return constructed_; }
 
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
