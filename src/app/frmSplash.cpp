@@ -56,7 +56,9 @@ void frmSplash::AddMenuHandlers() {
 
 void frmSplash::cmdLaunch_Action() {
     fw::Instance<frmContents>().Show();
-    fw::Instance<frmSplash>().Hide();
+    // This very window: a reference by class would make a second splash window, with its sound
+    // and timer, if this one was closed while the contents window opened (Quit closes them all).
+    Hide();
     MoviePlayer1->Stop();
     // So that the timer never fires after a launch by the button.
     Timer1->SetMode(fw::Timer::ModeOff);
@@ -69,6 +71,6 @@ void frmSplash::cmdExit_Action() {
 void frmSplash::Timer1_Action() {
     if (Canvas4->Visible()) {
         cmdLaunch->Push();
-        fw::Instance<frmSplash>().Close();
+        Close();
     }
 }

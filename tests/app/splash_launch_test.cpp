@@ -89,6 +89,39 @@ TEST_F(SplashLaunch, TimerDoesNothingWhileThePictureIsHidden) {
     EXPECT_NE(fw::Existing<frmContents>(), nullptr);
 }
 
+// A seam on which the program is quit (every window closed, as Quit does) while the contents
+// window's "Cannot open the database" message is shown.
+class QuitDuringMessageSeam : public fw::TestSeam {
+public:
+    int MsgBox(const QString& text, int buttons, const QString& title) override {
+        for (fw::Window* window : fw::AllWindows())
+            window->close();
+        return TestSeam::MsgBox(text, buttons, title);
+    }
+};
+
+TEST_F(SplashLaunch, WindowsClosedWhileTheContentsWindowOpensMakeNoSecondSplash) {
+    const std::function<void(frmSplash&)> launches[] = {
+        [](frmSplash& splash) { splash.cmdLaunch->Push(); },
+        [](frmSplash& splash) { timerPeriodPasses(splash); },
+    };
+    removeDatabase();
+    for (const auto& launch : launches) {
+        auto* quitting = new QuitDuringMessageSeam;
+        std::unique_ptr<fw::Seam> previous = fw::setSeam(std::unique_ptr<fw::Seam>(quitting));
+        frmSplash& splash = fw::Instance<frmSplash>();
+        launch(splash);
+
+        EXPECT_EQ(fw::Existing<frmSplash>(), nullptr);
+        EXPECT_EQ(quitting->played().size(), 1u); // the start-up sound did not begin again
+        for (fw::Window* window : fw::AllWindows())
+            EXPECT_TRUE(window->IsClosed());
+        EXPECT_EQ(quitting->messages().size(), 1u);
+        fw::CloseAllWindows();
+        fw::setSeam(std::move(previous));
+    }
+}
+
 TEST_F(SplashLaunch, ExitQuitsWithoutMakingTheContentsWindow) {
     frmSplash& splash = fw::Instance<frmSplash>();
     splash.cmdExit->Push();
