@@ -28,31 +28,33 @@ struct Designed {
 
 const QRgb kYellow = 0xFFFF00, kGrey = 0x666666;
 
+// Columns: name, kind, container, left, top, width, height, text, visible; for labels also bold,
+// underline, multiline, text size, text colour and alignment (2 right).
+// clang-format off
 const Designed kSplash[] = {
-    {"cmdLaunch", "PushButton", "", 13, 590, 122, 21, "Launch Program"},
-    {"cmdExit", "PushButton", "", 780, 590, 60, 21, "Exit"},
-    {"Canvas4", "ImageWell", "", 0, 0, 848, 574, ""},
-    {"MoviePlayer1", "MoviePlayer", "Canvas4", 192, 405, 93, 66, ""},
-    {"StaticText26", "Label", "Canvas4", 721, 106, 79, 18, "Build 3.03", true, true, true, false, 0, kYellow, 2},
-    {"StaticText21", "Label", "Canvas4", 663, 84, 137, 21, "Apple Macintosh", true, true, false, false, 0, kYellow,
-     2},
-    {"cmdEncrypt", "PushButton", "Canvas4", 289, 275, 74, 22, "Encrypt", false},
-    {"PushButton1", "PushButton", "Canvas4", 99, 234, 139, 20, "Decrypt", false},
+    {"cmdLaunch",    "PushButton",  "",          13, 590, 122,  21, "Launch Program"},
+    {"cmdExit",      "PushButton",  "",         780, 590,  60,  21, "Exit"},
+    {"Canvas4",      "ImageWell",   "",           0,   0, 848, 574, ""},
+    {"MoviePlayer1", "MoviePlayer", "Canvas4",  192, 405,  93,  66, ""},
+    {"StaticText26", "Label",       "Canvas4",  721, 106,  79,  18, "Build 3.03",      true, true, true,  false, 0, kYellow, 2},
+    {"StaticText21", "Label",       "Canvas4",  663,  84, 137,  21, "Apple Macintosh", true, true, false, false, 0, kYellow, 2},
+    {"cmdEncrypt",   "PushButton",  "Canvas4",  289, 275,  74,  22, "Encrypt", false},
+    {"PushButton1",  "PushButton",  "Canvas4",   99, 234, 139,  20, "Decrypt", false},
 };
 
+// The maker's notices (nullptr) are free text in the designed places and styles.
 const Designed kAbout[] = {
-    {"Canvas1", "Canvas", "", 228, 14, 320, 218, ""},
-    {"cmdExit", "PushButton", "", 686, 536, 71, 20, "OK"},
-    {"StaticText1", "Label", "", 34, 282, 743, 32, "Veltrane Version 2.0", true, true, false, true, 14, kGrey},
-    {"StaticText2", "Label", "", 34, 311, 401, 25, "Apple OS X  Version - Updated For Mountain Lion", true, true,
-     false, true, 15, kGrey},
-    {"StaticText3", "Label", "", 34, 553, 426, 24, "Kestrin 3 Build 3.03 - Last Updated August 21, 2012 ", true,
-     false, false, false, 15, kGrey},
-    {"StaticText4", "Label", "", 34, 338, 564, 22, nullptr, true, true, false, true, 15, kGrey},
-    {"StaticText5", "Label", "", 34, 365, 647, 24, nullptr, true, false, false, true, 15, kGrey},
-    {"StaticText6", "Label", "", 34, 483, 708, 52, nullptr, true, false, false, true, 13, kGrey},
-    {"StaticText7", "Label", "", 34, 394, 708, 87, nullptr, true, false, false, true, 13, kGrey},
+    {"Canvas1",     "Canvas",     "", 228,  14, 320, 218, ""},
+    {"cmdExit",     "PushButton", "", 686, 536,  71,  20, "OK"},
+    {"StaticText1", "Label",      "",  34, 282, 743,  32, "Veltrane Version 2.0",                                  true, true,  false, true,  14, kGrey},
+    {"StaticText2", "Label",      "",  34, 311, 401,  25, "Apple OS X  Version - Updated For Mountain Lion",       true, true,  false, true,  15, kGrey},
+    {"StaticText3", "Label",      "",  34, 553, 426,  24, "Kestrin 3 Build 3.03 - Last Updated August 21, 2012 ", true, false, false, false, 15, kGrey},
+    {"StaticText4", "Label",      "",  34, 338, 564,  22, nullptr,                                                 true, true,  false, true,  15, kGrey},
+    {"StaticText5", "Label",      "",  34, 365, 647,  24, nullptr,                                                 true, false, false, true,  15, kGrey},
+    {"StaticText6", "Label",      "",  34, 483, 708,  52, nullptr,                                                 true, false, false, true,  13, kGrey},
+    {"StaticText7", "Label",      "",  34, 394, 708,  87, nullptr,                                                 true, false, false, true,  13, kGrey},
 };
+// clang-format on
 
 QString kindOf(fw::Control* control) {
     if (dynamic_cast<fw::PushButton*>(control)) return "PushButton";
