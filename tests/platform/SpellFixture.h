@@ -26,7 +26,7 @@ protected:
         kit().SetUserDictionaryPath(userDictionary());
     }
     void TearDown() override {
-        fw::SpellCheckDialog::SetDriver(nullptr);
+        fw::RefuseUnscriptedMenusAndDialogs();
         fw::SpellChecker::setInstance(nullptr);
         fw::Folders::SetDocuments({});
         fw::Folders::SetApplicationFolder({});

@@ -1,13 +1,16 @@
 // The tests' scripted seam and the PDF read-back helpers.
 #include "support/TestSeam.h"
 
+#include "platform/Menu.h"
 #include "platform/Printing.h"
+#include "platform/SpellCheckDialog.h"
 
 #include <QDir>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <gtest/gtest.h>
 
 namespace fw {
 
@@ -184,6 +187,16 @@ std::vector<PdfWord> pdfPageWords(const QString& path, int page) {
         words.push_back(word);
     }
     return words;
+}
+
+void RefuseUnscriptedMenusAndDialogs() {
+    ContextMenu::SetChooser([](const ContextMenu&) -> MenuItem* {
+        ADD_FAILURE() << "a context menu was opened with no choice scripted";
+        return nullptr;
+    });
+    SpellCheckDialog::SetDriver([](SpellCheckDialog&) {
+        ADD_FAILURE() << "the spell-check dialog was opened with no answers scripted";
+    });
 }
 
 } // namespace fw

@@ -212,4 +212,9 @@ struct PdfWord {
 };
 std::vector<PdfWord> pdfPageWords(const QString& path, int page);
 
+// Makes a context menu or spell-check dialog that a test opens without scripting it fail the
+// test and give no choice, instead of waiting for a person. A test that scripts one puts this
+// back when it is done.
+void RefuseUnscriptedMenusAndDialogs();
+
 } // namespace fw
