@@ -64,10 +64,14 @@ bool Runtime::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        if (!escaped()) escaped() = std::current_exception();
+        noteEscapedException(std::current_exception());
         exit(1);
         return false;
     }
+}
+
+void noteEscapedException(std::exception_ptr exception) {
+    if (!escaped()) escaped() = std::move(exception);
 }
 
 std::exception_ptr takeEscapedException() {

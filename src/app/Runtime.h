@@ -25,7 +25,9 @@ private:
     QSocketNotifier* termination_ = nullptr;
 };
 
-// The exception that escaped a handler during the event loop, if any; taking it clears it.
+// Keeps an exception that escaped a handler (the first one until it is taken).
+void noteEscapedException(std::exception_ptr exception);
+// The exception that escaped a handler, if any; taking it clears it.
 std::exception_ptr takeEscapedException();
 
 } // namespace shell

@@ -25,6 +25,9 @@ std::unique_ptr<App>& application() {
 int _Main(const std::function<void()>& startup) {
     try {
         startup();
+        // An exception that escaped a handler during start-up (one run by an event that start-up
+        // sent) ends start-up too: the event loop never runs.
+        if (std::exception_ptr escaped = takeEscapedException()) std::rethrow_exception(escaped);
         QApplication::exec();
         if (std::exception_ptr escaped = takeEscapedException()) std::rethrow_exception(escaped);
         return 0;

@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/AppTest.h"
 #include "app/MenuBar1.h"
+#include "app/Runtime.h"
 #include "app/Startup.h"
 #include "app/frmSplash.h"
 #include "contents/frmContents.h"
@@ -93,6 +94,27 @@ TEST_F(StartupOrder, ExceptionInStartupIsReportedAndTheEventLoopNeverRuns) {
     ASSERT_EQ(seam->messages().size(), 1u);
     EXPECT_EQ(seam->messages()[0].text,
               "An unexpected error ended the program:\rthe splash window cannot be built");
+}
+
+TEST_F(StartupOrder, ExceptionThatEscapedAHandlerDuringStartupEndsItWithoutTheEventLoop) {
+    QObject guard;
+    bool loopRan = false;
+    QTimer::singleShot(0, &guard, [&loopRan] {
+        loopRan = true;
+        QCoreApplication::quit();
+    });
+
+    const int status = shell::_Main([] {
+        shell::_Startup();
+        // As the run time keeps an exception that escaped a handler of an event sent meanwhile.
+        shell::noteEscapedException(std::make_exception_ptr(std::runtime_error("a handler failed")));
+    });
+
+    EXPECT_EQ(status, 1);
+    EXPECT_FALSE(loopRan);
+    ASSERT_EQ(seam->messages().size(), 1u);
+    EXPECT_EQ(seam->messages()[0].text, "An unexpected error ended the program:\ra handler failed");
+    EXPECT_EQ(shell::takeEscapedException(), nullptr);
 }
 
 TEST_F(StartupOrder, MainReturnsZeroWhenTheProgramQuits) {
