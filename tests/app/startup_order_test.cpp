@@ -38,6 +38,18 @@ int shownTopLevelWidgets() {
     return shown;
 }
 
+// Notes whether the event loop turned: its first turn runs the probe's timer, which ends it.
+struct LoopProbe {
+    QObject guard;
+    bool ran = false;
+    LoopProbe() {
+        QTimer::singleShot(0, &guard, [this] {
+            ran = true;
+            QCoreApplication::quit();
+        });
+    }
+};
+
 class StartupOrder : public apptest::AppTest {
 protected:
     void SetUp() override {
@@ -76,12 +88,7 @@ TEST_F(StartupOrder, SplashWindowIsTheOnlyWindowWhenTheEventLoopStarts) {
 }
 
 TEST_F(StartupOrder, ExceptionInStartupIsReportedAndTheEventLoopNeverRuns) {
-    QObject guard; // a turn of the event loop would run this timer and end the loop
-    bool loopRan = false;
-    QTimer::singleShot(0, &guard, [&loopRan] {
-        loopRan = true;
-        QCoreApplication::quit();
-    });
+    LoopProbe loop;
 
     const int status = shell::_Main([] {
         shell::_NewAppInstance();
@@ -89,7 +96,7 @@ TEST_F(StartupOrder, ExceptionInStartupIsReportedAndTheEventLoopNeverRuns) {
     });
 
     EXPECT_EQ(status, 1);
-    EXPECT_FALSE(loopRan);
+    EXPECT_FALSE(loop.ran);
     EXPECT_TRUE(fw::AllWindows().empty());
     ASSERT_EQ(seam->messages().size(), 1u);
     EXPECT_EQ(seam->messages()[0].text,
@@ -97,12 +104,7 @@ TEST_F(StartupOrder, ExceptionInStartupIsReportedAndTheEventLoopNeverRuns) {
 }
 
 TEST_F(StartupOrder, ExceptionThatEscapedAHandlerDuringStartupEndsItWithoutTheEventLoop) {
-    QObject guard;
-    bool loopRan = false;
-    QTimer::singleShot(0, &guard, [&loopRan] {
-        loopRan = true;
-        QCoreApplication::quit();
-    });
+    LoopProbe loop;
 
     const int status = shell::_Main([] {
         shell::_Startup();
@@ -111,7 +113,7 @@ TEST_F(StartupOrder, ExceptionThatEscapedAHandlerDuringStartupEndsItWithoutTheEv
     });
 
     EXPECT_EQ(status, 1);
-    EXPECT_FALSE(loopRan);
+    EXPECT_FALSE(loop.ran);
     ASSERT_EQ(seam->messages().size(), 1u);
     EXPECT_EQ(seam->messages()[0].text, "An unexpected error ended the program:\ra handler failed");
     EXPECT_EQ(shell::takeEscapedException(), nullptr);
