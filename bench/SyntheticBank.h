@@ -2,7 +2,7 @@
 // as tools/make-bank. A bank that cannot be built ends the benchmark program.
 #pragma once
 
-#include "platform/BankBuilder.h"
+#include "bank/BankBuilder.h"
 
 #include <QString>
 #include <cstdio>

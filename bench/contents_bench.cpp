@@ -4,6 +4,7 @@
 // questions holds 2,000 questions. Prints the time ratio.
 #include "RatioReporter.h"
 #include "SyntheticBank.h"
+#include "bank/BankConnection.h"
 #include "contents/frmContents.h"
 #include "platform/Controls.h"
 #include "platform/Folders.h"
@@ -23,9 +24,9 @@ constexpr int bankChapters = 40;
 void makeBank(const QTemporaryDir& documents) {
     fw::Folders::SetDocuments(documents.path());
     QDir(documents.path()).mkpath("Marrowvale Data");
-    buildSyntheticBank(fw::Folders::DatabasePath(), bankQuestions, bankChapters);
+    buildSyntheticBank(bankDatabasePath(), bankQuestions, bankChapters);
     fw::Database db;
-    db.SetDatabaseFile(fw::Folders::DatabasePath());
+    db.SetDatabaseFile(bankDatabasePath());
     if (!db.Connect() || !db.SQLExecute("UPDATE Questions SET Remember = 'X' WHERE ID % 3 = 0") ||
         !db.SQLExecute("UPDATE Questions SET X = 'X', Remember = 'X' WHERE ID % 50 = 0") ||
         !db.SQLExecute("UPDATE Settings1 SET Chapter = 'All'")) {
@@ -46,8 +47,8 @@ void StatisticsAll(benchmark::State& state) {
 
 void RawCountsQuery(benchmark::State& state) {
     sqlite3* db = nullptr;
-    sqlite3_open_v2(fw::Folders::DatabasePath().toUtf8().constData(), &db,
-                    SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_open_v2(bankDatabasePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                    nullptr);
     int incorrect = 0;
     for (auto _ : state) {
         sqlite3_stmt* stmt = nullptr;

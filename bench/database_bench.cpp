@@ -3,7 +3,7 @@
 // Prints the time ratios and the peak memory of a select-and-walk beside the file's size.
 #include "RatioReporter.h"
 #include "SyntheticBank.h"
-#include "platform/BankStatements.h"
+#include "bank/BankStatements.h"
 #include "platform/Database.h"
 
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 //   make-bank --out FILE [--data DIR]
 //   make-bank --out FILE --questions N [--chapters M] [--data DIR]
 // It never overwrites an existing file.
-#include "platform/BankBuilder.h"
+#include "bank/BankBuilder.h"
 
 #include <QCoreApplication>
 #include <QDir>

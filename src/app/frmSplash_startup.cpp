@@ -7,7 +7,7 @@
 #include "platform/MagicSpeller.h"
 #include "platform/MoviePlayer.h"
 
-#include "questionset/BankConnection.h"
+#include "bank/BankConnection.h"
 #include <QDir>
 #include <QFileInfo>
 

@@ -2,7 +2,7 @@
 // hidden fields, and the best score of the chapter key, kept in the Chapters row's Line.
 #include "contents/frmContents.h"
 
-#include "platform/BankStatements.h"
+#include "bank/BankStatements.h"
 #include "platform/Controls.h"
 #include "platform/Text.h"
 

@@ -4,12 +4,12 @@
 #include "contents/frmContents.h"
 
 #include "appearance/SkinCatalogue.h"
-#include "platform/BankStatements.h"
+#include "bank/BankConnection.h"
+#include "bank/BankStatements.h"
 #include "platform/Controls.h"
 #include "platform/Listbox.h"
 #include "platform/Picture.h"
 #include "platform/Text.h"
-#include "questionset/BankConnection.h"
 
 void frmContents::Event_Open() {
     ResizeMode(0);

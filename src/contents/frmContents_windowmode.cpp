@@ -3,7 +3,7 @@
 // study window and the printing centre read it from txtDetect when they open.
 #include "contents/frmContents.h"
 
-#include "platform/BankStatements.h"
+#include "bank/BankStatements.h"
 #include "platform/Controls.h"
 #include "platform/Menu.h"
 #include "platform/Text.h"

@@ -1,6 +1,6 @@
 // The database layer over libsqlite3. A record set copies its rows' UTF-8 text into large
-// chunks, with a position and length per field and a type per column, so a select of the whole
-// bank holds little more than its text and no statement stays open behind it.
+// chunks, with a position and length per field and a type per column, so a select of a whole
+// large table holds little more than its text and no statement stays open behind it.
 #include "platform/Database.h"
 
 #include <QDir>
@@ -103,7 +103,7 @@ QVariant toVariant(uint8_t type, std::string_view bytes) {
 }
 
 // The text of a record set's fields, packed into chunks of 1 MB that never move: growing one
-// buffer would copy the whole bank's text over and over while a select runs. A field is found by
+// buffer would copy a large table's text over and over while a select runs. A field is found by
 // its position in the chunks taken end to end and its length; NULL is a flag on the length.
 class TextStore {
 public:

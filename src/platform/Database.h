@@ -1,13 +1,13 @@
-// The question bank's database layer, in the framework's vocabulary, over libsqlite3: a Database
+// The database layer, in the framework's vocabulary, over libsqlite3: a Database
 // (one connection to the file), RecordSet (a snapshot of the rows a select returned, with a
 // cursor that moves both ways), DatabaseField (one column of the current row) and DatabaseRecord
 // (the columns of a row to insert).
 //
 // Rules that every caller can rely on:
 // - Every value in a statement is a bound parameter (`?`), given as a list:
-//       db.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {chapter});
+//       db.SQLSelect("SELECT * FROM Books WHERE UPPER(Author) = UPPER(?)", {author});
 //   Table and column names are constants in the code. SQLite resolves names without regard to
-//   letter case, so "Questions" and "questions" name the same table.
+//   letter case, so "Books" and "books" name the same table.
 // - Connect never creates anything: it opens an existing file read-write and checks that it
 //   really is a database, so a missing, foreign or truncated file fails.
 // - Every statement is lasting as soon as it has run (SQLite's autocommit), so another
@@ -35,14 +35,14 @@ struct Connection;
 struct RecordSetData;
 } // namespace detail
 
-// The one colour codec of the database. The two colour columns of Settings1 (fontColor,
-// backcolor) hold 0xRRGGBB as an INTEGER; every reader and writer of a colour goes through these.
+// The one colour codec of the database. A colour column holds 0xRRGGBB as an INTEGER; every
+// reader and writer of a colour goes through these.
 qlonglong colorToValue(const QColor& color);
 // Reads an integer 0xRRGGBB (also as decimal text) or a QColor; anything else gives black.
 QColor colorFromValue(const QVariant& value);
 
 // One column of a record set's current row, found by name. It reads the row that is current
-// when it is read, so it is meant to be used at once: rs.Field("Question").StringValue().
+// when it is read, so it is meant to be used at once: rs.Field("Title").StringValue().
 class DatabaseField {
 public:
     // The column's text; "" for NULL, for a name the set does not have, or when the set has no
@@ -133,7 +133,7 @@ private:
 // The columns of a new row, in the order they are set, for Database::InsertRecord.
 class DatabaseRecord {
 public:
-    // rec.Column("Chapter", name) or rec.Column("Chapter") = name; setting a column twice keeps
+    // rec.Column("Author", name) or rec.Column("Author") = name; setting a column twice keeps
     // the last value. Values are stored as DatabaseField::SetValue stores them.
     void Column(const QString& name, const QVariant& value);
     QVariant& Column(const QString& name);

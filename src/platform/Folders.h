@@ -1,7 +1,6 @@
-// The folders the program reads and writes: the user's Documents folder (the question bank lives
-// in Documents / "Marrowvale Data") and the application folder (the folder of the executable,
-// never the working directory), which holds the pictures, videos, start-up sound and dictionary.
-// Tests point both at temporary folders.
+// The folders the program reads and writes: the user's Documents folder and the application
+// folder (the folder of the executable, never the working directory), which holds the pictures,
+// videos, start-up sound and dictionary. Tests point both at temporary folders.
 #pragma once
 
 #include <QString>
@@ -16,9 +15,6 @@ QString Resources();
 // Overrides for tests; an empty path restores the standard folder.
 void SetDocuments(const QString& path);
 void SetApplicationFolder(const QString& path);
-
-// The question bank's path: Documents / "Marrowvale Data" / "QR5D.rsd".
-QString DatabasePath();
 
 // The path of a file named by the database inside `folder`. A name read from a row is a bare
 // name: one that is empty, absolute, or holds a path separator or ".." gives "" (opens nothing).

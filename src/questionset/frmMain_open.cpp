@@ -1,6 +1,6 @@
 // Opening the study window: the steps its Open event takes before the first question shows.
+#include "bank/BankConnection.h"
 #include "contents/frmContents.h"
-#include "questionset/BankConnection.h"
 #include "study/frmMain.h"
 
 // The resizing kit has recorded the designed layout before this runs and scales it once after.

@@ -3,6 +3,7 @@
 // the test puts there, linked from what the build placed beside the program.
 #pragma once
 
+#include "bank/BankConnection.h"
 #include "platform/Folders.h"
 #include "platform/SpellChecker.h"
 #include "support/BankWindowTest.h"
@@ -43,7 +44,7 @@ protected:
     }
     // Takes the question bank and its folder away.
     void removeDatabase() {
-        ASSERT_TRUE(QFile::remove(fw::Folders::DatabasePath()));
+        ASSERT_TRUE(QFile::remove(bankDatabasePath()));
         ASSERT_TRUE(QDir(fw::Folders::Documents()).rmdir("Marrowvale Data"));
     }
 

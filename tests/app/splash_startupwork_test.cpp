@@ -4,6 +4,7 @@
 // and nothing missing shows a message or stops Launch.
 #include "app/AppTest.h"
 #include "app/frmSplash.h"
+#include "bank/BankConnection.h"
 #include "contents/frmContents.h"
 #include "platform/Canvas.h"
 #include "platform/MagicSpeller.h"
@@ -45,7 +46,7 @@ TEST_P(SplashStartupWork, GoesOnSilentlyWithWhatIsThere) {
     EXPECT_EQ(fw::SpellChecker::instance().HasDictionary(), files.dictionary);
     EXPECT_EQ(fw::MagicSpeller_maxSuggestions(), 5);
     EXPECT_EQ(splash.QR5D.IsConnected(), files.database);
-    EXPECT_EQ(splash.QR5D.DatabaseFile(), fw::Folders::DatabasePath());
+    EXPECT_EQ(splash.QR5D.DatabaseFile(), bankDatabasePath());
     if (files.sound) {
         ASSERT_EQ(seam->played().size(), 1u);
         EXPECT_EQ(QFileInfo(seam->played()[0].path).fileName(), "splash1.aif");

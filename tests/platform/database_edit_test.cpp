@@ -1,7 +1,7 @@
 // Edit, Update and DeleteRecord change exactly the current row, and only the columns assigned;
 // the set shows its change at once, other sets already read keep what they read, and a new
 // connection sees it in the file.
-#include "platform/BankStatements.h"
+#include "bank/BankStatements.h"
 #include "platform/Database.h"
 #include "support/Fixture.h"
 

@@ -1,6 +1,6 @@
 // Names with quotes reach the file as values, never as statement text: a chapter named
 // O'Brien "B" is selected, changed and deleted like any other.
-#include "platform/BankStatements.h"
+#include "bank/BankStatements.h"
 #include "platform/Database.h"
 #include "support/Fixture.h"
 

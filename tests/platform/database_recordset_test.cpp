@@ -1,7 +1,7 @@
 // Reading a record set: a failed statement gives an empty set and an error (never a crash),
 // NULL and "no current row" read "", the cursor never passes either end, and colours go through
 // the one codec.
-#include "platform/BankStatements.h"
+#include "bank/BankStatements.h"
 #include "platform/Database.h"
 #include "support/Fixture.h"
 

@@ -1,6 +1,6 @@
 // A change of many rows inside Database::Transaction happens whole or not at all, however the
 // failure comes about, and a failure is reported.
-#include "platform/BankStatements.h"
+#include "bank/BankStatements.h"
 #include "platform/Database.h"
 #include "support/Fixture.h"
 

@@ -2,7 +2,7 @@
 // the same builder as tools/make-bank, and copied for every fixture.
 #include "support/Fixture.h"
 
-#include "platform/BankBuilder.h"
+#include "bank/BankBuilder.h"
 #include "platform/Folders.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // Question-bank files from the SQL in data/ or from generated questions, written straight
 // through libsqlite3 (the Database layer never creates a file).
-#include "platform/BankBuilder.h"
+#include "bank/BankBuilder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // tools/make-bank builds a bank whose rows match what the program relies on (one Settings1 row,
 // the first Recall row, a Mark row for every position), and never overwrites a file.
-#include "platform/BankBuilder.h"
+#include "bank/BankBuilder.h"
 #include "platform/Database.h"
 #include "support/Fixture.h"
 

@@ -1,7 +1,7 @@
 // The statement texts the program shares run as they stand (two-blank runs included) on a bank
 // built from the schema, and give the rows and columns their readers expect; the whole-table
 // resets reach every row and every other connection.
-#include "platform/BankStatements.h"
+#include "bank/BankStatements.h"
 #include "platform/Database.h"
 #include "support/Fixture.h"
 

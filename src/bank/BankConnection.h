@@ -1,8 +1,13 @@
-// Every window that needs the question bank opens a connection of its own, the same way: a new
-// database object on Documents / "Marrowvale Data" / "QR5D.rsd", then Connect.
+// Where the question bank lives, and how a window opens it: every window that needs the bank
+// opens a connection of its own, the same way (a new database object on that file, then Connect).
 #pragma once
 
 #include "platform/Database.h"
+
+#include <QString>
+
+// The question bank's file: Documents / "Marrowvale Data" / "QR5D.rsd".
+QString bankDatabasePath();
 
 // A new connection to the question bank, connected (or not: see IsConnected). Never creates the file.
 fw::Database openBankConnection();

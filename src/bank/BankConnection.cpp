@@ -1,12 +1,18 @@
-// Opening a window's own connection to the question bank.
-#include "questionset/BankConnection.h"
+// The question bank's place in Documents, and opening a window's own connection to it.
+#include "bank/BankConnection.h"
 
 #include "platform/Folders.h"
 #include "platform/Seam.h"
 
+#include <QDir>
+
+QString bankDatabasePath() {
+    return QDir(QDir(fw::Folders::Documents()).filePath("Marrowvale Data")).filePath("QR5D.rsd");
+}
+
 fw::Database openBankConnection() {
     fw::Database db;
-    db.SetDatabaseFile(fw::Folders::DatabasePath());
+    db.SetDatabaseFile(bankDatabasePath());
     db.Connect();
     return db;
 }
