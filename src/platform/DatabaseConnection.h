@@ -1,0 +1,59 @@
+// The connection behind a Database handle: SQLite's connection and the layer's account of the
+// last failure, shared by the handle's copies and by the record sets read through it. Its
+// methods and the Database class over it are in Database.cpp.
+#pragma once
+
+#include "platform/DatabaseValues.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+#include <sqlite3.h>
+#include <vector>
+
+namespace fw::detail {
+
+struct RecordSetData;
+
+// How to take back a record set's view of one change when its transaction rolls back.
+struct Undo {
+    std::weak_ptr<RecordSetData> set;
+    size_t field = 0;          // the field an Update wrote ...
+    std::optional<Cell> was;   // ... and what the set showed of it before, if it had been written
+    qsizetype deletedRow = -1; // or the row DeleteRecord took out
+};
+
+struct Connection {
+    sqlite3* db = nullptr;
+    int errorCode = 0;
+    QString errorMessage;
+    bool writeFailedSinceCommit = false;
+    int transactionDepth = 0;
+    std::vector<Undo> undo; // changes of record sets inside the open transaction
+
+    Connection() = default;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection() { close(); }
+
+    void close() {
+        if (db) sqlite3_close_v2(db);
+        db = nullptr;
+    }
+    void succeed() {
+        errorCode = 0;
+        errorMessage.clear();
+    }
+    // Records a failure (and reports it to an open Transaction's watch); always false.
+    bool fail(int code, const QString& message);
+    bool failWrite(int code, const QString& message) {
+        writeFailedSinceCommit = true;
+        return fail(code, message);
+    }
+    QString lastMessage() const { return QString::fromUtf8(sqlite3_errmsg(db)); }
+
+    // Runs a statement that returns no rows we keep; a write failure is remembered for Commit.
+    bool execute(const QString& sql, const std::vector<Cell>& cells);
+};
+
+} // namespace fw::detail

@@ -1,0 +1,133 @@
+// What a record set holds: a snapshot of its rows' text, taken whole when the select ran so that
+// no statement stays open behind it; its columns, found by name without regard to case; its
+// cursor; and the edit in progress. RecordSet and DatabaseField are handles onto it.
+#pragma once
+
+#include "platform/DatabaseValues.h"
+
+#include <QAnyStringView>
+#include <QByteArray>
+#include <QString>
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace fw::detail {
+
+struct Connection;
+
+// The text of a record set's fields, packed into chunks of 1 MB that never move: growing one
+// buffer would copy a large table's text over and over while a select runs. A field is found by
+// its position in the chunks taken end to end and its length; NULL is a flag on the length.
+class TextStore {
+public:
+    void append(const char* text, size_t size) {
+        if (size > end_ - pos_) newChunk(size);
+        if (size) std::memcpy(slots_[pos_ >> chunkBits] + (pos_ & chunkMask), text, size);
+        spans_.push_back({uint32_t(pos_), uint32_t(size)});
+        pos_ += size;
+    }
+    void appendNull() { spans_.push_back({uint32_t(pos_), nullFlag}); }
+    // False once the text outgrows what a position can address (4 GB).
+    bool fits() const { return pos_ <= std::numeric_limits<uint32_t>::max(); }
+
+    bool isNull(size_t field) const { return spans_[field].size & nullFlag; }
+    std::string_view text(size_t field) const {
+        const Span span = spans_[field];
+        const uint32_t size = span.size & ~nullFlag;
+        if (size == 0) return {}; // an empty field may come before any chunk
+        return {slots_[span.start >> chunkBits] + (span.start & chunkMask), size};
+    }
+
+private:
+    static constexpr unsigned chunkBits = 20;
+    static constexpr uint64_t chunkSize = uint64_t(1) << chunkBits, chunkMask = chunkSize - 1;
+    static constexpr uint32_t nullFlag = 0x80000000u; // SQLite's texts stay below 2^31 bytes
+
+    // A field longer than a chunk gets a run of chunks in one piece, each slot pointing into it.
+    void newChunk(size_t size) {
+        const uint64_t chunks = std::max<uint64_t>(1, (size + chunkSize - 1) >> chunkBits);
+        owned_.push_back(std::make_unique_for_overwrite<char[]>(chunks * chunkSize));
+        pos_ = uint64_t(slots_.size()) << chunkBits;
+        for (uint64_t k = 0; k < chunks; ++k)
+            slots_.push_back(owned_.back().get() + k * chunkSize);
+        end_ = pos_ + chunks * chunkSize;
+    }
+
+    std::vector<std::unique_ptr<char[]>> owned_;
+    std::vector<char*> slots_;
+    struct Span {
+        uint32_t start, size;
+    };
+    std::vector<Span> spans_;
+    uint64_t pos_ = 0, end_ = 0;
+};
+
+// A column name folded for lookups without regard to letter case: ASCII letters in lower case.
+// `ascii` is false for a name with other characters (or a very long one), which lookups then
+// compare through Qt instead.
+struct FoldedName {
+    char text[64];
+    size_t size = 0;
+    size_t hash = 1469598103934665603ull;
+    bool ascii = true;
+
+    explicit FoldedName(QAnyStringView name);
+    std::string_view view() const { return {text, size}; }
+};
+
+// The rows of one select and the state of its cursor, shared by the copies of a RecordSet.
+struct RecordSetData {
+    struct Column {
+        QString name;
+        std::string folded; // the name folded as FoldedName does; empty when it is not ASCII
+        size_t hash = 0;
+        QByteArray origin;          // the table column it comes from; empty for an expression
+        uint8_t type = SQLITE_TEXT; // what Value gives for it: SQLITE_INTEGER, SQLITE_FLOAT or text
+    };
+
+    std::shared_ptr<Connection> conn;
+    std::vector<Column> columns;
+    size_t width = 0; // columns per row
+    // Where Edit, Update and DeleteRecord write; empty when the set cannot address its rows.
+    QByteArray schema, table;
+
+    TextStore text;             // every field's UTF-8 text, row after row
+    std::vector<qint64> rowids; // each row's rowid, when the set can address rows
+    std::vector<bool> deleted;  // rows deleted through the set (empty until the first)
+    qsizetype rows = 0, live = 0;
+    qsizetype cur = 0;
+
+    std::unordered_map<size_t, Cell> written; // fields changed by Update, by row * width + column
+    bool editing = false;
+    std::vector<std::pair<int, Cell>> pending; // columns assigned since Edit
+    QString pendingError;                      // why the open edit cannot be written
+
+    bool hasRow() const { return cur >= 0 && cur < rows && (deleted.empty() || !deleted[size_t(cur)]); }
+
+    // The column of that name, without regard to letter case; -1 when there is none.
+    int find(QAnyStringView name) const;
+    mutable size_t nextGuess = 0; // where find looks first
+
+    // The current row's field, as the set shows it; false when there is no current row.
+    bool cell(int column, uint8_t* type, std::string_view* text) const;
+
+    void abandonEdit() {
+        editing = false;
+        pending.clear();
+        pendingError.clear();
+    }
+    // Opens an edit of the current row; false (with the connection's error set) when the set has
+    // no current row or cannot address its rows.
+    bool beginEdit();
+    // Holds a field's new value until Update, opening an edit when none is open; what makes the
+    // edit unwritable is kept in pendingError for Update to report.
+    void assign(int column, QAnyStringView unknownName, Cell value);
+};
+
+} // namespace fw::detail
