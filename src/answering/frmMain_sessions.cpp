@@ -15,62 +15,62 @@ void frmMain::cmdClone_Action() {}
 void frmMain::cmdResume2_Action() {}
 
 // Ends the session as Exit does, without handing over a better score (comes with sessions).
-bool frmMain::_FileExit_Action() {
+bool frmMain::FileExit_Action() {
     return false;
 }
 
 // Sets and stores the answer mode "Use Answer Button" (comes with the answer modes).
-bool frmMain::_mnuUserAnswerButton_Action() {
+bool frmMain::mnuUserAnswerButton_Action() {
     return false;
 }
 
 // Sets and stores the answer mode "Bypass Answer Button" (comes with the answer modes).
-bool frmMain::_mnuBipassAnswerButton_Action() {
+bool frmMain::mnuBipassAnswerButton_Action() {
     return false;
 }
 
 // Sets and stores the answer mode "Turbo-Answer" (comes with the answer modes).
-bool frmMain::_OptionsTurboAnswer_Action() {
+bool frmMain::OptionsTurboAnswer_Action() {
     return false;
 }
 
 // Sets and stores the answer mode "Don't Tell Me How I'm Doing" (comes with the answer modes).
-bool frmMain::_OptionsDontTell_Action() {
+bool frmMain::OptionsDontTell_Action() {
     return false;
 }
 
 // Sets and stores the answer mode "Show Only Correct Answer" (comes with the answer modes).
-bool frmMain::_OptionShowCorrect_Action() {
+bool frmMain::OptionShowCorrect_Action() {
     return false;
 }
 
 // Shows the review window on the current question set (comes with review mode).
-bool frmMain::_OptionsReviewMode_Action() {
+bool frmMain::OptionsReviewMode_Action() {
     return false;
 }
 
 // Opens the maker's user guide in the browser (comes with the Help links).
-bool frmMain::_HelpMarrowvaleWebsite_Action() {
+bool frmMain::HelpMarrowvaleWebsite_Action() {
     return false;
 }
 
 // Opens the maker's user guide in the browser (comes with the Help links).
-bool frmMain::_HelpDownloadMarrowvaleUserGuide_Action() {
+bool frmMain::HelpDownloadMarrowvaleUserGuide_Action() {
     return false;
 }
 
 // Opens the maker's instruction-video page in the browser (comes with the Help links).
-bool frmMain::_Help_Videos_Action() {
+bool frmMain::Help_Videos_Action() {
     return false;
 }
 
 // Shows the About window (comes with the Help links).
-bool frmMain::_HelpAboutQuorrel102_Action() {
+bool frmMain::HelpAboutQuorrel102_Action() {
     return false;
 }
 
 // The study window does nothing of its own for Select All and reports it handled. (With a text
 // field or area in focus, the text is selected and this handler is not asked.)
-bool frmMain::_EditSelectAll_Action() {
+bool frmMain::EditSelectAll_Action() {
     return true;
 }

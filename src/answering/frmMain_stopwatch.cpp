@@ -33,18 +33,18 @@ bool frmMain::GroupBox1_KeyDown(const QString&) {
     return false;
 }
 
-bool frmMain::_OptionsStartStopwatch_Action() {
+bool frmMain::OptionsStartStopwatch_Action() {
     StartStopWatch();
     return false;
 }
 
-bool frmMain::_OptionsStopStopwatch_Action() {
+bool frmMain::OptionsStopStopwatch_Action() {
     StopStopWatch();
     return false;
 }
 
 // Leaves the start/stop arrow's state as it is.
-bool frmMain::_OptionsResetStopwatch_Action() {
+bool frmMain::OptionsResetStopwatch_Action() {
     resetStopWatch();
     return false;
 }

@@ -51,7 +51,7 @@ void frmSplash::CreateControls() {
 }
 
 void frmSplash::AddMenuHandlers() {
-    AddMenuHandler("Untitled1", &frmSplash::_Untitled1_Action);
+    AddMenuHandler("Untitled1", &frmSplash::Untitled1_Action);
 }
 
 void frmSplash::cmdLaunch_Action() {

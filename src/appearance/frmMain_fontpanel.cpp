@@ -8,6 +8,6 @@ bool frmMain::lblFont_MouseDown(int, int) {
 }
 
 // As a click on "Type" (comes with the font panel).
-bool frmMain::_ChangeType_Action() {
+bool frmMain::ChangeType_Action() {
     return false;
 }

@@ -15,26 +15,26 @@ void frmMain::cmdTransfer_Action() {}
 void frmMain::cmdCopy_Action() {}
 
 // Makes the question fields writable and shows the editing buttons (comes with the edit lock).
-bool frmMain::_QuestionsUnlockQuestions_Action() {
+bool frmMain::QuestionsUnlockQuestions_Action() {
     return false;
 }
 
 // Makes the question fields read-only and hides the editing buttons (comes with the edit lock).
-bool frmMain::_QuestionsLockQuestions_Action() {
+bool frmMain::QuestionsLockQuestions_Action() {
     return false;
 }
 
 // Numbers the set's questions 1 to n in QNUM (comes with renumbering).
-bool frmMain::_RenumberQuestions_Action() {
+bool frmMain::RenumberQuestions_Action() {
     return false;
 }
 
 // Numbers the set's questions 1 to n in Call (comes with renumbering).
-bool frmMain::_RenumberDatabase_Action() {
+bool frmMain::RenumberDatabase_Action() {
     return false;
 }
 
 // Spell-checks the question, its choices and the notes (comes with spell-checking).
-bool frmMain::_SpellCheck_Action() {
+bool frmMain::SpellCheck_Action() {
     return false;
 }

@@ -137,18 +137,18 @@ public:
     int LastBankCount() const { return lastBankCount_; }
 
     // Menu handlers, bound by item name; each returns False, as the window has always done.
-    bool _Quit_Action();
-    bool _AboutC_Action();
-    bool _AccessC_Action();
-    bool _ClearClearChpterScoreMemory_Action();
-    bool _HelpAccessInstructionVideos_Action();
-    bool _Help_User_Guide_Action();
-    bool _mnuMax_Action();
-    bool _mnuNormal_Action();
-    bool _FileQuit_Action();
-    bool _FileEnd_Action();
-    bool _Options_Upgrade_Action();
-    bool _HelpAboutWexmoor_Action();
+    bool Quit_Action();
+    bool AboutC_Action();
+    bool AccessC_Action();
+    bool ClearClearChpterScoreMemory_Action();
+    bool HelpAccessInstructionVideos_Action();
+    bool Help_User_Guide_Action();
+    bool mnuMax_Action();
+    bool mnuNormal_Action();
+    bool FileQuit_Action();
+    bool FileEnd_Action();
+    bool Options_Upgrade_Action();
+    bool HelpAboutWexmoor_Action();
 
     // Control event handlers.
     void cmdReset_Action();

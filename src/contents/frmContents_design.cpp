@@ -177,16 +177,16 @@ void frmContents::createControls2() {
 }
 
 void frmContents::AddMenuHandlers() {
-    AddMenuHandler("Quit", &W::_Quit_Action);
-    AddMenuHandler("AboutC", &W::_AboutC_Action);
-    AddMenuHandler("AccessC", &W::_AccessC_Action);
-    AddMenuHandler("ClearClearChpterScoreMemory", &W::_ClearClearChpterScoreMemory_Action);
-    AddMenuHandler("HelpAccessInstructionVideos", &W::_HelpAccessInstructionVideos_Action);
-    AddMenuHandler("Help_User_Guide", &W::_Help_User_Guide_Action);
-    AddMenuHandler("mnuMax", &W::_mnuMax_Action);
-    AddMenuHandler("mnuNormal", &W::_mnuNormal_Action);
-    AddMenuHandler("FileQuit", &W::_FileQuit_Action);
-    AddMenuHandler("FileEnd", &W::_FileEnd_Action);
-    AddMenuHandler("Options_Upgrade", &W::_Options_Upgrade_Action);
-    AddMenuHandler("HelpAboutWexmoor", &W::_HelpAboutWexmoor_Action);
+    AddMenuHandler("Quit", &W::Quit_Action);
+    AddMenuHandler("AboutC", &W::AboutC_Action);
+    AddMenuHandler("AccessC", &W::AccessC_Action);
+    AddMenuHandler("ClearClearChpterScoreMemory", &W::ClearClearChpterScoreMemory_Action);
+    AddMenuHandler("HelpAccessInstructionVideos", &W::HelpAccessInstructionVideos_Action);
+    AddMenuHandler("Help_User_Guide", &W::Help_User_Guide_Action);
+    AddMenuHandler("mnuMax", &W::mnuMax_Action);
+    AddMenuHandler("mnuNormal", &W::mnuNormal_Action);
+    AddMenuHandler("FileQuit", &W::FileQuit_Action);
+    AddMenuHandler("FileEnd", &W::FileEnd_Action);
+    AddMenuHandler("Options_Upgrade", &W::Options_Upgrade_Action);
+    AddMenuHandler("HelpAboutWexmoor", &W::HelpAboutWexmoor_Action);
 }

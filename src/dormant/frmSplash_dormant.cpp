@@ -10,7 +10,7 @@ void frmSplash::PushButton1_Action() {
     // Will remove that encryption again through the same connection.
 }
 
-bool frmSplash::_Untitled1_Action() {
+bool frmSplash::Untitled1_Action() {
     // Bound to an item name that no menu bar declares; it has nothing to do.
     return true;
 }
