@@ -14,7 +14,7 @@
 void frmContents::Event_Open() {
     ResizeMode(0);
 
-    if (!openBankConnectionOrQuit(QR5D)) return;
+    if (!openBankConnectionOrQuit(QR5D, *this)) return;
 
     grpQuizwright->SetVisible(true);
     addChapterRows();

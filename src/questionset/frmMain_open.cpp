@@ -6,7 +6,7 @@
 // The resizing kit has recorded the designed layout before this runs and scales it once after.
 void frmMain::Event_Open() {
     ResizeMode(0);
-    if (!openBankConnectionOrQuit(QR5D)) return;
+    if (!openBankConnectionOrQuit(QR5D, *this)) return;
     // The chapter key the contents window chose; the question set is built from it.
     if (const frmContents* contents = fw::Existing<frmContents>()) txtK->SetText(contents->txtK->Text());
     openQuestionSet();
