@@ -6,9 +6,6 @@
 #include "platform/Picture.h"
 #include "study/MenuBar2.h"
 
-#include <QHash>
-#include <QSet>
-
 namespace {
 
 // Every control of the window in creation order: each lies above every control made before it.
@@ -55,43 +52,21 @@ const QStringList& creationOrder() {
 void frmMain::Layout() {
     SetBackdrop(fw::ProjectPicture("MarrowvaleNite"));
     SetMenuBar(&fw::SharedMenuBar<MenuBar2>());
-    ApplyDesign({
-        .Title = "Veltrane Version 2.0 - Apple Version",
-        .Width = 1277,
-        .Height = 765,
-        .Frame = 0,
-        .Placement = 1,
-        .Visible = true,
-        .Resizeable = true,
-        .CloseButton = false,
-        .MinimizeButton = true,
-        .MaximizeButton = true,
-        .MenuBarVisible = true,
-        .FullScreen = false,
-        .HasBackColor = false,
-    });
+    // A document window, visible and resizable, with minimise and zoom boxes and its menu bar shown:
+    // the defaults. It has no close box: the study run ends through Exit.
+    ApplyDesign({.Title = "Veltrane Version 2.0 - Apple Version",
+                 .Width = 1277,
+                 .Height = 765,
+                 .Placement = 1,
+                 .CloseButton = false});
 }
 
 void frmMain::CreateControls() {
-    QHash<QString, fw::DesignRow<frmMain>> rows;
-    for (Rows (frmMain::*table)() :
-         {&frmMain::statusBarRows, &frmMain::scorePanelRows, &frmMain::memoryPanelRows,
-          &frmMain::commandBarRows, &frmMain::chapterBarRows, &frmMain::stateFieldRows,
-          &frmMain::hiddenButtonRows}) {
-        for (fw::DesignRow<frmMain>& row : (this->*table)()) {
-            if (rows.contains(row.name)) fw::detail::designError(row.name + " is designed twice");
-            rows.insert(row.name, std::move(row));
-        }
-    }
-    for (const QString& name : creationOrder()) {
-        auto row = rows.constFind(name);
-        if (row == rows.constEnd()) continue;
-        row->make(*this);
-        rows.erase(row);
-    }
-    if (!rows.isEmpty())
-        fw::detail::designError(QStringList(rows.keys()).join(", ") +
-                                " not in the study window's creation order");
+    fw::Design<frmMain>::createInOrder(this,
+                                       {statusBarRows(), scorePanelRows(), memoryPanelRows(),
+                                        commandBarRows(), chapterBarRows(), stateFieldRows(),
+                                        hiddenButtonRows()},
+                                       creationOrder());
 }
 
 void frmMain::AddMenuHandlers() {
