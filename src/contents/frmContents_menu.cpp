@@ -19,6 +19,7 @@ bool frmContents::AboutC_Action() {
     return false;
 }
 
+// Does nothing, as it always has.
 bool frmContents::ClearClearChpterScoreMemory_Action() {
     return false;
 }

@@ -64,4 +64,5 @@ void frmContents::List1_MouseEnter() {
     List1->SetMouseCursor(fw::Cursor::Finger);
 }
 
+// The list needs nothing when it opens; the statistics fill it.
 void frmContents::List2_Open() {}

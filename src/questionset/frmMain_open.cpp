@@ -12,6 +12,5 @@ void frmMain::Event_Open() {
     openQuestionSet();
 }
 
-// Applies the skin, lists the chapters in cmb1, starts the stopwatch, selects the question set of
-// txtK and shows its first question, and sets up the answer mode (comes with the question set).
+// Not built yet: the skin, cmb1's chapters, the stopwatch, txtK's set, its first question, the answer mode.
 void frmMain::openQuestionSet() {}

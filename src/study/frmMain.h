@@ -280,6 +280,8 @@ private:
     // What opening does beyond the first steps: the skin, the chapter list, the stopwatch, the
     // question set and the answer mode (src/questionset/).
     void openQuestionSet();
+    // The exits' way back: the contents window shown, the study window closed (src/answering/).
+    void returnToContents();
     // Elapsed time 0, then start and stop (src/answering/).
     void resetStopWatch();
     // The three memory resets: ask, then run the statements as one change (src/answering/).
