@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         shell::Runtime runtime(argc, argv);
-        status = shell::_Main(shell::_Startup);
+        status = shell::Main(shell::Startup);
         shell::Finalize();
     }
     return status;

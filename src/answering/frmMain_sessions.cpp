@@ -1,76 +1,102 @@
 // Ending, resuming and saving study sessions, the answer modes and the Help menu.
+#include "app/NotAvailable.h"
+#include "contents/frmContents.h"
 #include "study/frmMain.h"
 
-// Ends the session: clears the session marks, records the session in Settings1, hands a better
-// score to the contents window, shows it and closes the study window (comes with sessions).
-void frmMain::cmdExit_Action() {}
+// Until the session's end is built (its marks cleared, the session recorded in Settings1, a
+// better score handed over), Exit only returns to the contents window, so no one is kept here.
+void frmMain::cmdExit_Action() {
+    returnToContents();
+}
 
-// Opens the saved-sessions panel and lists the saved sessions (comes with saved sessions).
-void frmMain::cmdRecall_Action() {}
+// As Exit, for now.
+bool frmMain::FileExit_Action() {
+    returnToContents();
+    return false;
+}
 
-// Saves the current set as a new saved session under the next number (comes with saved sessions).
-void frmMain::cmdClone_Action() {}
+// The contents window is shown before the study window closes, so a window stays shown; the next
+// reference to the study window makes a fresh one.
+void frmMain::returnToContents() {
+    fw::Instance<frmContents>().Show();
+    Close();
+}
 
-// Asks, then resumes the last session's chapter, counters and question (comes with sessions).
+// Not built yet: opens the saved-sessions panel and lists the saved sessions.
+void frmMain::cmdRecall_Action() {
+    notAvailableYet();
+}
+
+// Not built yet: saves the current set as a new saved session under the next number.
+void frmMain::cmdClone_Action() {
+    notAvailableYet();
+}
+
+// Not built yet: asks, then resumes the last session's chapter, counters and question.
 void frmMain::cmdResume2_Action() {}
 
-// Ends the session as Exit does, without handing over a better score (comes with sessions).
-bool frmMain::_FileExit_Action() {
+// Not built yet: sets and stores the answer mode "Use Answer Button".
+bool frmMain::mnuUserAnswerButton_Action() {
+    notAvailableYet();
     return false;
 }
 
-// Sets and stores the answer mode "Use Answer Button" (comes with the answer modes).
-bool frmMain::_mnuUserAnswerButton_Action() {
+// Not built yet: sets and stores the answer mode "Bypass Answer Button".
+bool frmMain::mnuBipassAnswerButton_Action() {
+    notAvailableYet();
     return false;
 }
 
-// Sets and stores the answer mode "Bypass Answer Button" (comes with the answer modes).
-bool frmMain::_mnuBipassAnswerButton_Action() {
+// Not built yet: sets and stores the answer mode "Turbo-Answer".
+bool frmMain::OptionsTurboAnswer_Action() {
+    notAvailableYet();
     return false;
 }
 
-// Sets and stores the answer mode "Turbo-Answer" (comes with the answer modes).
-bool frmMain::_OptionsTurboAnswer_Action() {
+// Not built yet: sets and stores the answer mode "Don't Tell Me How I'm Doing".
+bool frmMain::OptionsDontTell_Action() {
+    notAvailableYet();
     return false;
 }
 
-// Sets and stores the answer mode "Don't Tell Me How I'm Doing" (comes with the answer modes).
-bool frmMain::_OptionsDontTell_Action() {
+// Not built yet: sets and stores the answer mode "Show Only Correct Answer".
+bool frmMain::OptionShowCorrect_Action() {
+    notAvailableYet();
     return false;
 }
 
-// Sets and stores the answer mode "Show Only Correct Answer" (comes with the answer modes).
-bool frmMain::_OptionShowCorrect_Action() {
+// Not built yet: shows the review window on the current question set.
+bool frmMain::OptionsReviewMode_Action() {
+    notAvailableYet();
     return false;
 }
 
-// Shows the review window on the current question set (comes with review mode).
-bool frmMain::_OptionsReviewMode_Action() {
+// Not built yet: opens the maker's user guide in the browser, as the user-guide item does.
+bool frmMain::HelpMarrowvaleWebsite_Action() {
+    notAvailableYet();
     return false;
 }
 
-// Opens the maker's user guide in the browser (comes with the Help links).
-bool frmMain::_HelpMarrowvaleWebsite_Action() {
+// Not built yet: opens the maker's user guide in the browser.
+bool frmMain::HelpDownloadMarrowvaleUserGuide_Action() {
+    notAvailableYet();
     return false;
 }
 
-// Opens the maker's user guide in the browser (comes with the Help links).
-bool frmMain::_HelpDownloadMarrowvaleUserGuide_Action() {
+// Not built yet: opens the maker's instruction-video page in the browser.
+bool frmMain::Help_Videos_Action() {
+    notAvailableYet();
     return false;
 }
 
-// Opens the maker's instruction-video page in the browser (comes with the Help links).
-bool frmMain::_Help_Videos_Action() {
-    return false;
-}
-
-// Shows the About window (comes with the Help links).
-bool frmMain::_HelpAboutQuorrel102_Action() {
+// Not built yet: shows the About window.
+bool frmMain::HelpAboutQuorrel102_Action() {
+    notAvailableYet();
     return false;
 }
 
 // The study window does nothing of its own for Select All and reports it handled. (With a text
 // field or area in focus, the text is selected and this handler is not asked.)
-bool frmMain::_EditSelectAll_Action() {
+bool frmMain::EditSelectAll_Action() {
     return true;
 }

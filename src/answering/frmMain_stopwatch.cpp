@@ -33,18 +33,18 @@ bool frmMain::GroupBox1_KeyDown(const QString&) {
     return false;
 }
 
-bool frmMain::_OptionsStartStopwatch_Action() {
+bool frmMain::OptionsStartStopwatch_Action() {
     StartStopWatch();
     return false;
 }
 
-bool frmMain::_OptionsStopStopwatch_Action() {
+bool frmMain::OptionsStopStopwatch_Action() {
     StopStopWatch();
     return false;
 }
 
 // Leaves the start/stop arrow's state as it is.
-bool frmMain::_OptionsResetStopwatch_Action() {
+bool frmMain::OptionsResetStopwatch_Action() {
     resetStopWatch();
     return false;
 }
@@ -57,11 +57,10 @@ void frmMain::resetStopWatch() {
     StopStopWatch();
 }
 
-// Starts Timer1 repeating, from startTime = the clock's second minus elapsedTime, when it is off
-// (comes with the window's timers).
+// Not built yet: starts Timer1 repeating from startTime = the clock's second minus elapsedTime.
 void frmMain::StartStopWatch() {}
 
-// Takes the reading once more and turns Timer1 off, when it runs (comes with the window's timers).
+// Not built yet: takes the reading once more and turns Timer1 off, when it runs.
 void frmMain::StopStopWatch() {}
 
 // The reading counts whole seconds of the clock since startTime, not ticks, so a late tick only

@@ -1,56 +1,35 @@
-// The default menu bar, built once from code before any window exists.
+// The default menu bar's menus, item by item in their order on screen.
 #include "app/MenuBar1.h"
 
 MenuBar1::MenuBar1() {
-    Constructor();
+    fileMenu();
+    optionsMenu();
+    helpMenu();
 }
 
-void MenuBar1::Constructor() {
-    Untitled0();
-    Untitled1();
-    Untitled2();
+void MenuBar1::fileMenu() {
+    fw::MenuItem* menu = Append("FileMenu", "&File");
+    // The framework's quit item: in a window that does not handle it, it quits the program.
+    menu->Append(new fw::QuitMenuItem("FileQuit", "&Quit", "Cmd+Q"));
+    menu->Append("FileEnd", "End");
 }
 
-void MenuBar1::Untitled0() {
-    addMenu("FileMenu", "&File");
-    addItem("FileMenu", new fw::QuitMenuItem, "FileQuit", "&Quit", "Cmd+Q");
-    addItem("FileMenu", new fw::MenuItem, "FileEnd", "End");
-}
-
-void MenuBar1::Untitled1() {
-    addMenu("OptionsMenu", "Options");
-    addItem("OptionsMenu", new fw::MenuItem, "mnuMax", "Maximize Window");
-    addItem("OptionsMenu", new fw::MenuItem, "mnuNormal", "Normal Window Size");
-    addItem("OptionsMenu", new fw::MenuItem, "UntitledSeparator1", "-");
+void MenuBar1::optionsMenu() {
+    fw::MenuItem* menu = Append("OptionsMenu", "Options");
+    menu->Append("mnuMax", "Maximize Window");
+    menu->Append("mnuNormal", "Normal Window Size");
+    menu->Append("UntitledSeparator1", "-");
     // The item's caption keeps its original spelling.
-    addItem("OptionsMenu", new fw::MenuItem, "Options_Upgrade", "Replace Datebase With New Copy");
+    menu->Append("Options_Upgrade", "Replace Datebase With New Copy");
 }
 
-void MenuBar1::Untitled2() {
-    addMenu("mnuHelp", "Help");
-    addItem("mnuHelp", new fw::MenuItem, "AccessC", "Access Marrowvale Website");
-    addItem("mnuHelp", new fw::MenuItem, "Help_User_Guide", "Download Marrowvale User Guide");
-    addItem("mnuHelp", new fw::MenuItem, "HelpAccessInstructionVideos", "Access Instruction Videos");
-    addItem("mnuHelp", new fw::MenuItem, "UntitledSeparator", "-");
-    addItem("mnuHelp", new fw::MenuItem, "HelpAboutWexmoor", "About Orvask 2.0");
-}
-
-void MenuBar1::addMenu(const QString& name, const QString& text) {
-    auto* menu = new fw::MenuItem;
-    menu->SetName(name);
-    menu->SetAutoEnable(true);
-    menu->SetText(text);
-    menu->SetKeyboardShortcut({});
-    Append(menu);
-}
-
-void MenuBar1::addItem(const QString& menu, fw::MenuItem* item, const QString& name, const QString& text,
-                       const QString& shortcut) {
-    item->SetName(name);
-    item->SetAutoEnable(true);
-    item->SetText(text);
-    if (!item->IsSeparator()) item->SetKeyboardShortcut(shortcut);
-    Child(menu)->Append(item);
+void MenuBar1::helpMenu() {
+    fw::MenuItem* menu = Append("mnuHelp", "Help");
+    menu->Append("AccessC", "Access Marrowvale Website");
+    menu->Append("Help_User_Guide", "Download Marrowvale User Guide");
+    menu->Append("HelpAccessInstructionVideos", "Access Instruction Videos");
+    menu->Append("UntitledSeparator", "-");
+    menu->Append("HelpAboutWexmoor", "About Orvask 2.0");
 }
 
 MenuBar1& theMenuBar1() {

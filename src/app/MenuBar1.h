@@ -10,16 +10,10 @@ class MenuBar1 : public fw::MenuBar {
 public:
     MenuBar1();
 
-    // Builds the three menus, File, Options and Help, in this order.
-    void Constructor();
-    void Untitled0();
-    void Untitled1();
-    void Untitled2();
-
 private:
-    void addMenu(const QString& name, const QString& text);
-    void addItem(const QString& menu, fw::MenuItem* item, const QString& name, const QString& text,
-                 const QString& shortcut = {});
+    void fileMenu();
+    void optionsMenu();
+    void helpMenu();
 };
 
 // The bar's one instance, made and built on first reference and kept for the whole run.

@@ -22,7 +22,7 @@ std::unique_ptr<App>& application() {
 }
 } // namespace
 
-int _Main(const std::function<void()>& startup) {
+int Main(const std::function<void()>& startup) {
     try {
         startup();
         // An exception that escaped a handler during start-up (one run by an event that start-up
@@ -37,30 +37,30 @@ int _Main(const std::function<void()>& startup) {
     }
 }
 
-void _Startup() {
-    _InitFileTypes();
-    _NewAppInstance();
-    _ApplicationAddMenuHandlers();
-    _MakeDefaultView();
+void Startup() {
+    InitFileTypes();
+    NewAppInstance();
+    ApplicationAddMenuHandlers();
+    MakeDefaultView();
 }
 
-void _InitFileTypes() {
+void InitFileTypes() {
     // The program opens no documents, so it declares no file types.
 }
 
-void _NewAppInstance() {
+void NewAppInstance() {
     auto app = std::make_unique<App>();
     // The first reference builds the bar, so it is complete before any window exists.
     app->SetMenuBar(&theMenuBar1());
     application() = std::move(app);
 }
 
-void _ApplicationAddMenuHandlers() {
+void ApplicationAddMenuHandlers() {
     // Every menu handler belongs to a window: the contents window binds the items of the default
     // bar, the study window those of its own.
 }
 
-void _MakeDefaultView() {
+void MakeDefaultView() {
     // Making the splash window opens it (its Open handler does the start-up work) and shows it; it
     // stays open as the class's one instance, so no reference is kept here.
     fw::Instance<frmSplash>();

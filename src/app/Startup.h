@@ -14,15 +14,15 @@ namespace shell {
 // ends the run and is reported (RuntimeUnhandledException); an exception in start-up means the
 // event loop never runs. Returns the process's exit status: 0 after Quit, 1 after an unhandled
 // exception.
-int _Main(const std::function<void()>& startup);
+int Main(const std::function<void()>& startup);
 
 // The start-up steps, in order: file types (none), the application object with its menu bar,
 // the application's menu handlers (none), and the splash window.
-void _Startup();
-void _InitFileTypes();
-void _NewAppInstance();
-void _ApplicationAddMenuHandlers();
-void _MakeDefaultView();
+void Startup();
+void InitFileTypes();
+void NewAppInstance();
+void ApplicationAddMenuHandlers();
+void MakeDefaultView();
 
 // The application object made by start-up, or nullptr before it.
 App* Application();

@@ -31,19 +31,14 @@ QString contact() {
 
 void frmAbout::Layout() {
     SetBackdrop(fw::ProjectPicture("White"));
-    ApplyDesign({
-        .Title = "About Veltrane Version 2.0 For Apple",
-        .Width = 777,
-        .Height = 597,
-        .Frame = 11,
-        .Placement = 2,
-        .Visible = true,
-        .Resizeable = false,
-        .CloseButton = true,
-        .MinimizeButton = true,
-        .MaximizeButton = false,
-        .MenuBarVisible = true,
-    });
+    // Visible, with close and minimise boxes and the default menu bar shown: the defaults.
+    ApplyDesign({.Title = "About Veltrane Version 2.0 For Apple",
+                 .Width = 777,
+                 .Height = 597,
+                 .Frame = 11,
+                 .Placement = 2,
+                 .Resizeable = false,
+                 .MaximizeButton = false});
 }
 
 void frmAbout::CreateControls() {

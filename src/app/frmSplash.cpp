@@ -12,19 +12,16 @@ const QColor kYellow(0xFF, 0xFF, 0x00);
 void frmSplash::Layout() {
     // No title, no close box, zoom or minimise button, not resizable, and no menu bar while it is in
     // front.
-    ApplyDesign({
-        .Title = "",
-        .Width = 850,
-        .Height = 631,
-        .Frame = 3,
-        .Placement = 2,
-        .Visible = true,
-        .Resizeable = false,
-        .CloseButton = false,
-        .MinimizeButton = false,
-        .MaximizeButton = false,
-        .MenuBarVisible = false,
-    });
+    ApplyDesign({.Title = "",
+                 .Width = 850,
+                 .Height = 631,
+                 .Frame = 3,
+                 .Placement = 2,
+                 .Resizeable = false,
+                 .CloseButton = false,
+                 .MinimizeButton = false,
+                 .MaximizeButton = false,
+                 .MenuBarVisible = false});
 }
 
 void frmSplash::CreateControls() {
@@ -51,7 +48,7 @@ void frmSplash::CreateControls() {
 }
 
 void frmSplash::AddMenuHandlers() {
-    AddMenuHandler("Untitled1", &frmSplash::_Untitled1_Action);
+    AddMenuHandler("Untitled1", &frmSplash::Untitled1_Action);
 }
 
 void frmSplash::cmdLaunch_Action() {

@@ -34,7 +34,7 @@ public:
     void Timer1_Action();
     void cmdEncrypt_Action();
     void PushButton1_Action();
-    bool _Untitled1_Action();
+    bool Untitled1_Action();
 
 protected:
     void Layout() override;

@@ -1,36 +1,50 @@
 // The contents window's skin: backdrop painting, label colour schemes, list row colours and the
-// skin chooser. Named stubs until the skins are built; the window keeps its designed colours.
+// skin chooser. Until the skins are built the window keeps its designed colours.
+#include "app/NotAvailable.h"
 #include "contents/frmContents.h"
 
-// Draws the skin's window picture over the whole window.
+// Not built yet: draws the skin's window picture over the whole window.
 void frmContents::Event_Paint(fw::Graphics&) {}
-// Refreshes the window after the resizing kit's pass.
+
+// Not built yet: refreshes the window after the resizing kit's pass.
 void frmContents::Event_Resized() {}
-// Refreshes the window after the resizing kit's pass.
+
+// Not built yet: refreshes the window after the resizing kit's pass.
 void frmContents::Event_Resizing() {}
-// Applies and stores the chosen skin.
-void frmContents::cmbSkin_Change() {}
-// Colours the skin-coloured labels white.
+
+// Not built yet: applies and stores the chosen skin.
+void frmContents::cmbSkin_Change() {
+    notAvailableYet();
+}
+
+// Not built yet: colours the skin-coloured labels white.
 void frmContents::CallWhite() {}
-// Colours the skin-coloured labels black.
+
+// Not built yet: colours the skin-coloured labels black.
 void frmContents::CallBlack() {}
-// Colours the skin-coloured labels gray; no skin uses it.
+
+// Not built yet: colours the skin-coloured labels gray; no skin uses it.
 void frmContents::CallGray() {}
-// Colours the skin-coloured labels white, four of them black.
+
+// Not built yet: colours the skin-coloured labels white, four of them black.
 void frmContents::CallMixColors() {}
-// Fills a chapter row with the skin's row or selection colour.
+
+// Not built yet: fills a chapter row with the skin's row or selection colour.
 bool frmContents::List1_CellBackgroundPaint(fw::Graphics&, int, int) {
     return false;
 }
-// Sets the skin's text colour for a chapter row.
+
+// Not built yet: sets the skin's text colour for a chapter row.
 bool frmContents::List1_CellTextPaint(fw::Graphics&, int, int, int, int) {
     return false;
 }
-// Fills a question row with the skin's row or selection colour.
+
+// Not built yet: fills a question row with the skin's row or selection colour.
 bool frmContents::List2_CellBackgroundPaint(fw::Graphics&, int, int) {
     return false;
 }
-// Sets the skin's text colour for a question row.
+
+// Not built yet: sets the skin's text colour for a question row.
 bool frmContents::List2_CellTextPaint(fw::Graphics&, int, int, int, int) {
     return false;
 }

@@ -3,8 +3,7 @@
 #include "platform/Text.h"
 #include "study/frmMain.h"
 
-// Reacts as the question's other edit fields do: "Unlocked" locks the navigation for the edit,
-// "New" switches to the new question's buttons (comes with the edit bar).
+// Not built yet: as the question's other edit fields, locks the navigation while editing.
 bool frmMain::txtLevel_KeyDown(const QString&) {
     return false;
 }

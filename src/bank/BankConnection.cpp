@@ -3,6 +3,7 @@
 
 #include "platform/Folders.h"
 #include "platform/Seam.h"
+#include "platform/Window.h"
 
 #include <QDir>
 
@@ -17,10 +18,13 @@ fw::Database openBankConnection() {
     return db;
 }
 
-bool openBankConnectionOrQuit(fw::Database& db) {
+bool openBankConnectionOrQuit(fw::Database& db, fw::Window& window) {
     db = openBankConnection();
     if (db.IsConnected()) return true;
     fw::seam().MsgBox("Cannot open the database.  Aborting.");
+    // Quit only ends the event loop once this handler has returned; an open window would be shown
+    // empty until then.
+    window.Close();
     fw::seam().Quit();
     return false;
 }

@@ -9,9 +9,14 @@
 // The question bank's file: Documents / "Marrowvale Data" / "QR5D.rsd".
 QString bankDatabasePath();
 
+namespace fw {
+class Window;
+}
+
 // A new connection to the question bank, connected (or not: see IsConnected). Never creates the file.
 fw::Database openBankConnection();
 
-// Opens the window's connection into `db`. When the bank cannot be opened, says so with "Cannot
-// open the database.  Aborting." and quits the program; the caller's window does no further work.
-bool openBankConnectionOrQuit(fw::Database& db);
+// Opens the connection of `window`, the window being opened, into `db`. When the bank cannot be
+// opened, says so with "Cannot open the database.  Aborting.", closes the window, so that it is
+// never shown, and quits the program; the window's Open handler does no further work.
+bool openBankConnectionOrQuit(fw::Database& db, fw::Window& window);

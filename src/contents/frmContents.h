@@ -11,6 +11,8 @@
 #include "platform/Database.h"
 #include "platform/ElasticWindow.h"
 
+#include <vector>
+
 namespace fw {
 class CheckBox;
 class Graphics;
@@ -21,6 +23,7 @@ class PopupMenu;
 class PushButton;
 class TextField;
 class Timer;
+template <class W> struct DesignRow;
 } // namespace fw
 
 class frmContents : public fw::ElasticWindow {
@@ -39,13 +42,16 @@ public:
     fw::RecordSet rs2; // the Settings1 row the skin chooser writes
     fw::Database QR5D; // the window's own connection to the question bank
 
-    // Controls, in creation order.
+    // Controls, by panel; CreateControls makes them in the window's one creation order.
+
+    // The question-bank statistics
     fw::GroupBox* GroupBox1 = nullptr;
     fw::Label* staCount = nullptr;
     fw::Label* lbl2 = nullptr;
     fw::PushButton* cmdReset = nullptr;
     fw::PushButton* cmdReport2 = nullptr;
-    fw::TextField* txtN = nullptr;
+
+    // The last session and the skin chooser
     fw::GroupBox* grp1 = nullptr;
     fw::Label* staScores = nullptr;
     fw::Label* staScores2 = nullptr;
@@ -56,22 +62,26 @@ public:
     fw::PushButton* cmdPrint = nullptr;
     fw::Label* txtChk = nullptr;
     fw::PopupMenu* cmbSkin = nullptr;
-    fw::TextField* txtSkin = nullptr;
-    fw::TextField* txtQNUMLook = nullptr;
-    fw::TextField* txtTC = nullptr;
-    fw::TextField* txtDate = nullptr;
-    fw::TextField* txtIncorrect = nullptr;
+
+    // Terminology and Exit
     fw::GroupBox* GroupBox2 = nullptr;
     fw::PushButton* cmdTerms = nullptr;
     fw::PushButton* cmdExit = nullptr;
+
+    // The load buttons
     fw::GroupBox* GroupBox3 = nullptr;
     fw::PushButton* PushButton1 = nullptr;
     fw::PushButton* cmdLoadChapter = nullptr;
     fw::PushButton* cmdLoadAll = nullptr;
     fw::PushButton* PushButton2 = nullptr;
+
+    // The list of incorrectly answered questions
     fw::GroupBox* GroupBox4 = nullptr;
     fw::Label* lbl3 = nullptr;
     fw::Listbox* List2 = nullptr;
+    fw::PushButton* cmdMistakes = nullptr;
+
+    // Chapter selection and the best score
     fw::GroupBox* GroupBox5 = nullptr;
     fw::TextField* txtChapter = nullptr;
     fw::Label* lblChapter = nullptr;
@@ -80,22 +90,8 @@ public:
     fw::Label* txtLastScore = nullptr;
     fw::Label* lblScore = nullptr;
     fw::Label* lblPercent = nullptr;
-    fw::TextField* txtK = nullptr;
-    fw::PushButton* cmdGet = nullptr;
-    fw::TextField* txtCount = nullptr;
-    fw::TextField* txtTime2 = nullptr;
-    fw::TextField* txtScore = nullptr;
-    fw::TextField* txtQuestion = nullptr;
-    fw::TextField* txtUser = nullptr;
-    fw::TextField* txtTime = nullptr;
-    fw::TextField* txtChapterLook = nullptr;
-    fw::TextField* txtCC = nullptr;
-    fw::TextField* txtXX = nullptr;
-    fw::TextField* txtCorrect = nullptr;
-    fw::TextField* txtCheck = nullptr;
-    fw::TextField* txtUn = nullptr;
-    fw::PushButton* cmdReview = nullptr;
-    fw::PushButton* cmdFindNew = nullptr;
+
+    // The chapter-authoring panel
     fw::GroupBox* grpQuizwright = nullptr;
     fw::PushButton* cmdCancel = nullptr;
     fw::PushButton* cmdCopy = nullptr;
@@ -111,9 +107,34 @@ public:
     fw::TextField* txtRename = nullptr;
     fw::PushButton* cmdDelete = nullptr;
     fw::PushButton* cmdInput = nullptr;
+
+    // Hidden state fields and the window-mode timer
+    fw::TextField* txtN = nullptr;
+    fw::TextField* txtSkin = nullptr;
+    fw::TextField* txtQNUMLook = nullptr;
+    fw::TextField* txtTC = nullptr;
+    fw::TextField* txtDate = nullptr;
+    fw::TextField* txtIncorrect = nullptr;
+    fw::TextField* txtK = nullptr;
+    fw::TextField* txtCount = nullptr;
+    fw::TextField* txtTime2 = nullptr;
+    fw::TextField* txtScore = nullptr;
+    fw::TextField* txtQuestion = nullptr;
+    fw::TextField* txtUser = nullptr;
+    fw::TextField* txtTime = nullptr;
+    fw::TextField* txtChapterLook = nullptr;
+    fw::TextField* txtCC = nullptr;
+    fw::TextField* txtXX = nullptr;
+    fw::TextField* txtCorrect = nullptr;
+    fw::TextField* txtCheck = nullptr;
+    fw::TextField* txtUn = nullptr;
     fw::TextField* txtDetect = nullptr;
     fw::Timer* Timer2 = nullptr;
-    fw::PushButton* cmdMistakes = nullptr;
+
+    // Hidden buttons
+    fw::PushButton* cmdGet = nullptr;
+    fw::PushButton* cmdReview = nullptr;
+    fw::PushButton* cmdFindNew = nullptr;
     fw::PushButton* cmdChange = nullptr;
     fw::PushButton* cmdScene = nullptr;
     fw::PushButton* cmdSkill = nullptr;
@@ -137,18 +158,18 @@ public:
     int LastBankCount() const { return lastBankCount_; }
 
     // Menu handlers, bound by item name; each returns False, as the window has always done.
-    bool _Quit_Action();
-    bool _AboutC_Action();
-    bool _AccessC_Action();
-    bool _ClearClearChpterScoreMemory_Action();
-    bool _HelpAccessInstructionVideos_Action();
-    bool _Help_User_Guide_Action();
-    bool _mnuMax_Action();
-    bool _mnuNormal_Action();
-    bool _FileQuit_Action();
-    bool _FileEnd_Action();
-    bool _Options_Upgrade_Action();
-    bool _HelpAboutWexmoor_Action();
+    bool Quit_Action();
+    bool AboutC_Action();
+    bool AccessC_Action();
+    bool ClearClearChpterScoreMemory_Action();
+    bool HelpAccessInstructionVideos_Action();
+    bool Help_User_Guide_Action();
+    bool mnuMax_Action();
+    bool mnuNormal_Action();
+    bool FileQuit_Action();
+    bool FileEnd_Action();
+    bool Options_Upgrade_Action();
+    bool HelpAboutWexmoor_Action();
 
     // Control event handlers.
     void cmdReset_Action();
@@ -201,10 +222,18 @@ protected:
     void Event_Resizing() override;
 
 private:
-    // The three creation blocks, each a run of panels in creation order.
-    void createControls0();
-    void createControls1();
-    void createControls2();
+    using Rows = std::vector<fw::DesignRow<frmContents>>;
+
+    // The design tables, one per panel (src/contents/frmContents_design.cpp).
+    Rows statisticsRows();
+    Rows lastSessionRows();
+    Rows exitBarRows();
+    Rows loadButtonRows();
+    Rows incorrectListRows();
+    Rows chapterPanelRows();
+    Rows authoringPanelRows();
+    Rows stateFieldRows();
+    Rows hiddenButtonRows();
 
     // Steps shared by several handlers.
     void addChapterRows();

@@ -1,6 +1,8 @@
 // Chapter selection and the launchers that hand a chapter or a command to the study window, the
-// terminology library and Exit. Those not written yet are named stubs.
+// terminology library and Exit.
+#include "app/NotAvailable.h"
 #include "contents/frmContents.h"
+#include "platform/Seam.h"
 #include "platform/Text.h"
 #include "study/frmMain.h"
 
@@ -16,8 +18,12 @@ void frmContents::List1_Change() {
     cmdGet->Push();
     GetLastScore();
 }
-// Opens the study window on the selected chapter.
-void frmContents::List1_DoubleClick() {}
+
+// Not built yet: opens the study window on the double-clicked chapter.
+void frmContents::List1_DoubleClick() {
+    notAvailableYet();
+}
+
 // Opens the study window on the chapter key: a new study window takes the key as it opens, one
 // already open only takes it into txtK.
 void frmContents::cmdLoadChapter_Action() {
@@ -30,23 +36,54 @@ void frmContents::cmdLoadChapter_Action() {
     study.txtK->SetText(txtK->Text());
     Hide();
 }
-// Opens the study window on the whole bank.
-void frmContents::cmdLoadAll_Action() {}
-// Opens the study window on the unanswered questions.
-void frmContents::PushButton1_Action() {}
-// Opens the study window on the Elephant Memory.
-void frmContents::PushButton2_Action() {}
-// Opens the study window on the incorrectly answered questions.
-void frmContents::cmdMistakes_Action() {}
-// Resumes the last test in the study window.
-void frmContents::cmdReLoad_Action() {}
-// Prints the last test's results through the study window.
-void frmContents::cmdPrint_Action() {}
-// Prints the question-bank statistics through the study window.
-void frmContents::cmdReport2_Action() {}
-// Opens the study window on the double-clicked question.
-void frmContents::List2_DoubleClick() {}
-// Shows the terminology library.
-void frmContents::cmdTerms_Action() {}
-// Quits the program.
-void frmContents::cmdExit_Action() {}
+
+// Not built yet: opens the study window on the whole bank.
+void frmContents::cmdLoadAll_Action() {
+    notAvailableYet();
+}
+
+// Not built yet: opens the study window on the unanswered questions.
+void frmContents::PushButton1_Action() {
+    notAvailableYet();
+}
+
+// Not built yet: opens the study window on the Elephant Memory.
+void frmContents::PushButton2_Action() {
+    notAvailableYet();
+}
+
+// Not built yet: opens the study window on the incorrectly answered questions.
+void frmContents::cmdMistakes_Action() {
+    notAvailableYet();
+}
+
+// Not built yet: resumes the last test in the study window.
+void frmContents::cmdReLoad_Action() {
+    notAvailableYet();
+}
+
+// Not built yet: prints the last test's results through the study window.
+void frmContents::cmdPrint_Action() {
+    notAvailableYet();
+}
+
+// Not built yet: prints the question-bank statistics through the study window.
+void frmContents::cmdReport2_Action() {
+    notAvailableYet();
+}
+
+// Not built yet: opens the study window on the double-clicked question.
+void frmContents::List2_DoubleClick() {
+    notAvailableYet();
+}
+
+// Not built yet: shows the terminology library.
+void frmContents::cmdTerms_Action() {
+    notAvailableYet();
+}
+
+// Quits at once, as File > Quit does: nothing is written (the study window's exits record the
+// session).
+void frmContents::cmdExit_Action() {
+    fw::seam().Quit();
+}

@@ -9,53 +9,54 @@
 
 // No menu carries the items "Quit", "AboutC" and "ClearClearChpterScoreMemory"; their handlers
 // are bound all the same.
-bool frmContents::_Quit_Action() {
+bool frmContents::Quit_Action() {
     fw::seam().Quit();
     return false;
 }
 
-bool frmContents::_AboutC_Action() {
+bool frmContents::AboutC_Action() {
     fw::Instance<frmAbout>().Show();
     return false;
 }
 
-bool frmContents::_ClearClearChpterScoreMemory_Action() {
+// Does nothing, as it always has.
+bool frmContents::ClearClearChpterScoreMemory_Action() {
     return false;
 }
 
-bool frmContents::_AccessC_Action() {
+bool frmContents::AccessC_Action() {
     fw::seam().ShowURL(helpPages::HomePage);
     return false;
 }
 
-bool frmContents::_HelpAccessInstructionVideos_Action() {
+bool frmContents::HelpAccessInstructionVideos_Action() {
     fw::seam().ShowURL(helpPages::InstructionVideos);
     return false;
 }
 
-bool frmContents::_Help_User_Guide_Action() {
+bool frmContents::Help_User_Guide_Action() {
     fw::seam().ShowURL(helpPages::UserGuide);
     return false;
 }
 
 // Quits at once, without a question: every change of data is stored where it is made.
-bool frmContents::_FileQuit_Action() {
+bool frmContents::FileQuit_Action() {
     fw::seam().Quit();
     return false;
 }
 
-bool frmContents::_FileEnd_Action() {
+bool frmContents::FileEnd_Action() {
     fw::seam().Quit();
     return false;
 }
 
 // "Replace Datebase With New Copy" replaces nothing: no file is moved or deleted, and the program
 // goes on.
-bool frmContents::_Options_Upgrade_Action() {
+bool frmContents::Options_Upgrade_Action() {
     return false;
 }
 
-bool frmContents::_HelpAboutWexmoor_Action() {
+bool frmContents::HelpAboutWexmoor_Action() {
     fw::Instance<frmAbout>().Show();
     return false;
 }

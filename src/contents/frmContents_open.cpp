@@ -14,7 +14,7 @@
 void frmContents::Event_Open() {
     ResizeMode(0);
 
-    if (!openBankConnectionOrQuit(QR5D)) return;
+    if (!openBankConnectionOrQuit(QR5D, *this)) return;
 
     grpQuizwright->SetVisible(true);
     addChapterRows();
@@ -64,4 +64,5 @@ void frmContents::List1_MouseEnter() {
     List1->SetMouseCursor(fw::Cursor::Finger);
 }
 
+// The list needs nothing when it opens; the statistics fill it.
 void frmContents::List2_Open() {}

@@ -96,6 +96,7 @@ bool frmContents::Reset_MouseDown(int, int) {
     return false;
 }
 
+// A key on "Find All" changes nothing.
 bool frmContents::Reset_KeyDown(const QString&) {
     return false;
 }

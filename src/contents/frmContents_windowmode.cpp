@@ -24,7 +24,7 @@ void frmContents::Timer2_Action() {
     if (fw::textEquals(txtDetect->Text(), "Max")) Maximize();
 }
 
-bool frmContents::_mnuMax_Action() {
+bool frmContents::mnuMax_Action() {
     setWindowMode("Max");
     Maximize();
     Refresh(true);
@@ -32,7 +32,7 @@ bool frmContents::_mnuMax_Action() {
     return false;
 }
 
-bool frmContents::_mnuNormal_Action() {
+bool frmContents::mnuNormal_Action() {
     setWindowMode("Normal");
     Restore();
     Refresh(true);

@@ -1,18 +1,23 @@
-// The contents window's hidden buttons, which nothing shows or pushes. Named stubs until the
-// dormant commands are built.
+// The contents window's hidden buttons, which nothing shows or pushes.
 #include "contents/frmContents.h"
 
-// Resets the Question Memory of the chapter key, then recomputes the statistics.
+// Not built yet: resets the Question Memory of the chapter key, then recomputes the statistics.
 void frmContents::cmdReset_Action() {}
-// Opens the review-notes editor.
+
+// Not built yet: opens the review-notes editor.
 void frmContents::cmdReview_Action() {}
-// Loads the questions tagged new.
+
+// Not built yet: loads the questions tagged new.
 void frmContents::cmdFindNew_Action() {}
-// Loads the questions tagged updated.
+
+// Not built yet: loads the questions tagged updated.
 void frmContents::cmdChange_Action() {}
-// Loads the scenario questions.
+
+// Not built yet: loads the scenario questions.
 void frmContents::cmdScene_Action() {}
-// Opens the skill-sheet viewer.
+
+// Not built yet: opens the skill-sheet viewer.
 void frmContents::cmdSkill_Action() {}
-// Opens the practice-exam launcher.
+
+// Not built yet: opens the practice-exam launcher.
 void frmContents::cmdNR_Action() {}

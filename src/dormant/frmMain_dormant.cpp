@@ -1,20 +1,20 @@
 // Handlers of the study window's hidden buttons that nothing shows or pushes.
 #include "study/frmMain.h"
 
-// Prints the chapter's questions with their choices (comes with the dormant commands).
+// Not built yet: prints the chapter's questions with their choices.
 void frmMain::cmdPrint2_Action() {}
 
-// Prints the set's questions with their choices and notes (comes with the dormant commands).
+// Not built yet: prints the set's questions with their choices and notes.
 void frmMain::PushButton2_Action() {}
 
-// Resumes the last test as Resume2 does (comes with the dormant commands).
+// Not built yet: resumes the last test as Resume2 does.
 void frmMain::cmdResume_Action() {}
 
-// Prints the chapter's questions as styled text (comes with the dormant commands).
+// Not built yet: prints the chapter's questions as styled text.
 void frmMain::cmdPrint_Action() {}
 
-// Asks for a number and selects random questions of the chapter (comes with the dormant commands).
+// Not built yet: asks for a number and selects random questions of the chapter.
 void frmMain::cmdInput_Action() {}
 
-// Refuses for the whole bank, else shows the review window (comes with the dormant commands).
+// Not built yet: refuses for the whole bank, else shows the review window.
 void frmMain::cmdReview_Action() {}

@@ -2,15 +2,13 @@
 // invisible database buttons and a menu handler for an item no menu bar declares.
 #include "app/frmSplash.h"
 
-void frmSplash::cmdEncrypt_Action() {
-    // Will encrypt the question database through the window's own connection with the program's key.
-}
+// Not built yet: encrypts the question database through the window's own connection.
+void frmSplash::cmdEncrypt_Action() {}
 
-void frmSplash::PushButton1_Action() {
-    // Will remove that encryption again through the same connection.
-}
+// Not built yet: removes that encryption again through the same connection.
+void frmSplash::PushButton1_Action() {}
 
-bool frmSplash::_Untitled1_Action() {
-    // Bound to an item name that no menu bar declares; it has nothing to do.
+// Bound to an item name that no menu bar declares; it has nothing to do.
+bool frmSplash::Untitled1_Action() {
     return true;
 }

@@ -1,21 +1,27 @@
-// Design tables: a window declares its controls as one table per panel, one row per control in
-// creation order, naming only the values that differ from the kind's defaults and binding the
-// events the window handles to its member handlers.
+// Design tables: a window declares its controls as one table per panel, one row per control,
+// naming only the values that differ from the kind's defaults and binding the events the window
+// handles to its member handlers; its CreateControls makes the rows of all its tables in its one
+// creation order.
 //
-//     void frmMain::createNavigationBar() {
+//     frmMain::Rows frmMain::navigationBarRows() { // Rows: std::vector<fw::DesignRow<frmMain>>
 //         using D = fw::Design<frmMain>;
 //         // clang-format off
-//         D::create(this, {
+//         return {
 //             D::group (&frmMain::GroupBox9, "GroupBox9",    2, 676, 324, 44),
-//             D::button(&frmMain::cmdNext,   "cmdNext",    200, 686,  66, 20, ">Next>").in("GroupBox9").isDefault().on(&frmMain::cmdNext_Action),
+//             D::button(&frmMain::cmdNext,   "cmdNext",    200, 686,  66, 20, ">Next>").in("GroupBox9"),
 //             D::field (&frmMain::txtK,      "txtK",      1300, 600,  80, 22).hidden(),
 //             D::timer (&frmMain::Timer1,    "Timer1", 2, 1).on(&frmMain::Timer1_Action),
-//         });
+//         };
 //         // clang-format on
 //     }
 //
+//     void frmMain::CreateControls() {
+//         fw::Design<frmMain>::createInOrder(this, {navigationBarRows(), ...}, creationOrder());
+//     }
+//
 // A table is kept out of clang-format's reach, so that each row stays one line, its columns
-// aligned, as the designed layout lists it.
+// aligned, as the designed layout lists it. A window whose controls form one table may make it
+// with Design::create, in the table's order.
 //
 // Each row makes its control on the window (inside the container named by .in(), else on the
 // window), sets its name, its design values in the row's order, its place in window coordinates,
@@ -32,6 +38,8 @@
 #include "platform/Timer.h"
 #include "platform/Window.h"
 
+#include <QHash>
+#include <QStringList>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -389,10 +397,31 @@ private:
 // The row factories of window class W. The text argument is the kind's caption or text.
 template <class W> class Design {
 public:
+    using Rows = std::vector<DesignRow<W>>;
+
     // Makes the rows' controls on the window, in order.
     static void create(W* window, std::initializer_list<DesignRow<W>> rows) {
         for (const DesignRow<W>& row : rows)
             row.make(*window);
+    }
+
+    // Makes the rows of a window's panel tables in the window's one creation order, by name,
+    // whichever table holds each row: the order decides which control lies above which and the
+    // keyboard order, and it interleaves the tables. A name whose table is not written yet makes
+    // nothing; a row designed twice, or one the order does not name, is a design error.
+    static void createInOrder(W* window, std::initializer_list<Rows> tables, const QStringList& order) {
+        QHash<QString, const DesignRow<W>*> byName;
+        for (const Rows& table : tables)
+            for (const DesignRow<W>& row : table)
+                if (byName.contains(row.name))
+                    detail::designError(row.name + " is designed twice");
+                else
+                    byName.insert(row.name, &row);
+        for (const QString& name : order)
+            if (const DesignRow<W>* row = byName.take(name)) row->make(*window);
+        if (!byName.isEmpty())
+            detail::designError(QStringList(byName.keys()).join(", ") +
+                                " not in the window's creation order");
     }
 
     static ControlRow<W, PushButton> button(PushButton* W::*m, const QString& name, int l, int t, int w,

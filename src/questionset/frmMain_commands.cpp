@@ -1,45 +1,52 @@
 // The question set's commands on the study window's bars, and the hidden buttons the contents
 // window pushes to start a drill.
+#include "app/NotAvailable.h"
 #include "study/frmMain.h"
 
-// Shows the terminology library window (comes with the terminology window).
-void frmMain::cmdTerms_Action() {}
+// Not built yet: shows the terminology library window.
+void frmMain::cmdTerms_Action() {
+    notAvailableYet();
+}
 
-// Shows the printing centre window (comes with the printing centre).
-void frmMain::cmdBuild_Action() {}
+// Not built yet: shows the printing centre window.
+void frmMain::cmdBuild_Action() {
+    notAvailableYet();
+}
 
-// Shows or hides the notes panel with the memory panel, and cmdCopy while unlocked (comes with
-// the notes panel).
-void frmMain::cmdNotes_Action() {}
+// Not built yet: shows or hides the notes panel with the memory panel, and cmdCopy while unlocked.
+void frmMain::cmdNotes_Action() {
+    notAvailableYet();
+}
 
-// Refuses for the whole bank, else shows the review window (comes with review mode).
-void frmMain::cmdReview1_Action() {}
+// Not built yet: refuses for the whole bank, else shows the review window.
+void frmMain::cmdReview1_Action() {
+    notAvailableYet();
+}
 
-// Shows the search box txtInput, disables Search and keeps the position in lblB (comes with the
-// search).
-void frmMain::cmdSearch_Action() {}
+// Not built yet: shows the search box txtInput, disables Search and keeps the position in lblB.
+void frmMain::cmdSearch_Action() {
+    notAvailableYet();
+}
 
-// Makes the chapter chosen in the pop-up the current set, from its first question (comes with the
-// chapter change).
+// Not built yet: makes the chapter chosen in the pop-up the current set, from its first question.
 void frmMain::cmb1_Change() {}
 
-// Replaces the set by the unanswered questions, or returns to the contents window when there are
-// none (comes with the drills).
+// Not built yet: replaces the set by the unanswered questions, or returns to the contents window if none.
 void frmMain::cmdUnanswered_Action() {}
 
-// Replaces the set by the Elephant Memory's questions (comes with the drills).
+// Not built yet: replaces the set by the Elephant Memory's questions.
 void frmMain::cmdElephant_Action() {}
 
-// Replaces the set by the Question Memory's questions (comes with the drills).
+// Not built yet: replaces the set by the Question Memory's questions.
 void frmMain::cmdResume3_Action() {}
 
-// Moves on to the question the contents window chose from its list (comes with the search).
+// Not built yet: moves on to the question the contents window chose from its list.
 void frmMain::cmdFindFast_Action() {}
 
-// Return in the search box runs the search (comes with the search).
+// Not built yet: Return in the search box runs the search.
 bool frmMain::txtInput_KeyDown(const QString&) {
     return false;
 }
 
-// Hides the search box and enables Search again (comes with the search).
+// Not built yet: hides the search box and enables Search again.
 void frmMain::txtInput_LostFocus() {}

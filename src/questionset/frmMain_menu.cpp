@@ -1,88 +1,106 @@
 // The Questions menu's commands on the question set: level filters, drills, memory clears,
 // random tests, order and the question markers.
+#include "app/NotAvailable.h"
 #include "study/frmMain.h"
 
-// The chapter's (or the bank's) level-1 questions (comes with the level filters).
-bool frmMain::_QuestionsDisplayLevel1QuestionsOnly_Action() {
+// Not built yet: shows the chapter's (or the bank's) level-1 questions.
+bool frmMain::QuestionsDisplayLevel1QuestionsOnly_Action() {
+    notAvailableYet();
     return false;
 }
 
-// The chapter's (or the bank's) level-2 questions (comes with the level filters).
-bool frmMain::_QuestionsDisplayLevel2QuestionsOnly_Action() {
+// Not built yet: shows the chapter's (or the bank's) level-2 questions.
+bool frmMain::QuestionsDisplayLevel2QuestionsOnly_Action() {
+    notAvailableYet();
     return false;
 }
 
-// The whole chapter (or bank) again (comes with the level filters).
-bool frmMain::_QuestionsResetToDisplayBothLevels_Action() {
+// Not built yet: shows the whole chapter (or bank) again.
+bool frmMain::QuestionsResetToDisplayBothLevels_Action() {
+    notAvailableYet();
     return false;
 }
 
-// Drills the chapter's Question Memory (comes with the drills).
-bool frmMain::_QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter_Action() {
+// Not built yet: drills the chapter's Question Memory.
+bool frmMain::QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter_Action() {
+    notAvailableYet();
     return false;
 }
 
-// Drills the bank's Question Memory (comes with the drills).
-bool frmMain::_QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase_Action() {
+// Not built yet: drills the bank's Question Memory.
+bool frmMain::QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase_Action() {
+    notAvailableYet();
     return false;
 }
 
-// Asks, then clears the chapter's Question Memory (comes with the memory clears).
-bool frmMain::_QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_Action() {
+// Not built yet: asks, then clears the chapter's Question Memory.
+bool frmMain::QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_Action() {
+    notAvailableYet();
     return false;
 }
 
-// Asks, then clears the bank's Question Memory (comes with the memory clears).
-bool frmMain::_QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase_Action() {
+// Not built yet: asks, then clears the bank's Question Memory.
+bool frmMain::QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase_Action() {
+    notAvailableYet();
     return false;
 }
 
-// Drills the chapter's Elephant Memory (comes with the drills).
-bool frmMain::_QuestionsDrillQuestionsSavedInElephantModeCurrentChapter_Action() {
+// Not built yet: drills the chapter's Elephant Memory.
+bool frmMain::QuestionsDrillQuestionsSavedInElephantModeCurrentChapter_Action() {
+    notAvailableYet();
     return false;
 }
 
-// Drills the bank's Elephant Memory (comes with the drills).
-bool frmMain::_QuestionsAllElephant_Action() {
+// Not built yet: drills the bank's Elephant Memory.
+bool frmMain::QuestionsAllElephant_Action() {
+    notAvailableYet();
     return false;
 }
 
-// Asks, then clears the chapter's Elephant Memory (comes with the memory clears).
-bool frmMain::_ClearElephantChapter_Action() {
+// Not built yet: asks, then clears the chapter's Elephant Memory.
+bool frmMain::ClearElephantChapter_Action() {
+    notAvailableYet();
     return false;
 }
 
-// Asks, then clears the bank's Elephant Memory (comes with the memory clears).
-bool frmMain::_ClearAllElephantMemory_Action() {
+// Not built yet: asks, then clears the bank's Elephant Memory.
+bool frmMain::ClearAllElephantMemory_Action() {
+    notAvailableYet();
     return false;
 }
 
-// Asks for a number of questions for a random test of the chapter (comes with the random tests).
-bool frmMain::_RandomFromCurrent_Action() {
+// Not built yet: asks for a number of questions for a random test of the chapter.
+bool frmMain::RandomFromCurrent_Action() {
+    notAvailableYet();
     return false;
 }
 
-// Shows the chooser of chapters for a random test (comes with the random tests).
-bool frmMain::_RandomMultiple_Action() {
+// Not built yet: shows the chooser of chapters for a random test.
+bool frmMain::RandomMultiple_Action() {
+    notAvailableYet();
     return false;
 }
 
-// Asks for a number of questions for a random test of the bank (comes with the random tests).
-bool frmMain::_RandomAll_Action() {
+// Not built yet: asks for a number of questions for a random test of the bank.
+bool frmMain::RandomAll_Action() {
+    notAvailableYet();
     return false;
 }
 
-// The chapter (or bank) in stored order (comes with the question order).
-bool frmMain::_QuestionsOrderQuestions_Action() {
+// Not built yet: puts the chapter (or bank) in stored order.
+bool frmMain::QuestionsOrderQuestions_Action() {
+    notAvailableYet();
     return false;
 }
 
-// The chapter (or bank) in random order (comes with the question order).
-bool frmMain::_QuestionsRamdomizeQuestions_Action() {
+// Not built yet: puts the chapter (or bank) in random order.
+bool frmMain::QuestionsRamdomizeQuestions_Action() {
+    notAvailableYet();
     return false;
 }
 
-// Marks every question of the bank unanswered (comes with the memory clears).
-bool frmMain::_ClearMarkers_Action() {
+// Not built yet: marks every question of the bank unanswered.
+bool frmMain::ClearMarkers_Action() {
+    notAvailableYet();
     return false;
 }

@@ -6,12 +6,11 @@
 // The resizing kit has recorded the designed layout before this runs and scales it once after.
 void frmMain::Event_Open() {
     ResizeMode(0);
-    if (!openBankConnectionOrQuit(QR5D)) return;
+    if (!openBankConnectionOrQuit(QR5D, *this)) return;
     // The chapter key the contents window chose; the question set is built from it.
     if (const frmContents* contents = fw::Existing<frmContents>()) txtK->SetText(contents->txtK->Text());
     openQuestionSet();
 }
 
-// Applies the skin, lists the chapters in cmb1, starts the stopwatch, selects the question set of
-// txtK and shows its first question, and sets up the answer mode (comes with the question set).
+// Not built yet: the skin, cmb1's chapters, the stopwatch, txtK's set, its first question, the answer mode.
 void frmMain::openQuestionSet() {}

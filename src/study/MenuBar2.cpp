@@ -4,19 +4,19 @@
 #include "study/MenuBar2.h"
 
 MenuBar2::MenuBar2() {
-    Untitled0();
-    Untitled1();
-    Untitled2();
-    Untitled3();
-    Untitled4();
+    fileMenu();
+    editMenu();
+    optionsMenu();
+    questionsMenu();
+    helpMenu();
 }
 
-void MenuBar2::Untitled0() {
+void MenuBar2::fileMenu() {
     fw::MenuItem* menu = Append("FileMenu", "&File");
     menu->Append("FileExit", "Exit");
 }
 
-void MenuBar2::Untitled1() {
+void MenuBar2::editMenu() {
     fw::MenuItem* menu = Append("EditMenu", "&Edit");
     menu->Append("EditUndo", "&Undo", "Cmd+Z");
     menu->Append("UntitledMenu1", "-");
@@ -33,7 +33,7 @@ void MenuBar2::Untitled1() {
     menu->Append("RenumberQuestions", "Renumber Question Numbers");
 }
 
-void MenuBar2::Untitled2() {
+void MenuBar2::optionsMenu() {
     fw::MenuItem* menu = Append("mnuOptions", "Options");
     menu->Append("mnuUserAnswerButton", "Use Answer Button");
     menu->Append("mnuBipassAnswerButton", "Bypass Answer Button");
@@ -51,7 +51,7 @@ void MenuBar2::Untitled2() {
     menu->Append("OptionsResetStopwatch", "Reset Stopwatch");
 }
 
-void MenuBar2::Untitled3() {
+void MenuBar2::questionsMenu() {
     fw::MenuItem* menu = Append("mnuQuestions", "Questions");
     menu->Append("QuestionsLockQuestions", "Lock Questions", "Cmd+L");
     menu->Append("QuestionsUnlockQuestions", "Unlock Questions", "Cmd+U");
@@ -88,7 +88,7 @@ void MenuBar2::Untitled3() {
     menu->Append("ClearMarkers", "Clear Question Markers");
 }
 
-void MenuBar2::Untitled4() {
+void MenuBar2::helpMenu() {
     fw::MenuItem* menu = Append("mnuHelp", "Help");
     menu->Append("HelpMarrowvaleWebsite", "Access Marrowvale Website");
     menu->Append("HelpDownloadMarrowvaleUserGuide", "Download Marrowvale User Guide");

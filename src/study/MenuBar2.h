@@ -10,9 +10,9 @@ public:
     MenuBar2();
 
 private:
-    void Untitled0(); // File
-    void Untitled1(); // Edit
-    void Untitled2(); // Options
-    void Untitled3(); // Questions
-    void Untitled4(); // Help
+    void fileMenu();
+    void editMenu();
+    void optionsMenu();
+    void questionsMenu();
+    void helpMenu();
 };

@@ -6,9 +6,6 @@
 #include "platform/Picture.h"
 #include "study/MenuBar2.h"
 
-#include <QHash>
-#include <QSet>
-
 namespace {
 
 // Every control of the window in creation order: each lies above every control made before it.
@@ -55,89 +52,67 @@ const QStringList& creationOrder() {
 void frmMain::Layout() {
     SetBackdrop(fw::ProjectPicture("MarrowvaleNite"));
     SetMenuBar(&fw::SharedMenuBar<MenuBar2>());
-    ApplyDesign({
-        .Title = "Veltrane Version 2.0 - Apple Version",
-        .Width = 1277,
-        .Height = 765,
-        .Frame = 0,
-        .Placement = 1,
-        .Visible = true,
-        .Resizeable = true,
-        .CloseButton = false,
-        .MinimizeButton = true,
-        .MaximizeButton = true,
-        .MenuBarVisible = true,
-        .FullScreen = false,
-        .HasBackColor = false,
-    });
+    // A document window, visible and resizable, with minimise and zoom boxes and its menu bar shown:
+    // the defaults. It has no close box: the study run ends through Exit.
+    ApplyDesign({.Title = "Veltrane Version 2.0 - Apple Version",
+                 .Width = 1277,
+                 .Height = 765,
+                 .Placement = 1,
+                 .CloseButton = false});
 }
 
 void frmMain::CreateControls() {
-    QHash<QString, fw::DesignRow<frmMain>> rows;
-    for (Rows (frmMain::*table)() :
-         {&frmMain::statusBarRows, &frmMain::scorePanelRows, &frmMain::memoryPanelRows,
-          &frmMain::commandBarRows, &frmMain::chapterBarRows, &frmMain::stateFieldRows,
-          &frmMain::hiddenButtonRows}) {
-        for (fw::DesignRow<frmMain>& row : (this->*table)()) {
-            if (rows.contains(row.name)) fw::detail::designError(row.name + " is designed twice");
-            rows.insert(row.name, std::move(row));
-        }
-    }
-    for (const QString& name : creationOrder()) {
-        auto row = rows.constFind(name);
-        if (row == rows.constEnd()) continue;
-        row->make(*this);
-        rows.erase(row);
-    }
-    if (!rows.isEmpty())
-        fw::detail::designError(QStringList(rows.keys()).join(", ") +
-                                " not in the study window's creation order");
+    fw::Design<frmMain>::createInOrder(this,
+                                       {statusBarRows(), scorePanelRows(), memoryPanelRows(),
+                                        commandBarRows(), chapterBarRows(), stateFieldRows(),
+                                        hiddenButtonRows()},
+                                       creationOrder());
 }
 
 void frmMain::AddMenuHandlers() {
-    AddMenuHandler("FileExit", &frmMain::_FileExit_Action);
-    AddMenuHandler("EditSelectAll", &frmMain::_EditSelectAll_Action);
-    AddMenuHandler("SpellCheck", &frmMain::_SpellCheck_Action);
-    AddMenuHandler("RenumberDatabase", &frmMain::_RenumberDatabase_Action);
-    AddMenuHandler("RenumberQuestions", &frmMain::_RenumberQuestions_Action);
-    AddMenuHandler("mnuUserAnswerButton", &frmMain::_mnuUserAnswerButton_Action);
-    AddMenuHandler("mnuBipassAnswerButton", &frmMain::_mnuBipassAnswerButton_Action);
-    AddMenuHandler("OptionsTurboAnswer", &frmMain::_OptionsTurboAnswer_Action);
-    AddMenuHandler("OptionsDontTell", &frmMain::_OptionsDontTell_Action);
-    AddMenuHandler("OptionShowCorrect", &frmMain::_OptionShowCorrect_Action);
-    AddMenuHandler("OptionsReviewMode", &frmMain::_OptionsReviewMode_Action);
-    AddMenuHandler("ChangeType", &frmMain::_ChangeType_Action);
-    AddMenuHandler("OptionsStartStopwatch", &frmMain::_OptionsStartStopwatch_Action);
-    AddMenuHandler("OptionsStopStopwatch", &frmMain::_OptionsStopStopwatch_Action);
-    AddMenuHandler("OptionsResetStopwatch", &frmMain::_OptionsResetStopwatch_Action);
-    AddMenuHandler("QuestionsLockQuestions", &frmMain::_QuestionsLockQuestions_Action);
-    AddMenuHandler("QuestionsUnlockQuestions", &frmMain::_QuestionsUnlockQuestions_Action);
+    AddMenuHandler("FileExit", &frmMain::FileExit_Action);
+    AddMenuHandler("EditSelectAll", &frmMain::EditSelectAll_Action);
+    AddMenuHandler("SpellCheck", &frmMain::SpellCheck_Action);
+    AddMenuHandler("RenumberDatabase", &frmMain::RenumberDatabase_Action);
+    AddMenuHandler("RenumberQuestions", &frmMain::RenumberQuestions_Action);
+    AddMenuHandler("mnuUserAnswerButton", &frmMain::mnuUserAnswerButton_Action);
+    AddMenuHandler("mnuBipassAnswerButton", &frmMain::mnuBipassAnswerButton_Action);
+    AddMenuHandler("OptionsTurboAnswer", &frmMain::OptionsTurboAnswer_Action);
+    AddMenuHandler("OptionsDontTell", &frmMain::OptionsDontTell_Action);
+    AddMenuHandler("OptionShowCorrect", &frmMain::OptionShowCorrect_Action);
+    AddMenuHandler("OptionsReviewMode", &frmMain::OptionsReviewMode_Action);
+    AddMenuHandler("ChangeType", &frmMain::ChangeType_Action);
+    AddMenuHandler("OptionsStartStopwatch", &frmMain::OptionsStartStopwatch_Action);
+    AddMenuHandler("OptionsStopStopwatch", &frmMain::OptionsStopStopwatch_Action);
+    AddMenuHandler("OptionsResetStopwatch", &frmMain::OptionsResetStopwatch_Action);
+    AddMenuHandler("QuestionsLockQuestions", &frmMain::QuestionsLockQuestions_Action);
+    AddMenuHandler("QuestionsUnlockQuestions", &frmMain::QuestionsUnlockQuestions_Action);
     AddMenuHandler("QuestionsDisplayLevel1QuestionsOnly",
-                   &frmMain::_QuestionsDisplayLevel1QuestionsOnly_Action);
+                   &frmMain::QuestionsDisplayLevel1QuestionsOnly_Action);
     AddMenuHandler("QuestionsDisplayLevel2QuestionsOnly",
-                   &frmMain::_QuestionsDisplayLevel2QuestionsOnly_Action);
-    AddMenuHandler("QuestionsResetToDisplayBothLevels", &frmMain::_QuestionsResetToDisplayBothLevels_Action);
+                   &frmMain::QuestionsDisplayLevel2QuestionsOnly_Action);
+    AddMenuHandler("QuestionsResetToDisplayBothLevels", &frmMain::QuestionsResetToDisplayBothLevels_Action);
     AddMenuHandler("QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter",
-                   &frmMain::_QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter_Action);
+                   &frmMain::QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter_Action);
     AddMenuHandler("QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase",
-                   &frmMain::_QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase_Action);
+                   &frmMain::QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase_Action);
     AddMenuHandler("QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter",
-                   &frmMain::_QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_Action);
+                   &frmMain::QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_Action);
     AddMenuHandler("QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase",
-                   &frmMain::_QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase_Action);
+                   &frmMain::QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase_Action);
     AddMenuHandler("QuestionsDrillQuestionsSavedInElephantModeCurrentChapter",
-                   &frmMain::_QuestionsDrillQuestionsSavedInElephantModeCurrentChapter_Action);
-    AddMenuHandler("QuestionsAllElephant", &frmMain::_QuestionsAllElephant_Action);
-    AddMenuHandler("ClearElephantChapter", &frmMain::_ClearElephantChapter_Action);
-    AddMenuHandler("ClearAllElephantMemory", &frmMain::_ClearAllElephantMemory_Action);
-    AddMenuHandler("RandomFromCurrent", &frmMain::_RandomFromCurrent_Action);
-    AddMenuHandler("RandomMultiple", &frmMain::_RandomMultiple_Action);
-    AddMenuHandler("RandomAll", &frmMain::_RandomAll_Action);
-    AddMenuHandler("QuestionsOrderQuestions", &frmMain::_QuestionsOrderQuestions_Action);
-    AddMenuHandler("QuestionsRamdomizeQuestions", &frmMain::_QuestionsRamdomizeQuestions_Action);
-    AddMenuHandler("ClearMarkers", &frmMain::_ClearMarkers_Action);
-    AddMenuHandler("HelpMarrowvaleWebsite", &frmMain::_HelpMarrowvaleWebsite_Action);
-    AddMenuHandler("HelpDownloadMarrowvaleUserGuide", &frmMain::_HelpDownloadMarrowvaleUserGuide_Action);
-    AddMenuHandler("Help_Videos", &frmMain::_Help_Videos_Action);
-    AddMenuHandler("HelpAboutQuorrel102", &frmMain::_HelpAboutQuorrel102_Action);
+                   &frmMain::QuestionsDrillQuestionsSavedInElephantModeCurrentChapter_Action);
+    AddMenuHandler("QuestionsAllElephant", &frmMain::QuestionsAllElephant_Action);
+    AddMenuHandler("ClearElephantChapter", &frmMain::ClearElephantChapter_Action);
+    AddMenuHandler("ClearAllElephantMemory", &frmMain::ClearAllElephantMemory_Action);
+    AddMenuHandler("RandomFromCurrent", &frmMain::RandomFromCurrent_Action);
+    AddMenuHandler("RandomMultiple", &frmMain::RandomMultiple_Action);
+    AddMenuHandler("RandomAll", &frmMain::RandomAll_Action);
+    AddMenuHandler("QuestionsOrderQuestions", &frmMain::QuestionsOrderQuestions_Action);
+    AddMenuHandler("QuestionsRamdomizeQuestions", &frmMain::QuestionsRamdomizeQuestions_Action);
+    AddMenuHandler("ClearMarkers", &frmMain::ClearMarkers_Action);
+    AddMenuHandler("HelpMarrowvaleWebsite", &frmMain::HelpMarrowvaleWebsite_Action);
+    AddMenuHandler("HelpDownloadMarrowvaleUserGuide", &frmMain::HelpDownloadMarrowvaleUserGuide_Action);
+    AddMenuHandler("Help_Videos", &frmMain::Help_Videos_Action);
+    AddMenuHandler("HelpAboutQuorrel102", &frmMain::HelpAboutQuorrel102_Action);
 }

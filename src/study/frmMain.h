@@ -205,50 +205,50 @@ public:
     // ---- Menu handlers: true when the command was handled
 
     // Question set and display (src/questionset/)
-    bool _QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase_Action();
-    bool _QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter_Action();
-    bool _QuestionsDrillQuestionsSavedInElephantModeCurrentChapter_Action();
-    bool _QuestionsAllElephant_Action();
-    bool _QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_Action();
-    bool _QuestionsDisplayLevel1QuestionsOnly_Action();
-    bool _QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase_Action();
-    bool _ClearElephantChapter_Action();
-    bool _ClearAllElephantMemory_Action();
-    bool _RandomMultiple_Action();
-    bool _RandomFromCurrent_Action();
-    bool _RandomAll_Action();
-    bool _QuestionsRamdomizeQuestions_Action();
-    bool _QuestionsOrderQuestions_Action();
-    bool _QuestionsDisplayLevel2QuestionsOnly_Action();
-    bool _QuestionsResetToDisplayBothLevels_Action();
-    bool _ClearMarkers_Action();
+    bool QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase_Action();
+    bool QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter_Action();
+    bool QuestionsDrillQuestionsSavedInElephantModeCurrentChapter_Action();
+    bool QuestionsAllElephant_Action();
+    bool QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_Action();
+    bool QuestionsDisplayLevel1QuestionsOnly_Action();
+    bool QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase_Action();
+    bool ClearElephantChapter_Action();
+    bool ClearAllElephantMemory_Action();
+    bool RandomMultiple_Action();
+    bool RandomFromCurrent_Action();
+    bool RandomAll_Action();
+    bool QuestionsRamdomizeQuestions_Action();
+    bool QuestionsOrderQuestions_Action();
+    bool QuestionsDisplayLevel2QuestionsOnly_Action();
+    bool QuestionsResetToDisplayBothLevels_Action();
+    bool ClearMarkers_Action();
 
     // Answering, scoring and sessions (src/answering/)
-    bool _mnuBipassAnswerButton_Action();
-    bool _OptionsStartStopwatch_Action();
-    bool _mnuUserAnswerButton_Action();
-    bool _OptionsStopStopwatch_Action();
-    bool _OptionsResetStopwatch_Action();
-    bool _OptionsTurboAnswer_Action();
-    bool _OptionsDontTell_Action();
-    bool _HelpAboutQuorrel102_Action();
-    bool _HelpMarrowvaleWebsite_Action();
-    bool _FileExit_Action();
-    bool _OptionShowCorrect_Action();
-    bool _OptionsReviewMode_Action();
-    bool _Help_Videos_Action();
-    bool _HelpDownloadMarrowvaleUserGuide_Action();
-    bool _EditSelectAll_Action();
+    bool mnuBipassAnswerButton_Action();
+    bool OptionsStartStopwatch_Action();
+    bool mnuUserAnswerButton_Action();
+    bool OptionsStopStopwatch_Action();
+    bool OptionsResetStopwatch_Action();
+    bool OptionsTurboAnswer_Action();
+    bool OptionsDontTell_Action();
+    bool HelpAboutQuorrel102_Action();
+    bool HelpMarrowvaleWebsite_Action();
+    bool FileExit_Action();
+    bool OptionShowCorrect_Action();
+    bool OptionsReviewMode_Action();
+    bool Help_Videos_Action();
+    bool HelpDownloadMarrowvaleUserGuide_Action();
+    bool EditSelectAll_Action();
 
     // Appearance (src/appearance/)
-    bool _ChangeType_Action();
+    bool ChangeType_Action();
 
     // Authoring (src/authoring/)
-    bool _QuestionsUnlockQuestions_Action();
-    bool _QuestionsLockQuestions_Action();
-    bool _RenumberQuestions_Action();
-    bool _RenumberDatabase_Action();
-    bool _SpellCheck_Action();
+    bool QuestionsUnlockQuestions_Action();
+    bool QuestionsLockQuestions_Action();
+    bool RenumberQuestions_Action();
+    bool RenumberDatabase_Action();
+    bool SpellCheck_Action();
 
     // ---- Methods
     void StartStopWatch();
@@ -280,6 +280,8 @@ private:
     // What opening does beyond the first steps: the skin, the chapter list, the stopwatch, the
     // question set and the answer mode (src/questionset/).
     void openQuestionSet();
+    // The exits' way back: the contents window shown, the study window closed (src/answering/).
+    void returnToContents();
     // Elapsed time 0, then start and stop (src/answering/).
     void resetStopWatch();
     // The three memory resets: ask, then run the statements as one change (src/answering/).

@@ -70,7 +70,7 @@ class MenuBar1Windows : public apptest::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        shell::_NewAppInstance();
+        shell::NewAppInstance();
     }
 };
 

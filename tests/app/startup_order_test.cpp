@@ -63,7 +63,7 @@ TEST_F(StartupOrder, MenuBarIsCompleteBeforeTheSplashWindowOpens) {
     auto* probe = new ProbeSeam;
     std::unique_ptr<fw::Seam> previous = fw::setSeam(std::unique_ptr<fw::Seam>(probe));
 
-    shell::_Startup();
+    shell::Startup();
 
     EXPECT_EQ(probe->barAtSound, &theMenuBar1());
     EXPECT_EQ(probe->menusAtSound, 3);
@@ -74,7 +74,7 @@ TEST_F(StartupOrder, MenuBarIsCompleteBeforeTheSplashWindowOpens) {
 }
 
 TEST_F(StartupOrder, SplashWindowIsTheOnlyWindowWhenTheEventLoopStarts) {
-    shell::_Startup();
+    shell::Startup();
 
     frmSplash* splash = fw::Existing<frmSplash>();
     ASSERT_NE(splash, nullptr);
@@ -90,8 +90,8 @@ TEST_F(StartupOrder, SplashWindowIsTheOnlyWindowWhenTheEventLoopStarts) {
 TEST_F(StartupOrder, ExceptionInStartupIsReportedAndTheEventLoopNeverRuns) {
     LoopProbe loop;
 
-    const int status = shell::_Main([] {
-        shell::_NewAppInstance();
+    const int status = shell::Main([] {
+        shell::NewAppInstance();
         throw std::runtime_error("the splash window cannot be built");
     });
 
@@ -106,8 +106,8 @@ TEST_F(StartupOrder, ExceptionInStartupIsReportedAndTheEventLoopNeverRuns) {
 TEST_F(StartupOrder, ExceptionThatEscapedAHandlerDuringStartupEndsItWithoutTheEventLoop) {
     LoopProbe loop;
 
-    const int status = shell::_Main([] {
-        shell::_Startup();
+    const int status = shell::Main([] {
+        shell::Startup();
         // As the run time keeps an exception that escaped a handler of an event sent meanwhile.
         shell::noteEscapedException(std::make_exception_ptr(std::runtime_error("a handler failed")));
     });
@@ -120,8 +120,8 @@ TEST_F(StartupOrder, ExceptionThatEscapedAHandlerDuringStartupEndsItWithoutTheEv
 }
 
 TEST_F(StartupOrder, MainReturnsZeroWhenTheProgramQuits) {
-    const int status = shell::_Main([] {
-        shell::_Startup();
+    const int status = shell::Main([] {
+        shell::Startup();
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     });
     EXPECT_EQ(status, 0);

@@ -70,7 +70,7 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         provideEverything();
-        shell::_NewAppInstance();
+        shell::NewAppInstance();
     }
 
     static void expectDesigned(const fw::Window& window, const Designed* rows, size_t count) {

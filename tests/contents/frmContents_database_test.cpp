@@ -1,7 +1,10 @@
 // The contents window's own connection: a bank that cannot be opened shows one message and quits,
-// and nothing is created in its place.
+// the window is never shown, and nothing is created in its place.
+#include "app/frmSplash.h"
 #include "contents/ContentsTest.h"
+#include "support/UserInput.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,6 +43,31 @@ TEST_F(frmContentsNoBank, AFileThatIsNoDatabaseShowsTheMessageOnceAndQuits) {
     file.write("not a question bank");
     file.close();
     expectAbortedOnce(*seam, contents());
+}
+
+// Counts the times a contents window is shown, however briefly.
+class ContentsShows : public QObject {
+public:
+    ContentsShows() { qApp->installEventFilter(this); }
+    ~ContentsShows() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<frmContents*>(watched)) ++count;
+        return false;
+    }
+};
+
+TEST_F(frmContentsNoBank, TheWindowIsNeverShownBeforeTheProgramEnds) {
+    ContentsShows shows;
+    frmSplash& splash = fw::Instance<frmSplash>();
+    support::click(splash.cmdLaunch);
+    support::runEventLoop();
+    EXPECT_EQ(shows.count, 0);
+    EXPECT_EQ(fw::Existing<frmContents>(), nullptr);
+    EXPECT_EQ(seam->messageTexts(), QStringList{"Cannot open the database.  Aborting."});
+    EXPECT_EQ(seam->quitCalls(), 1);
 }
 
 } // namespace

@@ -30,6 +30,8 @@ TEST_F(frmMainOpenWithoutBank, SaysSoAndQuits) {
     EXPECT_FALSE(window.QR5D.IsConnected());
     EXPECT_EQ(seam->messageTexts(), QStringList{"Cannot open the database.  Aborting."});
     EXPECT_EQ(seam->quitCalls(), 1);
+    EXPECT_TRUE(window.IsClosed()); // never shown, empty, while the program ends
+    EXPECT_FALSE(window.Visible());
 }
 
 } // namespace

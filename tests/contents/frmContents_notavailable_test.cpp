@@ -1,0 +1,49 @@
+// The contents window's commands that are not built yet: each visible button among them, a
+// double-click on a chapter and a choice of skin says so in one message, so that none silently
+// does nothing, and the window stays as it was.
+#include "contents/ContentsTest.h"
+#include "support/UserInput.h"
+
+#include <QTreeWidgetItem>
+
+namespace {
+
+using frmContentsNotAvailable = support::ContentsTest;
+
+const QString kNotAvailable = "This command is not available yet.";
+
+TEST_F(frmContentsNotAvailable, EachUnbuiltButtonSaysSo) {
+    frmContents& w = contents();
+    QStringList shown;
+    for (const char* name :
+         {"cmdReport2", "cmdReLoad", "cmdPrint", "cmdTerms", "PushButton1", "cmdLoadAll", "PushButton2",
+          "cmdMistakes", "cmdCancel", "cmdCopy", "cmdMerge", "cmdNew", "cmdDelete", "cmdInput"}) {
+        SCOPED_TRACE(name);
+        fw::PushButton* button = w.Find<fw::PushButton>(name);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible() && button->isEnabled());
+        support::click(button);
+        shown << kNotAvailable; // one message more, each time
+        EXPECT_EQ(seam->messageTexts(), shown);
+        EXPECT_TRUE(w.Visible());
+    }
+    EXPECT_EQ(seam->quitCalls(), 0);
+}
+
+TEST_F(frmContentsNotAvailable, ADoubleClickOnAChapterSaysSo) {
+    fx().addChapter("Ventilation");
+    frmContents& w = contents();
+    ASSERT_EQ(w.List1->ListCount(), 1);
+    const QPoint row = w.List1->visualItemRect(w.List1->topLevelItem(0)).center();
+    support::doubleClick(w.List1->viewport(), row);
+    EXPECT_EQ(seam->messageTexts(), QStringList{kNotAvailable});
+}
+
+TEST_F(frmContentsNotAvailable, ChoosingASkinSaysSo) {
+    frmContents& w = contents();
+    ASSERT_GT(w.cmbSkin->ListCount(), 1);
+    w.cmbSkin->SetListIndex(1);
+    EXPECT_EQ(seam->messageTexts(), QStringList{kNotAvailable});
+}
+
+} // namespace
