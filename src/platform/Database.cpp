@@ -3,9 +3,12 @@
 // bank holds little more than its text and no statement stays open behind it.
 #include "platform/Database.h"
 
+#include "platform/Seam.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
@@ -34,6 +37,14 @@ thread_local FailureWatch* failureWatch = nullptr;
 
 QString notConnected() {
     return QStringLiteral("The database is not connected.");
+}
+
+int busyTimeout = 3000; // milliseconds; see Database::SetBusyTimeout
+
+// Whether a result code means another connection held the file locked.
+bool isBusy(int code) {
+    const int primary = code & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 // A value as the layer stores it: SQLite's type code and the value's text in UTF-8.
@@ -331,6 +342,8 @@ struct Connection {
     bool writeFailedSinceCommit = false;
     int transactionDepth = 0;
     std::vector<Undo> undo; // changes of record sets inside the open transaction
+    int waitedMs = 0;       // how long the statement now running has waited for another's lock
+    bool waitCursor = false;
 
     Connection() = default;
     Connection(const Connection&) = delete;
@@ -341,11 +354,19 @@ struct Connection {
         if (db) sqlite3_close_v2(db);
         db = nullptr;
     }
+    // Every operation ends in succeed or fail, so a wait for another connection's lock ends there.
+    void endWait() {
+        if (!waitCursor) return;
+        waitCursor = false;
+        seam().SetCursor(Cursor::Arrow);
+    }
     void succeed() {
+        endWait();
         errorCode = 0;
         errorMessage.clear();
     }
     bool fail(int code, const QString& message) {
+        endWait();
         errorCode = code ? code : SQLITE_ERROR;
         errorMessage = message;
         if (failureWatch && !failureWatch->code) *failureWatch = {errorCode, message};
@@ -423,6 +444,20 @@ struct Connection {
         return true;
     }
 };
+
+// SQLite's busy handler: while another connection holds the file locked, the statement waits in
+// short steps, with the wait cursor, for up to the busy timeout, and then fails as busy.
+int waitForLock(void* connection, int tries) {
+    Connection& c = *static_cast<Connection*>(connection);
+    if (tries == 0) {
+        c.waitedMs = 0;
+        if (!c.waitCursor) seam().SetCursor(Cursor::Wait);
+        c.waitCursor = true;
+    }
+    if (c.waitedMs >= busyTimeout) return 0;
+    c.waitedMs += std::max(1, sqlite3_sleep(std::min(20, busyTimeout - c.waitedMs)));
+    return 1;
+}
 
 struct RecordSetData {
     struct Column {
@@ -547,6 +582,7 @@ struct RecordSetData {
 
 using detail::Connection;
 using detail::RecordSetData;
+using detail::waitForLock;
 
 // ---- colours ----
 
@@ -763,6 +799,16 @@ int Database::ErrorCode() const {
 QString Database::ErrorMessage() const {
     return conn_->errorMessage;
 }
+bool Database::Busy() const {
+    return isBusy(conn_->errorCode);
+}
+
+void Database::SetBusyTimeout(int milliseconds) {
+    busyTimeout = std::max(0, milliseconds);
+}
+int Database::BusyTimeout() {
+    return busyTimeout;
+}
 
 bool Database::Connect() {
     conn_ = std::make_shared<Connection>();
@@ -800,7 +846,7 @@ bool Database::Connect() {
     c.db = db;
     sqlite3_extended_result_codes(db, 1);
     // Only another process could hold the file locked for long; wait for it a little.
-    sqlite3_busy_timeout(db, 1000);
+    sqlite3_busy_handler(db, waitForLock, &c);
     if (sqlite3_db_readonly(db, "main") == 1) {
         c.close();
         return c.fail(SQLITE_READONLY, QStringLiteral("%1 is write-protected.").arg(shown));
@@ -808,10 +854,13 @@ bool Database::Connect() {
     Statement check;
     QString message;
     int code = 0;
-    if (!c.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master"), check, &message, &code) ||
-        sqlite3_step(check.stmt) != SQLITE_ROW) {
+    if (c.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master"), check, &message, &code))
+        code = sqlite3_step(check.stmt) == SQLITE_ROW ? SQLITE_OK : sqlite3_extended_errcode(db);
+    if (code != SQLITE_OK) {
         check.reset();
         c.close();
+        // A file another program holds locked is in use, not damaged.
+        if (isBusy(code)) return c.fail(code, QStringLiteral("%1 is in use by another program.").arg(shown));
         return c.fail(SQLITE_NOTADB, notADatabase);
     }
     c.succeed();
