@@ -37,3 +37,8 @@ const Skin* findSkin(const QString& name) {
         if (fw::textEquals(name, QString::fromLatin1(skin.name))) return &skin;
     return nullptr;
 }
+
+const Skin& shownSkin(const QString& name) {
+    const Skin* skin = findSkin(name);
+    return skin ? *skin : *findSkin("Marrowvale 2");
+}

@@ -20,3 +20,7 @@ struct Skin {
 std::span<const Skin> skinCatalogue();
 // The skin of that name, or nullptr when the name is none of the eighteen.
 const Skin* findSkin(const QString& name);
+// The skin a window shows for a stored name: that skin, or "Marrowvale 2" (the study window's
+// designed backdrop) for an empty or unknown name, so that the skin's white texts stay readable
+// on a fresh or foreign bank. The fallback is only shown, never stored.
+const Skin& shownSkin(const QString& name);

@@ -1,4 +1,5 @@
-// The question bank's place in Documents, and opening a window's own connection to it.
+// Opening a window's own connection to the question bank, and reading it while another program
+// may hold it locked.
 #include "bank/BankConnection.h"
 
 #include "platform/Folders.h"
@@ -6,6 +7,34 @@
 #include "platform/Window.h"
 
 #include <QDir>
+#include <QSet>
+
+namespace {
+
+// The tables of a question bank, as data/schema.sql makes them.
+constexpr const char* bankTables[] = {"Questions", "Chapters",  "Mark",  "Clone",
+                                      "Recall",    "Settings1", "Terms", "Vocab"};
+
+// A file that is not a whole question bank opens, so that the program goes on; the person is told
+// once which tables it lacks, and nothing is created in it.
+void reportMissingTables(fw::Database& db) {
+    static QSet<QString> reported; // the files already reported in this run
+    fw::RecordSet tables = db.SQLSelect("SELECT name FROM sqlite_master WHERE type = 'table'");
+    if (tables.IsNull()) return;
+    QStringList present;
+    for (; !tables.AtEOF(); tables.MoveNext())
+        present << tables.Field("name").StringValue();
+    QStringList missing;
+    for (const char* table : bankTables)
+        if (!present.contains(QLatin1String(table), Qt::CaseInsensitive)) missing << QLatin1String(table);
+    if (missing.isEmpty() || reported.contains(db.DatabaseFile())) return;
+    reported.insert(db.DatabaseFile());
+    fw::seam().MsgBox("The database lacks these tables of the question bank: " + missing.join(", ") +
+                          ".  The program goes on without them; nothing is created or changed in the file.",
+                      48, {}, QDir::toNativeSeparators(db.DatabaseFile()));
+}
+
+} // namespace
 
 QString bankDatabasePath() {
     return QDir(QDir(fw::Folders::Documents()).filePath("Marrowvale Data")).filePath("QR5D.rsd");
@@ -19,12 +48,34 @@ fw::Database openBankConnection() {
 }
 
 bool openBankConnectionOrQuit(fw::Database& db, fw::Window& window) {
-    db = openBankConnection();
-    if (db.IsConnected()) return true;
-    fw::seam().MsgBox("Cannot open the database.  Aborting.");
-    // Quit only ends the event loop once this handler has returned; an open window would be shown
-    // empty until then.
-    window.Close();
-    fw::seam().Quit();
-    return false;
+    if (readBank(db, [&db] {
+            db = openBankConnection();
+            return db.IsConnected();
+        }) != BankRead::Done) {
+        fw::seam().MsgBox("Cannot open the database.  Aborting.", 0, {}, bankFailureDetail(db));
+        // Quit only ends the event loop once this handler has returned; an open window would be
+        // shown empty until then.
+        window.Close();
+        fw::seam().Quit();
+        return false;
+    }
+    reportMissingTables(db);
+    return true;
+}
+
+BankRead readBank(fw::Database& db, const std::function<bool()>& read) {
+    while (!read()) {
+        if (!db.Busy()) return BankRead::Failed;
+        const int answer = fw::seam().MsgBox("The question bank is in use by another program.  Choose Retry "
+                                             "once that program has let it go, or Cancel to quit.",
+                                             5 + 48, {}, bankFailureDetail(db));
+        if (answer != fw::MsgRetry) return BankRead::Abandoned;
+    }
+    return BankRead::Done;
+}
+
+QString bankFailureDetail(const fw::Database& db) {
+    const QString path = QDir::toNativeSeparators(db.DatabaseFile());
+    // A failed Connect names the file in its cause; a failed read does not.
+    return db.ErrorMessage().contains(path) ? db.ErrorMessage() : db.ErrorMessage() + "\n\n" + path;
 }

@@ -1,22 +1,41 @@
 // Where the question bank lives, and how a window opens it: every window that needs the bank
 // opens a connection of its own, the same way (a new database object on that file, then Connect).
+// A bank that another program holds locked is waited for (the database layer's busy timeout, with
+// the wait cursor) and then reported as in use, never as damaged, with the choice to try again or
+// quit.
 #pragma once
 
 #include "platform/Database.h"
 
 #include <QString>
-
-// The question bank's file: Documents / "Marrowvale Data" / "QR5D.rsd".
-QString bankDatabasePath();
+#include <functional>
 
 namespace fw {
 class Window;
 }
 
+// The question bank's file: Documents / "Marrowvale Data" / "QR5D.rsd".
+QString bankDatabasePath();
+
 // A new connection to the question bank, connected (or not: see IsConnected). Never creates the file.
 fw::Database openBankConnection();
 
 // Opens the connection of `window`, the window being opened, into `db`. When the bank cannot be
-// opened, says so with "Cannot open the database.  Aborting.", closes the window, so that it is
-// never shown, and quits the program; the window's Open handler does no further work.
+// opened, says so with "Cannot open the database.  Aborting." (the cause and the file's path in
+// the box's detail), closes the window, so that it is never shown, and quits the program; the
+// window's Open handler does no further work. A file that lacks some of the bank's tables is
+// opened, and said to lack them the first time it is opened in the run.
 bool openBankConnectionOrQuit(fw::Database& db, fw::Window& window);
+
+enum class BankRead {
+    Done,
+    Failed,    // for a reason other than another program's lock: db.ErrorMessage() says why
+    Abandoned, // the bank stayed in use and the person chose to quit; the caller quits
+};
+
+// Runs `read`, a run of reads on `db` that returns false as soon as one of them fails. While it
+// fails because another program holds the bank, says so and asks whether to try again.
+BankRead readBank(fw::Database& db, const std::function<bool()>& read);
+
+// Why the last operation on db failed, and the bank file's path: the detail text of a message.
+QString bankFailureDetail(const fw::Database& db);

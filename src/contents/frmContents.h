@@ -154,7 +154,7 @@ public:
     void CallMessage();
 
     // The whole bank's question count found by the last statistics run ("Load All Chapters"
-    // refuses an empty bank by it).
+    // refuses an empty bank by it); -1 when that run could not read the bank.
     int LastBankCount() const { return lastBankCount_; }
 
     // Menu handlers, bound by item name; each returns False, as the window has always done.
@@ -237,6 +237,7 @@ private:
 
     // Steps shared by several handlers.
     void addChapterRows();
+    void showUnreadableStatistics();
     void applyStoredSkin();
     void takeStoredWindowMode();
     void setWindowMode(const QString& mode);

@@ -4,6 +4,7 @@
 #include "contents/frmContents.h"
 #include "platform/Seam.h"
 #include "platform/Text.h"
+#include "bank/BankConnection.h"
 #include "study/frmMain.h"
 
 // Makes the clicked chapter the key and refreshes statistics and best score. A change that leaves
@@ -25,9 +26,22 @@ void frmContents::List1_DoubleClick() {
 }
 
 // Opens the study window on the chapter key: a new study window takes the key as it opens, one
-// already open only takes it into txtK.
+// already open only takes it into txtK. The key is what the study window gets, so the key is what
+// is checked: a chapter that is gone since the last session is no chapter selected. Text typed
+// into the shown name is no selection either; only its emptiness counts.
 void frmContents::cmdLoadChapter_Action() {
-    if (txtChapter->Text().isEmpty()) {
+    bool chosen = !txtChapter->Text().isEmpty();
+    if (chosen && !fw::textEquals(txtK->Text(), "All")) {
+        fw::RecordSet chapter;
+        const BankRead read = readBank(QR5D, [&] {
+            chapter =
+                QR5D.SQLSelect("SELECT ID FROM Chapters WHERE UPPER(Chapter) = UPPER(?)", {txtK->Text()});
+            return !chapter.IsNull();
+        });
+        if (read == BankRead::Abandoned) return fw::seam().Quit();
+        chosen = read == BankRead::Done && !chapter.AtEOF();
+    }
+    if (!chosen) {
         fw::seam().MsgBox("There is no chapter selected. Please create or select a chapter first.");
         return;
     }

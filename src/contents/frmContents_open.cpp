@@ -41,13 +41,12 @@ void frmContents::LoadList() {
     addChapterRows();
 }
 
-// The backdrop and label scheme of the skin named in txtSkin; a name that is none of the skins
-// changes neither.
+// The backdrop and label scheme of the skin named in txtSkin, or of the fallback skin when the name
+// is none of the skins; txtSkin and the stored row keep the name as stored.
 void frmContents::applyStoredSkin() {
-    const Skin* skin = findSkin(txtSkin->Text());
-    if (!skin) return;
-    SetBackdrop(fw::ProjectPicture(skin->contentsPicture));
-    switch (skin->schemeAtOpen) {
+    const Skin& skin = shownSkin(txtSkin->Text());
+    SetBackdrop(fw::ProjectPicture(skin.contentsPicture));
+    switch (skin.schemeAtOpen) {
     case LabelScheme::White:
         CallWhite();
         break;

@@ -3,19 +3,16 @@
 //
 // The counts are taken by COUNT queries, so a bank of any size is counted without reading its
 // rows; only the incorrectly answered questions are read, for their texts. The chapter filter is
-// the program's usual bound one, so a chapter name with quotes counts like any other.
+// the program's usual bound one, so a chapter name with quotes counts like any other. A bank that
+// cannot be read shows why in place of the figures, never a failed count as 0.
 #include "contents/frmContents.h"
 
 #include "platform/Controls.h"
 #include "platform/Listbox.h"
 #include "platform/Text.h"
+#include "bank/BankConnection.h"
 
 namespace {
-
-// The number the first column of a one-row select gives; 0 when the select fails.
-int countOf(fw::Database& db, const QString& sql, const QVariantList& params) {
-    return db.SQLSelect(sql, params).IdxField(1).StringValue().toInt();
-}
 
 // 100 - incorrect / answered x 100 as a whole number, halves rounded away from zero, in whole
 // numbers so that no halfway value is lost to binary fractions. Markers out of step (more incorrect
@@ -34,20 +31,32 @@ void frmContents::cmdGet_Action() {
     const QString andChapter = wholeBank ? "" : " AND UPPER(Chapter) = UPPER(?)";
     const QVariantList key = wholeBank ? QVariantList() : QVariantList{txtK->Text()};
 
-    const int bank = countOf(QR5D, "SELECT COUNT(*) FROM Questions", {});
+    fw::RecordSet bankCount, figures;
+    const BankRead read = readBank(QR5D, [&] {
+        bankCount = QR5D.SQLSelect("SELECT COUNT(*) FROM Questions");
+        if (bankCount.IsNull()) return false;
+        // The chapter's figures in one pass: its questions, the unanswered ones and the answered ones.
+        figures = QR5D.SQLSelect("SELECT COUNT(*), COUNT(CASE WHEN UPPER(Remember) = 'R' THEN 1 END), "
+                                 "COUNT(CASE WHEN UPPER(Remember) = 'X' THEN 1 END) FROM Questions" +
+                                     onlyChapter,
+                                 key);
+        if (figures.IsNull()) return false;
+        rs = QR5D.SQLSelect("SELECT Question FROM Questions WHERE UPPER(X) = 'X'" + andChapter, key);
+        return !rs.IsNull();
+    });
+    List2->DeleteAllRows();
+    if (read != BankRead::Done) {
+        showUnreadableStatistics();
+        if (read == BankRead::Abandoned) fw::seam().Quit();
+        return;
+    }
+
+    const int bank = bankCount.IdxField(1).StringValue().toInt();
     lastBankCount_ = bank;
     const QString BANK = fw::Format(bank, "0");
-    // The chapter's figures in one pass: its questions, the unanswered ones and the answered ones.
-    fw::RecordSet figures =
-        QR5D.SQLSelect("SELECT COUNT(*), COUNT(CASE WHEN UPPER(Remember) = 'R' THEN 1 END), "
-                       "COUNT(CASE WHEN UPPER(Remember) = 'X' THEN 1 END) FROM Questions" +
-                           onlyChapter,
-                       key);
     const QString CHAPTER = fw::Format(figures.IdxField(1).StringValue().toInt(), "0");
 
-    List2->DeleteAllRows();
     int incorrect = 0;
-    rs = QR5D.SQLSelect("SELECT Question FROM Questions WHERE UPPER(X) = 'X'" + andChapter, key);
     while (!rs.AtEOF()) {
         List2->AddRow(rs.Field("Question").StringValue());
         List2->AddRow("");
@@ -84,6 +93,15 @@ void frmContents::cmdGet_Action() {
     text += "There are " + BANK + " Questions in Veltrane Version 2.0" + fw::CR + fw::CR;
     staCount->SetText(text);
     txtUn->SetText(UNANSWERED);
+}
+
+// No figure at all: every count field empty, and the statistics text says why the bank could not
+// be read.
+void frmContents::showUnreadableStatistics() {
+    lastBankCount_ = -1;
+    for (fw::TextField* field : {txtCC, txtXX, txtTC, txtN, txtUn})
+        field->SetText("");
+    staCount->SetText("The question bank could not be read: " + QR5D.ErrorMessage() + fw::CR + fw::CR);
 }
 
 // "Find All": the statistics of the whole bank. The chapter list keeps its selection and the

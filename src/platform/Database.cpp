@@ -6,10 +6,12 @@
 #include "platform/DatabaseConnection.h"
 #include "platform/DatabaseStatement.h"
 #include "platform/RecordSetStorage.h"
+#include "platform/Seam.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -32,11 +34,26 @@ QString notConnected() {
     return QStringLiteral("The database is not connected.");
 }
 
+int busyTimeout = 3000; // milliseconds; see Database::SetBusyTimeout
+
+// Whether a result code means another connection held the file locked.
+bool isBusy(int code) {
+    const int primary = code & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 } // namespace
 
 namespace detail {
 
+void Connection::endWait() {
+    if (!waitCursor) return;
+    waitCursor = false;
+    seam().SetCursor(Cursor::Arrow);
+}
+
 bool Connection::fail(int code, const QString& message) {
+    endWait();
     errorCode = code ? code : SQLITE_ERROR;
     errorMessage = message;
     if (failureWatch && !failureWatch->code) *failureWatch = {errorCode, message};
@@ -56,6 +73,18 @@ bool Connection::execute(const QString& sql, const std::vector<Cell>& cells) {
     if (rc != SQLITE_DONE) return failWrite(sqlite3_extended_errcode(db), lastMessage());
     succeed();
     return true;
+}
+
+int waitForLock(void* connection, int tries) {
+    Connection& c = *static_cast<Connection*>(connection);
+    if (tries == 0) {
+        c.waitedMs = 0;
+        if (!c.waitCursor) seam().SetCursor(Cursor::Wait);
+        c.waitCursor = true;
+    }
+    if (c.waitedMs >= busyTimeout) return 0;
+    c.waitedMs += std::max(1, sqlite3_sleep(std::min(20, busyTimeout - c.waitedMs)));
+    return 1;
 }
 
 } // namespace detail
@@ -97,6 +126,16 @@ int Database::ErrorCode() const {
 QString Database::ErrorMessage() const {
     return conn_->errorMessage;
 }
+bool Database::Busy() const {
+    return isBusy(conn_->errorCode);
+}
+
+void Database::SetBusyTimeout(int milliseconds) {
+    busyTimeout = std::max(0, milliseconds);
+}
+int Database::BusyTimeout() {
+    return busyTimeout;
+}
 
 bool Database::Connect() {
     conn_ = std::make_shared<Connection>();
@@ -134,7 +173,7 @@ bool Database::Connect() {
     c.db = db;
     sqlite3_extended_result_codes(db, 1);
     // Only another process could hold the file locked for long; wait for it a little.
-    sqlite3_busy_timeout(db, 1000);
+    sqlite3_busy_handler(db, detail::waitForLock, &c);
     if (sqlite3_db_readonly(db, "main") == 1) {
         c.close();
         return c.fail(SQLITE_READONLY, QStringLiteral("%1 is write-protected.").arg(shown));
@@ -142,11 +181,13 @@ bool Database::Connect() {
     Statement check;
     QString message;
     int code = 0;
-    if (!prepareStatement(c.db, QStringLiteral("SELECT count(*) FROM sqlite_master"), check, &message,
-                          &code) ||
-        sqlite3_step(check.stmt) != SQLITE_ROW) {
+    if (prepareStatement(c.db, QStringLiteral("SELECT count(*) FROM sqlite_master"), check, &message, &code))
+        code = sqlite3_step(check.stmt) == SQLITE_ROW ? SQLITE_OK : sqlite3_extended_errcode(db);
+    if (code != SQLITE_OK) {
         check.reset();
         c.close();
+        // A file another program holds locked is in use, not damaged.
+        if (isBusy(code)) return c.fail(code, QStringLiteral("%1 is in use by another program.").arg(shown));
         return c.fail(SQLITE_NOTADB, notADatabase);
     }
     c.succeed();

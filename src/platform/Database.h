@@ -17,6 +17,8 @@
 //   reads like an empty one; a failed write changes nothing and returns false. Error() and
 //   ErrorMessage() describe the last failure so the caller can report it.
 // - Changes of many rows go through Transaction(): all of them or none.
+// - While another connection (another program, usually) holds the file locked, a statement waits
+//   for it up to BusyTimeout with the wait cursor, then fails, and Busy() says so.
 #pragma once
 
 #include <QAnyStringView>
@@ -156,7 +158,8 @@ public:
 
     // Opens DatabaseFile read-write, never creating it, and checks that it is a whole SQLite
     // database. False (with the reason in ErrorMessage) for a missing file, a folder, a file of
-    // another kind or a truncated database. Connecting again replaces this object's connection.
+    // another kind, a truncated or write-protected database, or one that another program holds
+    // locked (Busy). Connecting again replaces this object's connection.
     bool Connect();
     bool IsConnected() const;
     // Ends the connection; record sets read through it keep their rows but can no longer write.
@@ -191,6 +194,14 @@ public:
     bool Error() const;
     int ErrorCode() const;
     QString ErrorMessage() const;
+    // Whether the last operation failed because another connection held the file locked for
+    // longer than the busy timeout (Connect too: the file is in use, not damaged).
+    bool Busy() const;
+
+    // How long a statement waits for another connection's lock before it fails as busy, for every
+    // connection; 3000 ms unless set.
+    static void SetBusyTimeout(int milliseconds);
+    static int BusyTimeout();
 
 private:
     QString file_;

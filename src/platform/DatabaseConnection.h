@@ -30,6 +30,8 @@ struct Connection {
     bool writeFailedSinceCommit = false;
     int transactionDepth = 0;
     std::vector<Undo> undo; // changes of record sets inside the open transaction
+    int waitedMs = 0;       // how long the statement now running has waited for another's lock
+    bool waitCursor = false;
 
     Connection() = default;
     Connection(const Connection&) = delete;
@@ -40,7 +42,10 @@ struct Connection {
         if (db) sqlite3_close_v2(db);
         db = nullptr;
     }
+    // Every operation ends in succeed or fail, so a wait for another connection's lock ends there.
+    void endWait();
     void succeed() {
+        endWait();
         errorCode = 0;
         errorMessage.clear();
     }
@@ -55,5 +60,9 @@ struct Connection {
     // Runs a statement that returns no rows we keep; a write failure is remembered for Commit.
     bool execute(const QString& sql, const std::vector<Cell>& cells);
 };
+
+// SQLite's busy handler: while another connection holds the file locked, the statement waits in
+// short steps, with the wait cursor, for up to the busy timeout, and then fails as busy.
+int waitForLock(void* connection, int tries);
 
 } // namespace fw::detail

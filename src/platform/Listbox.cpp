@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -239,6 +240,15 @@ void Listbox::drawRow(QPainter* painter, const QStyleOptionViewItem& option, con
 void Listbox::resizeEvent(QResizeEvent* event) {
     QTreeWidget::resizeEvent(event);
     layoutColumns();
+}
+
+void Listbox::mousePressEvent(QMouseEvent* event) {
+    const int before = ListIndex();
+    const QTreeWidgetItem* pressed = itemAt(event->position().toPoint());
+    QTreeWidget::mousePressEvent(event);
+    // A click that changed the selection has raised Change already.
+    if (event->button() == Qt::LeftButton && before >= 0 && pressed == row(before) && ListIndex() == before)
+        fire(Change);
 }
 
 QMimeData* Listbox::mimeData(const QList<QTreeWidgetItem*>& items) const {

@@ -36,7 +36,8 @@ public:
     QVariant RowTag(int row) const;
     void SetRowTag(int row, const QVariant& tag);
 
-    // The selected row from 0, or -1 for none; setting it raises Change. Text is the selected
+    // The selected row from 0, or -1 for none; setting it raises Change, and so does a click on
+    // the row that is selected already (the person chose that row again). Text is the selected
     // row's first cell ("" when none is selected).
     int ListIndex() const;
     void SetListIndex(int row);
@@ -88,6 +89,7 @@ protected:
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                  const QModelIndex& index) const override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     QMimeData* mimeData(const QList<QTreeWidgetItem*>& items) const override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;

@@ -114,11 +114,17 @@ bool QtSeam::mediaLoaded() const {
     return media_ != nullptr;
 }
 
-void setUpMessageBox(QMessageBox& box, const QString& text, int buttons, const QString& title) {
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+namespace {
+QString withLineBreaks(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
+} // namespace
+
+void setUpMessageBox(QMessageBox& box, const QString& text, int buttons, const QString& title,
+                     const QString& detail) {
     box.setTextFormat(Qt::PlainText);
-    box.setText(shown);
+    box.setText(withLineBreaks(text));
+    box.setDetailedText(withLineBreaks(detail));
     box.setWindowTitle(title.isEmpty() ? QGuiApplication::applicationDisplayName() : title);
 
     switch (buttons & 0x70) {
@@ -188,9 +194,9 @@ int messageBoxAnswer(QMessageBox::StandardButton button) {
     }
 }
 
-int QtSeam::MsgBox(const QString& text, int buttons, const QString& title) {
+int QtSeam::MsgBox(const QString& text, int buttons, const QString& title, const QString& detail) {
     QMessageBox box(QApplication::activeWindow());
-    setUpMessageBox(box, text, buttons, title);
+    setUpMessageBox(box, text, buttons, title, detail);
     box.exec();
     // A box closed without a button (Escape on a box without Cancel or No) reads as its escape
     // button, or OK.

@@ -17,7 +17,8 @@ public:
     QtSeam();
     ~QtSeam() override;
 
-    int MsgBox(const QString& text, int buttons = 0, const QString& title = {}) override;
+    int MsgBox(const QString& text, int buttons = 0, const QString& title = {},
+               const QString& detail = {}) override;
     std::unique_ptr<Graphics> OpenPrinter() override;
     QString GetOpenFile(const QString& filter) override;
     bool SelectColor(QColor& color, const QString& prompt) override;
@@ -42,8 +43,10 @@ private:
 };
 
 // The message box MsgBox shows for a framework buttons value (see MsgBoxResult): plain text,
-// a carriage return as a line break, the application's name when the title is empty.
-void setUpMessageBox(QMessageBox& box, const QString& text, int buttons, const QString& title);
+// a carriage return as a line break, the application's name when the title is empty, and the
+// detail text, when there is one, behind the box's "Show Details" button.
+void setUpMessageBox(QMessageBox& box, const QString& text, int buttons, const QString& title,
+                     const QString& detail = {});
 // The MsgBox answer for the button that closed the box.
 int messageBoxAnswer(QMessageBox::StandardButton button);
 

@@ -18,8 +18,9 @@ class Graphics;
 // Buttons value of MsgBox, as the framework numbers them: the buttons (0 OK, 1 OK/Cancel,
 // 2 Abort/Retry/Ignore, 3 Yes/No/Cancel, 4 Yes/No, 5 Retry/Cancel) plus the icon (16 stop,
 // 32 question, 48 warning, 64 information) plus the default button (256 second, 512 third);
-// the program uses 0 (plain OK) and 36 (Yes/No with the question icon). Answers: 1 OK, 6 Yes,
-// 7 No, and the others below.
+// the program uses 0 (plain OK), 36 (Yes/No with the question icon), 48 (OK with the warning
+// icon) and 53 (Retry/Cancel with the warning icon). Answers: 1 OK, 6 Yes, 7 No, and the others
+// below.
 enum MsgBoxResult {
     MsgOK = 1,
     MsgCancel = 2,
@@ -36,8 +37,10 @@ class Seam {
 public:
     virtual ~Seam() = default;
 
-    // Shows a modal message box and returns the button chosen (MsgBoxResult).
-    virtual int MsgBox(const QString& text, int buttons = 0, const QString& title = {}) = 0;
+    // Shows a modal message box and returns the button chosen (MsgBoxResult). A detail text
+    // (what went wrong, and where) is offered below the message, for the person who asks for it.
+    virtual int MsgBox(const QString& text, int buttons = 0, const QString& title = {},
+                       const QString& detail = {}) = 0;
 
     // The print dialog. Returns a page graphics object (points from the paper's top-left corner,
     // US Letter 612 x 792), or nullptr when the user cancels. The page is finished and the

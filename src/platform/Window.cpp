@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextEdit>
+#include <algorithm>
 #include <unordered_map>
 
 namespace fw {
@@ -87,7 +88,8 @@ void CloseAllWindows() {
 }
 
 Window::Window() : QMainWindow(nullptr), content_(new ContentArea(this)) {
-    // The program runs until Quit: closing or hiding its last window never ends it.
+    // The program runs until Quit: hiding its last window never ends it, and the close box of the
+    // last one quits through the seam (closeEvent), as the Quit command does.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     setCentralWidget(content_);
     liveWindows().push_back(this);
@@ -230,6 +232,10 @@ void Window::closeEvent(QCloseEvent* event) {
     }
     Close();
     event->accept();
+    // The close box of the last window shown quits, as Quit does: the program never runs on
+    // with no window to reach it by.
+    const auto shown = [](const Window* window) { return !window->IsClosed() && window->isVisible(); };
+    if (std::ranges::none_of(liveWindows(), shown)) seam().Quit();
 }
 
 void Window::Maximize() {

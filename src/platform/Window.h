@@ -59,7 +59,8 @@ public:
     void Hide();
     // Ends the window: runs Event_Close, hides it, stops its timers and clears its class's
     // instance at once; the object itself is deleted later, from the event loop, so the handler
-    // that called Close (and any handler that pushed it) runs to its end.
+    // that called Close (and any handler that pushed it) runs to its end. Its close box does the
+    // same, and quits the program when no other window of it is shown.
     void Close();
     bool IsClosed() const { return closed_; }
 

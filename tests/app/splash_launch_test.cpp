@@ -93,10 +93,10 @@ TEST_F(SplashLaunch, TimerDoesNothingWhileThePictureIsHidden) {
 // window's "Cannot open the database" message is shown.
 class QuitDuringMessageSeam : public fw::TestSeam {
 public:
-    int MsgBox(const QString& text, int buttons, const QString& title) override {
+    int MsgBox(const QString& text, int buttons, const QString& title, const QString& detail) override {
         for (fw::Window* window : fw::AllWindows())
             window->close();
-        return TestSeam::MsgBox(text, buttons, title);
+        return TestSeam::MsgBox(text, buttons, title, detail);
     }
 };
 

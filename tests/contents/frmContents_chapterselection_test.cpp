@@ -38,6 +38,28 @@ TEST_F(frmContentsChapterSelection, ClickedChapterBecomesTheKeyWithItsStatistics
     EXPECT_EQ(study->txtK->Text(), "Ladders");
 }
 
+// "Find All" keeps the chapter highlighted; a click on it chooses it again, as on any other row.
+TEST_F(frmContentsChapterSelection, FindAllThenAClickOnTheHighlightedChapterShowsThatChapter) {
+    fx().addChapter("Pumps");
+    fx().addChapter("Hose");
+    fx().addQuestion({{"Chapter", "Pumps"}});
+    fx().addQuestion({{"Chapter", "Pumps"}});
+    fx().addQuestion({{"Chapter", "Hose"}});
+    frmContents& w = contents();
+    const QPoint pumps = w.List1->visualItemRect(w.List1->topLevelItem(0)).center();
+    support::click(w.List1->viewport(), pumps);
+    support::click(w.Reset); // "Find All"
+    ASSERT_TRUE(w.staCount->Text().startsWith("All has 3 questions."));
+    ASSERT_EQ(w.List1->ListIndex(), 0);
+    ASSERT_FALSE(w.cmdLoadChapter->Enabled());
+
+    support::click(w.List1->viewport(), pumps);
+    EXPECT_EQ(w.txtK->Text(), "Pumps");
+    EXPECT_EQ(w.txtChapter->Text(), "Pumps");
+    EXPECT_TRUE(w.staCount->Text().startsWith("Pumps has 2 questions.")) << w.staCount->Text().toStdString();
+    EXPECT_TRUE(w.cmdLoadChapter->Enabled());
+}
+
 // A chapter named "All" cannot be loaded on its own ("All" is the whole bank's key); no selection
 // leaves nothing to delete.
 TEST_F(frmContentsChapterSelection, AllAndNoSelectionSetTheButtons) {

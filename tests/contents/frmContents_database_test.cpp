@@ -1,13 +1,19 @@
 // The contents window's own connection: a bank that cannot be opened shows one message and quits,
-// the window is never shown, and nothing is created in its place.
+// with the cause and the file's path in the message's detail, the window is never shown, and
+// nothing is created or changed in its place.
 #include "app/frmSplash.h"
+#include "bank/BankConnection.h"
 #include "contents/ContentsTest.h"
+#include "support/BankLock.h"
 #include "support/UserInput.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -16,8 +22,16 @@ public:
     frmContentsNoBank() { bank = Fixture::Bank::None; }
 };
 
-void expectAbortedOnce(fw::TestSeam& seam, const frmContents& w) {
-    EXPECT_EQ(seam.messageTexts(), QStringList{"Cannot open the database.  Aborting."});
+// The one message, unchanged, with the cause and the bank's path in its detail; then Quit, and no
+// later step of the Open handler ran.
+void expectAbortedOnce(fw::TestSeam& seam, const frmContents& w, const QString& cause) {
+    ASSERT_FALSE(seam.messages().empty());
+    const fw::TestSeam::Message& told = seam.messages().back();
+    EXPECT_EQ(told.text, "Cannot open the database.  Aborting.");
+    EXPECT_EQ(told.buttons, 0);
+    EXPECT_TRUE(told.detail.contains(cause)) << told.detail.toStdString();
+    EXPECT_TRUE(told.detail.contains(QDir::toNativeSeparators(bankDatabasePath())))
+        << told.detail.toStdString();
     EXPECT_EQ(seam.quitCalls(), 1);
     EXPECT_FALSE(w.grpQuizwright->Visible()); // no later step ran
     EXPECT_EQ(w.txtDetect->Text(), "txtDetect");
@@ -25,7 +39,8 @@ void expectAbortedOnce(fw::TestSeam& seam, const frmContents& w) {
 
 TEST_F(frmContentsNoBank, AMissingFileShowsTheMessageOnceAndQuitsWithoutMakingOne) {
     frmContents& w = contents();
-    expectAbortedOnce(*seam, w);
+    EXPECT_EQ(seam->messages().size(), 1u);
+    expectAbortedOnce(*seam, w, "does not exist");
     EXPECT_FALSE(QFileInfo::exists(fx().databasePath()));
 }
 
@@ -33,7 +48,8 @@ TEST_F(frmContentsNoBank, AMissingFolderShowsTheMessageOnceAndQuitsWithoutMaking
     const QString folder = QFileInfo(fx().databasePath()).absolutePath();
     ASSERT_TRUE(QDir(folder).removeRecursively());
     frmContents& w = contents();
-    expectAbortedOnce(*seam, w);
+    EXPECT_EQ(seam->messages().size(), 1u);
+    expectAbortedOnce(*seam, w, "does not exist");
     EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
@@ -42,7 +58,73 @@ TEST_F(frmContentsNoBank, AFileThatIsNoDatabaseShowsTheMessageOnceAndQuits) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("not a question bank");
     file.close();
-    expectAbortedOnce(*seam, contents());
+    frmContents& w = contents();
+    EXPECT_EQ(seam->messages().size(), 1u);
+    expectAbortedOnce(*seam, w, "is not a database, or is damaged.");
+}
+
+// The bank made read-only, also for a test run as root: the thread gives up its power to write
+// what the file's permissions forbid until the end of the scope.
+class WriteProtected {
+public:
+    explicit WriteProtected(const QString& path) : path_(path) {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        syscall(SYS_capget, &header_, saved_);
+        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+        reduced[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        syscall(SYS_capset, &header_, reduced);
+    }
+    ~WriteProtected() {
+        syscall(SYS_capset, &header_, saved_);
+        QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+private:
+    QString path_;
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2] = {};
+};
+
+using frmContentsBankRefused = support::ContentsTest;
+
+TEST_F(frmContentsBankRefused, ADamagedBankShowsTheMessageOnceAndIsLeftAsItWas) {
+    const QByteArray half = fx().databaseBytes().left(1000);
+    QFile file(fx().databasePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(half);
+    file.close();
+    frmContents& w = contents();
+    EXPECT_EQ(seam->messages().size(), 1u);
+    expectAbortedOnce(*seam, w, "is not a database, or is damaged.");
+    EXPECT_EQ(fx().databaseBytes(), half);
+}
+
+TEST_F(frmContentsBankRefused, AWriteProtectedBankShowsTheMessageOnceAndIsLeftAsItWas) {
+    const QByteArray before = fx().databaseBytes();
+    {
+        WriteProtected readOnly(fx().databasePath());
+        frmContents& w = contents();
+        EXPECT_EQ(seam->messages().size(), 1u);
+        expectAbortedOnce(*seam, w, "is write-protected.");
+    }
+    EXPECT_EQ(fx().databaseBytes(), before);
+}
+
+// A bank another program keeps locked, when the person stops trying: in use, never damaged.
+TEST_F(frmContentsBankRefused, ALockedBankIsInUseAndTheMessageFollowsWhenThePersonStopsTrying) {
+    const QByteArray before = fx().databaseBytes();
+    {
+        support::BankLock lock(fx().databasePath());
+        seam->answerMsgBox(fw::MsgRetry); // still locked: asked again
+        seam->answerMsgBox(fw::MsgCancel);
+        frmContents& w = contents();
+        ASSERT_EQ(seam->messages().size(), 3u);
+        EXPECT_EQ(seam->messages()[0].text, seam->messages()[1].text);
+        EXPECT_EQ(seam->messages()[1].answer, fw::MsgCancel);
+        expectAbortedOnce(*seam, w, "QR5D.rsd is in use by another program.");
+        EXPECT_FALSE(seam->messages().back().detail.contains("damaged"));
+    }
+    EXPECT_EQ(fx().databaseBytes(), before);
 }
 
 // Counts the times a contents window is shown, however briefly.

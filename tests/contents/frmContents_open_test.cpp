@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -54,7 +56,7 @@ TEST_F(frmContentsOpen, OffersTheEighteenSkinsAfterThePlaceholderAndChoosesNone)
 
 struct StoredSkin {
     const char* stored;
-    const char* picture; // the backdrop it gives, or nullptr for none
+    const char* picture; // the backdrop it gives
 };
 
 void PrintTo(const StoredSkin& s, std::ostream* out) {
@@ -64,29 +66,80 @@ void PrintTo(const StoredSkin& s, std::ostream* out) {
 class frmContentsStoredSkin : public support::ContentsTest,
                               public ::testing::WithParamInterface<StoredSkin> {};
 
-TEST_P(frmContentsStoredSkin, TakesTheBackdropOfTheSkinNamedWithoutRegardToCase) {
-    QDir(fx().applicationFolder()).mkpath("Resources");
-    for (const char* file : {"sunset", "Bluff.jpg"})
+// The pictures of a few skins, in the test's application folder.
+void provideSkinPictures(const QString& applicationFolder) {
+    QDir(applicationFolder).mkpath("Resources");
+    for (const char* file : {"sunset", "Bluff.jpg", "MarrowvaleNite.jpg"})
         QFile::copy(VELTRANE_BINARY_DIR "/Resources/" + QString(file),
-                    fx().applicationFolder() + "/Resources/" + file);
+                    applicationFolder + "/Resources/" + file);
+}
+
+// An unknown name shows "Marrowvale 2"; txtSkin keeps the name as stored.
+TEST_P(frmContentsStoredSkin, TakesTheBackdropOfTheSkinNamedWithoutRegardToCase) {
+    provideSkinPictures(fx().applicationFolder());
     fx().exec("UPDATE Settings1 SET skin = ?", {GetParam().stored});
     frmContents& w = contents();
     EXPECT_EQ(w.txtSkin->Text(), GetParam().stored);
-    if (GetParam().picture) {
-        const QImage expected = fw::ProjectPicture(GetParam().picture);
-        ASSERT_FALSE(expected.isNull());
-        EXPECT_EQ(w.Backdrop(), expected);
-    } else {
-        EXPECT_TRUE(w.Backdrop().isNull());
-    }
+    const QImage expected = fw::ProjectPicture(GetParam().picture);
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_EQ(w.Backdrop(), expected);
     EXPECT_EQ(w.staCount->TextColor(), QColor(255, 255, 255)); // the designed colours stand
     EXPECT_EQ(w.lblChapter->TextColor(), QColor(76, 76, 76));
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, frmContentsStoredSkin,
                          ::testing::Values(StoredSkin{"Sunset", "sunset"}, StoredSkin{"sUNSET", "sunset"},
-                                           StoredSkin{"Bluff", "Bluff"}, StoredSkin{"Sunset ", nullptr},
-                                           StoredSkin{"Sun set", nullptr}, StoredSkin{"", nullptr}));
+                                           StoredSkin{"Bluff", "Bluff"},
+                                           StoredSkin{"Sunset ", "MarrowvaleNite"},
+                                           StoredSkin{"Sun set", "MarrowvaleNite"},
+                                           StoredSkin{"", "MarrowvaleNite"}));
+
+// Relative luminance of a colour, as the contrast of text is measured (0 black, 1 white).
+double luminance(const QColor& c) {
+    const auto linear = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+struct UnknownSkin {
+    const char* name;
+    QVariant stored;
+};
+
+void PrintTo(const UnknownSkin& s, std::ostream* out) {
+    *out << s.name;
+}
+
+class frmContentsUnknownSkin : public support::ContentsTest,
+                               public ::testing::WithParamInterface<UnknownSkin> {};
+
+// A fresh or foreign bank's skin (empty, NULL or unknown): the statistics' white text stands out
+// from what is shown behind it, and the stored name stays as it was.
+TEST_P(frmContentsUnknownSkin, KeepsTheStatisticsReadableAndStoresNothing) {
+    provideSkinPictures(fx().applicationFolder());
+    fx().exec("UPDATE Settings1 SET skin = ?", {GetParam().stored});
+    const QString stored = fx().value("SELECT quote(skin) FROM Settings1");
+    frmContents& w = contents();
+
+    const QImage shown = w.contentArea()->grab().toImage();
+    const QRect text(w.staCount->mapTo(w.contentArea(), QPoint()), w.staCount->size());
+    std::vector<double> behind; // the text's own pixels are few: the median is what stands behind it
+    for (int y = text.top(); y <= text.bottom(); y += 2)
+        for (int x = text.left(); x <= text.right(); x += 2)
+            behind.push_back(luminance(shown.pixelColor(x, y)));
+    std::nth_element(behind.begin(), behind.begin() + behind.size() / 2, behind.end());
+    const double contrast = (luminance(w.staCount->TextColor()) + 0.05) / (behind[behind.size() / 2] + 0.05);
+    EXPECT_GE(contrast, 4.5);
+
+    EXPECT_EQ(w.txtSkin->Text(), GetParam().stored.toString());
+    EXPECT_EQ(w.cmbSkin->ListIndex(), 0);
+    EXPECT_EQ(fx().value("SELECT quote(skin) FROM Settings1"), stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, frmContentsUnknownSkin,
+                         ::testing::Values(UnknownSkin{"empty", QString("")}, UnknownSkin{"NULL", QVariant()},
+                                           UnknownSkin{"unknown", QString("Sun set")}));
 
 TEST_F(frmContentsOpen, LoadListRefillsTheListAfterARenameWithNoneSelected) {
     fx().addChapter("Pumps");

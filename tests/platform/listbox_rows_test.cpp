@@ -99,6 +99,25 @@ TEST_F(ListboxRows, SelectedRowAndItsChange) {
     EXPECT_EQ(list->ListCount(), 0);
 }
 
+// Clicking the selected row chooses it again: Change runs as for any other row, once.
+TEST_F(ListboxRows, AClickOnTheSelectedRowRaisesChangeAgain) {
+    frmLists& window = fw::Instance<frmLists>();
+    fw::Listbox* list = window.List1;
+    addRows(list, {"a", "b", "c"});
+    const auto clickRow = [list](int row) {
+        support::click(list->viewport(), list->visualItemRect(list->topLevelItem(row)).center());
+    };
+    clickRow(1);
+    EXPECT_EQ(window.changes, 1);
+    clickRow(1);
+    EXPECT_EQ(list->ListIndex(), 1);
+    EXPECT_EQ(window.changes, 2);
+    clickRow(2);
+    EXPECT_EQ(window.changes, 3);
+    support::click(list->viewport(), list->visualItemRect(list->topLevelItem(2)).center(), Qt::RightButton);
+    EXPECT_EQ(window.changes, 3);
+}
+
 TEST_F(ListboxRows, DoubleClickOnARow) {
     frmLists& window = fw::Instance<frmLists>();
     addRows(window.List1, {"a", "b"});

@@ -28,6 +28,21 @@ TEST(SeamMsgBox, RecordsEveryBoxAndAnswersFromTheScript) {
     EXPECT_EQ(seam->messages()[0].buttons, 0);
 }
 
+// A scripted person can act while the box is shown, before answering; the detail text is kept.
+TEST(SeamMsgBox, AnAnswerCanActBeforeItIsGivenAndTheDetailIsRecorded) {
+    ScopedTestSeam seam;
+    QStringList happened;
+    seam->answerMsgBoxWith([&] {
+        happened << "acted while shown";
+        return MsgRetry;
+    });
+    EXPECT_EQ(seam->MsgBox("In use.", 5, "", "Locked by another program."), MsgRetry);
+    EXPECT_EQ(happened, QStringList{"acted while shown"});
+    EXPECT_EQ(seam->messages()[0].detail, "Locked by another program.");
+    EXPECT_EQ(seam->MsgBox("Plain"), MsgOK);
+    EXPECT_EQ(seam->messages()[1].detail, "");
+}
+
 TEST(SeamMsgBox, ScopedSeamRestoresThePreviousOne) {
     ScopedTestSeam outer;
     {

@@ -61,6 +61,14 @@ TEST(QtSeam, MessageBoxFollowsTheButtonsValue) {
     EXPECT_EQ(plain.icon(), QMessageBox::NoIcon);
     EXPECT_EQ(plain.windowTitle(), "Notes");
 
+    EXPECT_EQ(plain.detailedText(), "");
+
+    QMessageBox detailed;
+    setUpMessageBox(detailed, "Cannot open.", 5 + 48, "", "Locked.\r/home/a/QR5D.rsd");
+    EXPECT_EQ(detailed.detailedText(), "Locked.\n/home/a/QR5D.rsd");
+    EXPECT_EQ(detailed.standardButtons(), QMessageBox::Retry | QMessageBox::Cancel);
+    EXPECT_EQ(detailed.icon(), QMessageBox::Warning);
+
     QMessageBox second;
     setUpMessageBox(second, "Sure?", 4 + 256, "");
     EXPECT_EQ(static_cast<QAbstractButton*>(second.defaultButton()), second.button(QMessageBox::No));

@@ -16,7 +16,7 @@ namespace {
 class WaitingSeam : public fw::TestSeam {
 public:
     std::function<void()> whileShown;
-    int MsgBox(const QString& text, int buttons, const QString& title) override {
+    int MsgBox(const QString& text, int buttons, const QString& title, const QString& detail) override {
         QEventLoop dialog;
         QTimer::singleShot(0, &dialog, [this] {
             if (whileShown) whileShown();
@@ -24,7 +24,7 @@ public:
         // The answer comes some turns later, as a person's would.
         QTimer::singleShot(5, &dialog, &QEventLoop::quit);
         dialog.exec();
-        return TestSeam::MsgBox(text, buttons, title);
+        return TestSeam::MsgBox(text, buttons, title, detail);
     }
 };
 

@@ -73,6 +73,11 @@ QString Fixture::databasePath() const {
     return QDir(root_.path()).filePath("Documents/Marrowvale Data/QR5D.rsd");
 }
 
+QByteArray Fixture::databaseBytes() const {
+    QFile file(databasePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void Fixture::exec(const QString& sql, const QVariantList& params) {
     if (!db_.SQLExecute(sql, params)) fail(sql + QStringLiteral(": ") + db_.ErrorMessage());
 }

@@ -36,6 +36,8 @@ public:
     QString documents() const;
     QString applicationFolder() const;
     QString databasePath() const;
+    // The bank file's bytes as they are now, to show that nothing was written to it.
+    QByteArray databaseBytes() const;
 
     // Runs one statement (every value a bound parameter) on the fixture's own connection.
     void exec(const QString& sql, const QVariantList& params = {});

@@ -21,14 +21,15 @@ TestSeam::~TestSeam() = default;
 
 // ---- Message boxes
 
-int TestSeam::MsgBox(const QString& text, int buttons, const QString& title) {
+int TestSeam::MsgBox(const QString& text, int buttons, const QString& title, const QString& detail) {
     static const int firstButton[] = {MsgOK, MsgOK, MsgAbort, MsgYes, MsgYes, MsgRetry, MsgOK, MsgOK};
     int answer = firstButton[buttons & 7];
     if ((buttons & 7) != 0 && !msgBoxAnswers_.empty()) {
-        answer = msgBoxAnswers_.front();
+        const std::function<int()> person = std::move(msgBoxAnswers_.front());
         msgBoxAnswers_.pop_front();
+        answer = person();
     }
-    messages_.push_back({text, buttons, title, answer});
+    messages_.push_back({text, buttons, title, detail, answer});
     return answer;
 }
 

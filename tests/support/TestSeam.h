@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -40,10 +41,16 @@ public:
         QString text;
         int buttons = 0;
         QString title;
+        QString detail;
         int answer = MsgOK; // what MsgBox returned
     };
     // Queues the answer to the next message box that offers a choice (buttons & 7 != 0).
-    void answerMsgBox(int answer) { msgBoxAnswers_.push_back(answer); }
+    void answerMsgBox(int answer) {
+        answerMsgBoxWith([answer] { return answer; });
+    }
+    // Queues a person who, while the next box with a choice is shown, does something (releases a
+    // lock another program held, say) and then answers.
+    void answerMsgBoxWith(std::function<int()> answer) { msgBoxAnswers_.push_back(std::move(answer)); }
     const std::vector<Message>& messages() const { return messages_; }
     QStringList messageTexts() const;
     // Scripted answers not yet used (a test can check that every one was asked for).
@@ -125,7 +132,8 @@ public:
     int quitCalls() const { return quitCalls_; }
 
     // The seam's interface.
-    int MsgBox(const QString& text, int buttons = 0, const QString& title = {}) override;
+    int MsgBox(const QString& text, int buttons = 0, const QString& title = {},
+               const QString& detail = {}) override;
     std::unique_ptr<Graphics> OpenPrinter() override;
     QString GetOpenFile(const QString& filter) override;
     bool SelectColor(QColor& color, const QString& prompt) override;
@@ -148,7 +156,7 @@ private:
         void stop() override { ++stops; }
     };
 
-    std::deque<int> msgBoxAnswers_;
+    std::deque<std::function<int()>> msgBoxAnswers_;
     std::vector<Message> messages_;
 
     PrintTarget printTarget_ = PrintTarget::Pdf;
