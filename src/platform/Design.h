@@ -2,6 +2,7 @@
 // creation order, naming only the values that differ from the kind's defaults and binding the
 // events the window handles to its member handlers.
 //
+// clang-format off
 //     void frmMain::createNavigationBar() {
 //         using D = fw::Design<frmMain>;
 //         // clang-format off
@@ -13,6 +14,7 @@
 //         });
 //         // clang-format on
 //     }
+// clang-format on
 //
 // A table is kept out of clang-format's reach, so that each row stays one line, its columns
 // aligned, as the designed layout lists it.
@@ -27,6 +29,7 @@
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "platform/Listbox.h"
+#include "platform/MagicSpellerTA.h"
 #include "platform/MoviePlayer.h"
 #include "platform/Picture.h"
 #include "platform/Timer.h"
@@ -75,6 +78,10 @@ public:
     }
     ControlRow& helpTag(const QString& tag) {
         return with([tag](K& k) { k.SetHelpTag(tag); });
+    }
+    // The control's place in the Tab order among the members of its container.
+    ControlRow& tabIndex(int index) {
+        return with([index](K& k) { k.SetTabIndex(index); });
     }
     ControlRow& font(const QString& face) {
         return with([face](K& k) { k.SetTextFont(face); });
@@ -127,6 +134,10 @@ public:
     ControlRow& cueText(const QString& text) requires requires(K& k) { k.SetCueText(text); }
     {
         return with([text](K& k) { k.SetCueText(text); });
+    }
+    ControlRow& acceptTabs() requires requires(K& k) { k.SetAcceptTabs(true); }
+    {
+        return with([](K& k) { k.SetAcceptTabs(true); });
     }
     ControlRow& textColor(const QColor& color) requires requires(K& k) { k.SetTextColor(color); }
     {
@@ -191,6 +202,11 @@ public:
     ControlRow& columnWidths(const QString& widths) requires requires(K& k) { k.SetColumnWidths(widths); }
     {
         return with([widths](K& k) { k.SetColumnWidths(widths); });
+    }
+    // Shows the heading row, its headings given later by code.
+    ControlRow& hasHeading() requires requires(K& k) { k.SetHasHeading(true); }
+    {
+        return with([](K& k) { k.SetHasHeading(true); });
     }
     // Shows the heading row with these column headings.
     ControlRow& headings(const QStringList& texts) requires requires(K& k) { k.SetHeading(0, QString()); }
@@ -312,8 +328,28 @@ public:
             };
         });
     }
-    // Binds an event a subclass adds (the spell-checking area's): the step receives the control
-    // and the window.
+    // The spell-checking area's own events: each key typed, and the contextual menu being built.
+    template <class H> ControlRow& onMagicSpellerTAKeyDown(H handler) requires requires(K& k) {
+        k.MagicSpellerTA_KeyDown;
+    }
+    {
+        return bind([handler](K& k, W* w) {
+            k.MagicSpellerTA_KeyDown = [w, handler](const QString& key) -> bool {
+                return std::invoke(handler, w, key);
+            };
+        });
+    }
+    template <class H> ControlRow& onMagicSpellerContextualMenu(H handler) requires requires(K& k) {
+        k.MagicSpeller_ConstructContextualMenu;
+    }
+    {
+        return bind([handler](K& k, W* w) {
+            k.MagicSpeller_ConstructContextualMenu = [w, handler](MenuItem* base, int x, int y) -> bool {
+                return std::invoke(handler, w, base, x, y);
+            };
+        });
+    }
+    // Binds an event a subclass adds: the step receives the control and the window.
     ControlRow& bind(std::function<void(K&, W*)> binding) {
         bindings_.push_back(std::move(binding));
         return *this;
@@ -408,6 +444,13 @@ public:
     static ControlRow<W, TextArea> area(TextArea* W::*m, const QString& name, int l, int t, int w, int h,
                                         const QString& text = {}) {
         return ControlRow<W, TextArea>(m, name, l, t, w, h).with([text](TextArea& k) { k.SetText(text); });
+    }
+    // The spell-check kit's text area: read-only, borderless and styled unless the row says else.
+    static ControlRow<W, MagicSpellerTA> spellArea(MagicSpellerTA* W::*m, const QString& name, int l, int t,
+                                                   int w, int h, const QString& text = {}) {
+        return ControlRow<W, MagicSpellerTA>(m, name, l, t, w, h).with([text](MagicSpellerTA& k) {
+            k.SetText(text);
+        });
     }
     static ControlRow<W, Label> label(Label* W::*m, const QString& name, int l, int t, int w, int h,
                                       const QString& text) {
