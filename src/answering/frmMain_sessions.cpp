@@ -74,3 +74,9 @@ bool frmMain::_HelpAboutQuorrel102_Action() {
 bool frmMain::_EditSelectAll_Action() {
     return true;
 }
+
+// Not built yet: pushes Exit; nothing arms this timer.
+void frmMain::Timer6_Action() {}
+
+// Not built yet: pushes Exit; nothing arms this timer.
+void frmMain::Timer7_Action() {}

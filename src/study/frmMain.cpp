@@ -12,8 +12,7 @@
 namespace {
 
 // Every control of the window in creation order: each lies above every control made before it.
-// The panels' rows are made in this order whichever table holds them; a panel whose table is not
-// written yet simply contributes no rows.
+// The panels' rows are made in this order whichever table holds them.
 const QStringList& creationOrder() {
     // clang-format off
     static const QStringList order = {
@@ -77,7 +76,10 @@ void frmMain::CreateControls() {
     for (Rows (frmMain::*table)() :
          {&frmMain::statusBarRows, &frmMain::scorePanelRows, &frmMain::memoryPanelRows,
           &frmMain::commandBarRows, &frmMain::chapterBarRows, &frmMain::stateFieldRows,
-          &frmMain::hiddenButtonRows}) {
+          &frmMain::hiddenButtonRows, &frmMain::notesPanelRows, &frmMain::authoringPanelRows,
+          &frmMain::questionCardRows, &frmMain::chooserRows, &frmMain::navigationBarRows,
+          &frmMain::editBarRows, &frmMain::answerRowRows, &frmMain::pictureAndMovieRows,
+          &frmMain::fontPanelRows, &frmMain::savedSessionsRows, &frmMain::timerRows}) {
         for (fw::DesignRow<frmMain>& row : (this->*table)()) {
             if (rows.contains(row.name)) fw::detail::designError(row.name + " is designed twice");
             rows.insert(row.name, std::move(row));
@@ -85,7 +87,8 @@ void frmMain::CreateControls() {
     }
     for (const QString& name : creationOrder()) {
         auto row = rows.constFind(name);
-        if (row == rows.constEnd()) continue;
+        if (row == rows.constEnd())
+            fw::detail::designError(name + " has no row in the study window's tables");
         row->make(*this);
         rows.erase(row);
     }
