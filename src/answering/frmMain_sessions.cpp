@@ -100,3 +100,9 @@ bool frmMain::HelpAboutQuorrel102_Action() {
 bool frmMain::EditSelectAll_Action() {
     return true;
 }
+
+// Not built yet: pushes Exit; nothing arms this timer.
+void frmMain::Timer6_Action() {}
+
+// Not built yet: pushes Exit; nothing arms this timer.
+void frmMain::Timer7_Action() {}

@@ -57,11 +57,24 @@ void frmMain::resetStopWatch() {
     StopStopWatch();
 }
 
-// Not built yet: starts Timer1 repeating from startTime = the clock's second minus elapsedTime.
-void frmMain::StartStopWatch() {}
+// A stopped stopwatch runs on from its reading: the start is back-dated by the time already
+// elapsed. A running one is left alone.
+void frmMain::StartStopWatch() {
+    if (Timer1->Mode() != fw::Timer::ModeOff) return;
+    startTime = fw::CInt(fw::seam().Microseconds() / 1'000'000 - elapsedTime);
+    Timer1->SetMode(fw::Timer::ModeMultiple);
+}
 
-// Not built yet: takes the reading once more and turns Timer1 off, when it runs.
-void frmMain::StopStopWatch() {}
+// A running stopwatch shows its reading once more and stops there.
+void frmMain::StopStopWatch() {
+    if (Timer1->Mode() != fw::Timer::ModeMultiple) return;
+    UpdateStopWatch();
+    Timer1->SetMode(fw::Timer::ModeOff);
+}
+
+void frmMain::Timer1_Action() {
+    UpdateStopWatch();
+}
 
 // The reading counts whole seconds of the clock since startTime, not ticks, so a late tick only
 // refreshes the label later. Minutes are not capped: a hundred minutes read "100:00".

@@ -1,6 +1,7 @@
 // The eighteen skins, in the order the contents window's skin chooser lists them: each name with
-// the contents window's picture and the label scheme the contents window takes when it opens on
-// that skin. Names match as whole texts without regard to letter case, never trimmed.
+// the contents window's picture, the study window's card picture and the label scheme the contents
+// window takes when it opens on that skin. Names match as whole texts without regard to letter
+// case, never trimmed.
 #pragma once
 
 #include <QString>
@@ -12,6 +13,7 @@ enum class LabelScheme { White, Black, Mixed };
 struct Skin {
     const char* name;
     const char* contentsPicture; // a project picture
+    const char* cardPicture;     // the project picture under the study window's question card
     // Beach 2 and Bluff open white although choosing them in the chooser gives black labels, as
     // the program has always done.
     LabelScheme schemeAtOpen;

@@ -18,3 +18,9 @@ void frmMain::cmdInput_Action() {}
 
 // Not built yet: refuses for the whole bank, else shows the review window.
 void frmMain::cmdReview_Action() {}
+
+// Not built yet: writes the displayed question into its row and finds it again.
+void frmMain::cmdUpdate_Action() {}
+
+// Not built yet: asks, then resumes an older saved position from the Recall table.
+void frmMain::cmdOldLoad_Action() {}

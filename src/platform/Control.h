@@ -52,6 +52,12 @@ public:
     QString HelpTag() const { return helpTag_; }
     void SetHelpTag(const QString& tag);
 
+    // The control's place in the keyboard focus order among the controls of its container, as
+    // designed; -1 when the design gives none. The window orders Tab by it once its controls are
+    // made (Window::orderTabStops).
+    int TabIndex() const { return tabIndex_; }
+    void SetTabIndex(int index) { tabIndex_ = index; }
+
     // Text style. "System" and size 0 mean the platform's default typeface and size. Sizes are in the
     // framework's text unit, one pixel (a point at 72 dpi), as the designed layouts measure them.
     QString TextFont() const { return textFont_; }
@@ -98,6 +104,7 @@ private:
     QString name_;
     bool visible_ = true;
     QString helpTag_;
+    int tabIndex_ = -1;
     QString textFont_ = "System";
     double textSize_ = 0;
     bool bold_ = false, italic_ = false, underline_ = false;

@@ -73,10 +73,27 @@ void PushButton::Push() {
 
 TextField::TextField(QWidget* parent) : QLineEdit(parent), Control(this), EditableColors(this) {}
 
+bool TextField::hasRoom() const {
+    return limit_ == 0 || text().size() - selectedText().size() < limit_;
+}
+
 void TextField::keyPressEvent(QKeyEvent* event) {
     const bool types = !event->text().isEmpty() && event->text()[0].isPrint();
-    if (limit_ > 0 && types && !isReadOnly() && text().size() - selectedText().size() >= limit_) return;
+    if (types && !isReadOnly() && !hasRoom()) return;
     QLineEdit::keyPressEvent(event);
+}
+
+// Qt moves the focus on Tab before the key reaches keyPressEvent, so a field that accepts tabs
+// takes the key here.
+bool TextField::event(QEvent* event) {
+    if (acceptTabs_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab && !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
+            if (!isReadOnly() && hasRoom()) insert("\t");
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
 }
 
 void TextField::SetAlignment(int alignment) {

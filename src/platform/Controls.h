@@ -76,6 +76,10 @@ public:
     void SetLimitText(int characters) { limit_ = std::max(0, characters); }
     QString CueText() const { return placeholderText(); }
     void SetCueText(const QString& text) { setPlaceholderText(text); }
+    // Tab is typed into the field (a tab character, where the field is writable) instead of
+    // moving the focus on; Shift+Tab still moves it back.
+    bool AcceptTabs() const { return acceptTabs_; }
+    void SetAcceptTabs(bool on) { acceptTabs_ = on; }
     // 0 default (left), 1 left, 2 centre, 3 right.
     int Alignment() const { return alignment_; }
     void SetAlignment(int alignment);
@@ -86,11 +90,15 @@ public:
     QString SelText() const { return selectedText(); }
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Whether one more typed character fits within LimitText.
+    bool hasRoom() const;
     int limit_ = 0;
     int alignment_ = 0;
+    bool acceptTabs_ = false;
 };
 
 // A multi-line text. A carriage return (13) in Text shows as a line break and Text gives back

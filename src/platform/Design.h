@@ -33,6 +33,7 @@
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "platform/Listbox.h"
+#include "platform/MagicSpellerTA.h"
 #include "platform/MoviePlayer.h"
 #include "platform/Picture.h"
 #include "platform/Timer.h"
@@ -83,6 +84,10 @@ public:
     }
     ControlRow& helpTag(const QString& tag) {
         return with([tag](K& k) { k.SetHelpTag(tag); });
+    }
+    // The control's place in the Tab order among the members of its container.
+    ControlRow& tabIndex(int index) {
+        return with([index](K& k) { k.SetTabIndex(index); });
     }
     ControlRow& font(const QString& face) {
         return with([face](K& k) { k.SetTextFont(face); });
@@ -135,6 +140,10 @@ public:
     ControlRow& cueText(const QString& text) requires requires(K& k) { k.SetCueText(text); }
     {
         return with([text](K& k) { k.SetCueText(text); });
+    }
+    ControlRow& acceptTabs() requires requires(K& k) { k.SetAcceptTabs(true); }
+    {
+        return with([](K& k) { k.SetAcceptTabs(true); });
     }
     ControlRow& textColor(const QColor& color) requires requires(K& k) { k.SetTextColor(color); }
     {
@@ -199,6 +208,11 @@ public:
     ControlRow& columnWidths(const QString& widths) requires requires(K& k) { k.SetColumnWidths(widths); }
     {
         return with([widths](K& k) { k.SetColumnWidths(widths); });
+    }
+    // Shows the heading row, its headings given later by code.
+    ControlRow& hasHeading() requires requires(K& k) { k.SetHasHeading(true); }
+    {
+        return with([](K& k) { k.SetHasHeading(true); });
     }
     // Shows the heading row with these column headings.
     ControlRow& headings(const QStringList& texts) requires requires(K& k) { k.SetHeading(0, QString()); }
@@ -320,8 +334,28 @@ public:
             };
         });
     }
-    // Binds an event a subclass adds (the spell-checking area's): the step receives the control
-    // and the window.
+    // The spell-checking area's own events: each key typed, and the contextual menu being built.
+    template <class H> ControlRow& onMagicSpellerTAKeyDown(H handler) requires requires(K& k) {
+        k.MagicSpellerTA_KeyDown;
+    }
+    {
+        return bind([handler](K& k, W* w) {
+            k.MagicSpellerTA_KeyDown = [w, handler](const QString& key) -> bool {
+                return std::invoke(handler, w, key);
+            };
+        });
+    }
+    template <class H> ControlRow& onMagicSpellerContextualMenu(H handler) requires requires(K& k) {
+        k.MagicSpeller_ConstructContextualMenu;
+    }
+    {
+        return bind([handler](K& k, W* w) {
+            k.MagicSpeller_ConstructContextualMenu = [w, handler](MenuItem* base, int x, int y) -> bool {
+                return std::invoke(handler, w, base, x, y);
+            };
+        });
+    }
+    // Binds an event a subclass adds: the step receives the control and the window.
     ControlRow& bind(std::function<void(K&, W*)> binding) {
         bindings_.push_back(std::move(binding));
         return *this;
@@ -417,8 +451,11 @@ public:
                     detail::designError(row.name + " is designed twice");
                 else
                     byName.insert(row.name, &row);
-        for (const QString& name : order)
-            if (const DesignRow<W>* row = byName.take(name)) row->make(*window);
+        for (const QString& name : order) {
+            const DesignRow<W>* row = byName.take(name);
+            if (!row) detail::designError(name + " has no row in the window's tables");
+            row->make(*window);
+        }
         if (!byName.isEmpty())
             detail::designError(QStringList(byName.keys()).join(", ") +
                                 " not in the window's creation order");
@@ -437,6 +474,13 @@ public:
     static ControlRow<W, TextArea> area(TextArea* W::*m, const QString& name, int l, int t, int w, int h,
                                         const QString& text = {}) {
         return ControlRow<W, TextArea>(m, name, l, t, w, h).with([text](TextArea& k) { k.SetText(text); });
+    }
+    // The spell-check kit's text area: read-only, borderless and styled unless the row says else.
+    static ControlRow<W, MagicSpellerTA> spellArea(MagicSpellerTA* W::*m, const QString& name, int l, int t,
+                                                   int w, int h, const QString& text = {}) {
+        return ControlRow<W, MagicSpellerTA>(m, name, l, t, w, h).with([text](MagicSpellerTA& k) {
+            k.SetText(text);
+        });
     }
     static ControlRow<W, Label> label(Label* W::*m, const QString& name, int l, int t, int w, int h,
                                       const QString& text) {

@@ -96,6 +96,7 @@ Listbox::Listbox(QWidget* parent) : QTreeWidget(parent), Control(this) {
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setAcceptDrops(true);
     header()->setStretchLastSection(true);
+    SetScrollbarHorizontal(false);
     setItemDelegate(new CellPainter(this));
     highlight_ = palette().color(QPalette::Highlight);
     watchAlso(viewport());
@@ -201,6 +202,10 @@ void Listbox::layoutColumns() {
     const int share = shares > 0 ? std::max(0, total - used) / shares : 0;
     for (int column = 0; column < columnCount(); ++column)
         setColumnWidth(column, widths[column] < 0 ? share : widths[column]);
+}
+
+void Listbox::SetScrollbarHorizontal(bool on) {
+    setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 QString Listbox::Heading(int column) const {

@@ -64,6 +64,9 @@ public:
 
     bool Border() const { return frameShape() != QFrame::NoFrame; }
     void SetBorder(bool on) { setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame); }
+    // A list has no horizontal scroll bar unless asked: columns wider than the list are cut off.
+    bool ScrollbarHorizontal() const { return horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff; }
+    void SetScrollbarHorizontal(bool on);
     // Rows can be dragged out of the list as text.
     bool EnableDrag() const { return dragEnabled(); }
     void SetEnableDrag(bool on) { setDragEnabled(on); }

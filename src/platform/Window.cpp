@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QTextEdit>
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <unordered_map>
 
 namespace fw {
@@ -108,6 +110,7 @@ void Window::construct() {
         buildMenuView();
         SetSize(design_.Width, design_.Height);
         CreateControls();
+        orderTabStops();
         AddMenuHandlers();
         openWindow();
     }
@@ -407,6 +410,37 @@ void Window::AddTimer(fw::Timer* timer) {
     timer->setParent(this);
     timers_.push_back(timer);
     timersByName_.insert(timer->Name(), timer);
+}
+
+// Tab walks the controls of each container in the order of their TabIndex, and a container's
+// members right after the container itself, as the design numbers them; controls without a
+// TabIndex keep their creation order, after the numbered ones. A window whose design numbers
+// none keeps Qt's order, which is the creation order.
+void Window::orderTabStops() {
+    QHash<QWidget*, std::vector<fw::Control*>> members;
+    bool numbered = false;
+    for (fw::Control* control : controls_) {
+        members[control->Container() ? control->Container()->widget() : content_].push_back(control);
+        numbered = numbered || control->TabIndex() >= 0;
+    }
+    if (!numbered) return;
+    const auto place = [](const fw::Control* control) {
+        return control->TabIndex() >= 0 ? control->TabIndex() : std::numeric_limits<int>::max();
+    };
+    std::vector<QWidget*> chain;
+    const std::function<void(QWidget*)> walk = [&](QWidget* holder) {
+        std::vector<fw::Control*>& list = members[holder];
+        std::stable_sort(list.begin(), list.end(),
+                         [&](const fw::Control* a, const fw::Control* b) { return place(a) < place(b); });
+        for (fw::Control* control : list) {
+            // Qt chains only widgets that take the focus; labels, frames and canvases are passed.
+            if (control->widget()->focusPolicy() & Qt::TabFocus) chain.push_back(control->widget());
+            walk(control->widget());
+        }
+    };
+    walk(content_);
+    for (size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 // --- Menus

@@ -173,6 +173,7 @@ private:
     template <class T> friend T& Instance();
 
     void construct();
+    void orderTabStops();
     void applyFlags();
     void applyPlacement();
     void noteSizeChange();

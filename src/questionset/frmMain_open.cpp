@@ -9,8 +9,18 @@ void frmMain::Event_Open() {
     if (!openBankConnectionOrQuit(QR5D, *this)) return;
     // The chapter key the contents window chose; the question set is built from it.
     if (const frmContents* contents = fw::Existing<frmContents>()) txtK->SetText(contents->txtK->Text());
+    showSkinCard();
+    // The stopwatch's clock runs from the window's creation. The reset stops it, reading against
+    // no start yet, so "00:00" goes up after it, not before; the session's reading starts here.
+    cmdReset->Push();
+    txtTimer2->SetText("00:00");
+    elapsedTime = 0;
+    StartStopWatch();
     openQuestionSet();
 }
 
-// Not built yet: the skin, cmb1's chapters, the stopwatch, txtK's set, its first question, the answer mode.
+// Not built yet: lists the chapters in cmb1, selects txtK's question set and shows its first question, sets up the answer mode.
 void frmMain::openQuestionSet() {}
+
+// Not built yet: asks to add questions to the empty chapter; No returns to the contents window.
+void frmMain::Timer8_Action() {}

@@ -9,8 +9,7 @@
 namespace {
 
 // Every control of the window in creation order: each lies above every control made before it.
-// The panels' rows are made in this order whichever table holds them; a panel whose table is not
-// written yet simply contributes no rows.
+// The panels' rows are made in this order whichever table holds them.
 const QStringList& creationOrder() {
     // clang-format off
     static const QStringList order = {
@@ -62,11 +61,13 @@ void frmMain::Layout() {
 }
 
 void frmMain::CreateControls() {
-    fw::Design<frmMain>::createInOrder(this,
-                                       {statusBarRows(), scorePanelRows(), memoryPanelRows(),
-                                        commandBarRows(), chapterBarRows(), stateFieldRows(),
-                                        hiddenButtonRows()},
-                                       creationOrder());
+    fw::Design<frmMain>::createInOrder(
+        this,
+        {statusBarRows(), scorePanelRows(), memoryPanelRows(), commandBarRows(), chapterBarRows(),
+         stateFieldRows(), hiddenButtonRows(), notesPanelRows(), authoringPanelRows(), questionCardRows(),
+         chooserRows(), navigationBarRows(), editBarRows(), answerRowRows(), pictureAndMovieRows(),
+         fontPanelRows(), savedSessionsRows(), timerRows()},
+        creationOrder());
 }
 
 void frmMain::AddMenuHandlers() {

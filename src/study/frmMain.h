@@ -11,6 +11,10 @@
 #include "platform/Database.h"
 #include "platform/Design.h"
 #include "platform/ElasticWindow.h"
+#include "platform/Listbox.h"
+#include "platform/MagicSpellerTA.h"
+#include "platform/MoviePlayer.h"
+#include "platform/Timer.h"
 
 #include <vector>
 
@@ -150,6 +154,144 @@ public:
     fw::PushButton* cmdResume3 = nullptr;
     fw::PushButton* cmdFindFast = nullptr;
 
+    // Notes panel
+    fw::GroupBox* grpNotes = nullptr;
+    fw::TextArea* txtPrintBox = nullptr;
+    fw::MagicSpellerTA* txtNotes = nullptr;
+
+    // Authoring panel: copies the question on the card into another chapter
+    fw::GroupBox* grpQuizwright = nullptr;
+    fw::Listbox* List1 = nullptr;
+    fw::PushButton* cmdAdd = nullptr;
+    fw::TextField* txtSelectChapter = nullptr;
+    fw::Label* lblChapterName = nullptr;
+    fw::Label* lblQuestionCount = nullptr;
+    fw::TextField* txtQuestionCount = nullptr;
+    fw::Label* lblDatabaseCount = nullptr;
+    fw::TextField* txtDatabaseCount = nullptr;
+    fw::PushButton* cmdCancel = nullptr;
+    fw::TextField* txtAddData = nullptr;
+    fw::TextField* txtAddChapter = nullptr;
+    fw::TextField* txtMessage = nullptr;
+    fw::Label* lblQuizwright = nullptr;
+    fw::PushButton* cmdAnswer = nullptr;
+    fw::PushButton* cmdUpdateDatabase = nullptr;
+
+    // Question card
+    fw::GroupBox* GroupBox14 = nullptr;
+    fw::Canvas* Canvas1 = nullptr;
+    fw::Label* lblA = nullptr;
+    fw::Label* lblB1 = nullptr;
+    fw::Label* lblC = nullptr;
+    fw::RadioButton* optC = nullptr;
+    fw::Label* lblD = nullptr;
+    fw::RadioButton* optD = nullptr;
+    fw::RadioButton* optA = nullptr;
+    fw::RadioButton* optB = nullptr;
+    fw::Canvas* radB = nullptr;
+    fw::Canvas* radC = nullptr;
+    fw::Canvas* radD = nullptr;
+    fw::Canvas* radA = nullptr;
+    fw::MagicSpellerTA* txtA = nullptr;
+    fw::MagicSpellerTA* txtB = nullptr;
+    fw::MagicSpellerTA* txtC = nullptr;
+    fw::MagicSpellerTA* txtD = nullptr;
+    fw::MagicSpellerTA* txtQuestion = nullptr;
+
+    // Random-test chooser
+    fw::Canvas* canChapters = nullptr;
+    fw::PushButton* cmdLoadList = nullptr;
+    fw::PushButton* cmdCancel1 = nullptr;
+    fw::PushButton* cmdClear = nullptr;
+    fw::PushButton* cmdCreate = nullptr;
+    fw::TextField* txtNum = nullptr;
+    fw::Label* staQ = nullptr;
+    fw::PushButton* cmdHelp = nullptr;
+    fw::Listbox* List12 = nullptr;
+    fw::Listbox* List11 = nullptr;
+    fw::TextField* txtCount2 = nullptr;
+    fw::Label* staC = nullptr;
+    fw::Label* staI = nullptr;
+    fw::TextField* txtList = nullptr;
+    fw::Label* staChap = nullptr;
+
+    // Navigation bar
+    fw::GroupBox* GroupBox9 = nullptr;
+    fw::PushButton* cmdFirst = nullptr;
+    fw::PushButton* cmdPrevious = nullptr;
+    fw::PushButton* cmdNext = nullptr;
+    fw::PushButton* cmdLast = nullptr;
+
+    // Edit bar
+    fw::GroupBox* GroupBox10 = nullptr;
+    fw::PushButton* cmdNew = nullptr;
+    fw::PushButton* cmdSave = nullptr;
+    fw::PushButton* cmdSave2 = nullptr;
+    fw::PushButton* cmdDelete = nullptr;
+
+    // Answer and aids row
+    fw::PushButton* cmdAnswer2 = nullptr;
+    fw::GroupBox* GroupBox12 = nullptr;
+    fw::PushButton* cmdRead = nullptr;
+    fw::PushButton* cmdStop = nullptr;
+    fw::CheckBox* chkSpeak = nullptr;
+    fw::Label* lblSpeak = nullptr;
+    fw::TextField* txtAnswer = nullptr;
+    fw::TextField* txtSA = nullptr;
+    fw::PushButton* cmdPicture = nullptr;
+    fw::PushButton* cmdVideo = nullptr;
+    fw::PushButton* cmdTeach2 = nullptr;
+    fw::PushButton* cmdImage = nullptr;
+    fw::PushButton* cmdSpell = nullptr;
+    fw::PushButton* cmdTeach = nullptr;
+
+    // The picture and the movie shown over the window's top-left corner
+    fw::Canvas* Canvas4 = nullptr;
+    fw::MoviePlayer* mov1 = nullptr;
+
+    // Font panel
+    fw::Canvas* canFont = nullptr;
+    fw::PushButton* cmdUpdate = nullptr;
+    fw::GroupBox* GroupBox16 = nullptr;
+    fw::Label* StaticText16 = nullptr;
+    fw::TextField* txtFont = nullptr;
+    fw::Label* StaticText17 = nullptr;
+    fw::TextField* txtFontSize = nullptr;
+    fw::Label* StaticText18 = nullptr;
+    fw::Rectangle* recTextColor = nullptr;
+    fw::PushButton* cmdOk = nullptr;
+    fw::PushButton* cmdDefaults = nullptr;
+    fw::TextField* txtColor = nullptr;
+    fw::PushButton* cmdColor = nullptr;
+    fw::ComboBox* cmb2 = nullptr;
+    fw::TextField* txtP = nullptr;
+    fw::TextField* txtE = nullptr;
+
+    // Saved-sessions panel
+    fw::Canvas* CanRecall = nullptr;
+    fw::PushButton* cmdOldLoad = nullptr;
+    fw::PushButton* cmdDelete2 = nullptr;
+    fw::PushButton* cmdCancel2 = nullptr;
+    fw::PushButton* cmdDeleteAll = nullptr;
+    fw::TextField* txtID = nullptr;
+    fw::TextField* txtChapter2 = nullptr;
+    fw::Label* staID = nullptr;
+    fw::Label* sta15 = nullptr;
+    fw::TextField* txtLook = nullptr;
+    fw::PushButton* cmdLoad = nullptr;
+    fw::GroupBox* GroupBox15 = nullptr;
+    fw::Listbox* List2 = nullptr;
+
+    // Timers: the stopwatch's clock and the deferred steps
+    fw::Timer* Timer1 = nullptr;
+    fw::Timer* Timer2 = nullptr;
+    fw::Timer* Timer3 = nullptr;
+    fw::Timer* Timer4 = nullptr;
+    fw::Timer* Timer5 = nullptr;
+    fw::Timer* Timer6 = nullptr;
+    fw::Timer* Timer7 = nullptr;
+    fw::Timer* Timer8 = nullptr;
+
     // ---- Control event handlers (each defined with its subsystem)
 
     // Question set and display (src/questionset/)
@@ -165,6 +307,34 @@ public:
     void cmdFindFast_Action();
     bool txtInput_KeyDown(const QString& key);
     void txtInput_LostFocus();
+    void cmdLoadList_Action();
+    void cmdCancel1_Action();
+    void cmdClear_Action();
+    void cmdCreate_Action();
+    bool txtNum_KeyDown(const QString& key);
+    void cmdHelp_Action();
+    void List12_DropObject(const fw::DragItem& item, int action);
+    void List12_Open();
+    void List12_Change();
+    void List12_DoubleClick();
+    void List12_MouseEnter();
+    void List11_DoubleClick();
+    void List11_Change();
+    void List11_MouseEnter();
+    void cmdFirst_Action();
+    void cmdPrevious_Action();
+    void cmdNext_Action();
+    void cmdLast_Action();
+    void cmdRead_Action();
+    void cmdStop_Action();
+    bool lblSpeak_MouseDown(int x, int y);
+    void cmdPicture_Action();
+    void cmdVideo_Action();
+    void cmdTeach2_Action();
+    void cmdImage_Action();
+    void Timer5_Action();
+    bool Canvas4_MouseDown(int x, int y);
+    void Timer8_Action();
 
     // Answering, scoring and sessions (src/answering/)
     bool GroupBox1_KeyDown(const QString& key);
@@ -179,9 +349,43 @@ public:
     void cmdRecall_Action();
     void cmdClone_Action();
     void cmdResume2_Action();
+    void cmdAnswer_Action();
+    bool lblA_MouseDown(int x, int y);
+    bool lblB1_KeyDown(const QString& key);
+    bool lblC_KeyDown(const QString& key);
+    void optC_Action();
+    bool lblD_KeyDown(const QString& key);
+    void optD_Action();
+    void optA_Action();
+    void optB_Action();
+    bool radB_MouseDown(int x, int y);
+    bool radC_MouseDown(int x, int y);
+    bool radD_MouseDown(int x, int y);
+    bool radA_MouseDown(int x, int y);
+    void cmdAnswer2_Action();
+    void Timer1_Action();
+    void CanRecall_MouseEnter();
+    void cmdDelete2_Action();
+    void cmdCancel2_Action();
+    void cmdDeleteAll_Action();
+    void Timer3_Action();
+    void Timer4_Action();
+    void cmdLoad_Action();
+    void List2_Change();
+    void List2_MouseEnter();
+    void List2_DoubleClick();
+    void Timer6_Action();
+    void Timer7_Action();
 
     // Appearance (src/appearance/)
     bool lblFont_MouseDown(int x, int y);
+    bool txtFontSize_KeyDown(const QString& key);
+    bool recTextColor_MouseDown(int x, int y);
+    void cmdOk_Action();
+    void cmdDefaults_Action();
+    void cmdColor_Action();
+    void cmb2_Open();
+    void cmb2_Change();
 
     // Authoring (src/authoring/)
     bool lblState_MouseDown(int x, int y);
@@ -189,6 +393,29 @@ public:
     void txtLevel_KeyUp(const QString& key);
     void cmdTransfer_Action();
     void cmdCopy_Action();
+    bool txtNotes_MagicSpeller_ConstructContextualMenu(fw::MenuItem* base, int x, int y);
+    bool txtNotes_MagicSpellerTA_KeyDown(const QString& key);
+    void List1_Change();
+    void cmdAdd_Action();
+    void cmdCancel_Action();
+    void cmdUpdateDatabase_Action();
+    void txtA_GotFocus();
+    bool txtA_MagicSpellerTA_KeyDown(const QString& key);
+    void txtB_GotFocus();
+    bool txtB_MagicSpellerTA_KeyDown(const QString& key);
+    bool txtC_MagicSpellerTA_KeyDown(const QString& key);
+    void txtD_GotFocus();
+    bool txtD_MagicSpellerTA_KeyDown(const QString& key);
+    void txtQuestion_GotFocus();
+    bool txtQuestion_MagicSpellerTA_KeyDown(const QString& key);
+    void cmdNew_Action();
+    void cmdSave_Action();
+    void cmdSave2_Action();
+    void cmdDelete_Action();
+    bool txtAnswer_KeyDown(const QString& key);
+    void cmdSpell_Action();
+    void cmdTeach_Action();
+    void Timer2_Action();
 
     // Printing (src/printing/)
     void cmdReport_Action();
@@ -201,6 +428,8 @@ public:
     void cmdPrint_Action();
     void cmdInput_Action();
     void cmdReview_Action();
+    void cmdUpdate_Action();
+    void cmdOldLoad_Action();
 
     // ---- Menu handlers: true when the command was handled
 
@@ -276,6 +505,17 @@ private:
     Rows chapterBarRows();
     Rows stateFieldRows();
     Rows hiddenButtonRows();
+    Rows notesPanelRows();
+    Rows authoringPanelRows();
+    Rows questionCardRows();
+    Rows chooserRows();
+    Rows navigationBarRows();
+    Rows editBarRows();
+    Rows answerRowRows();
+    Rows pictureAndMovieRows();
+    Rows fontPanelRows();
+    Rows savedSessionsRows();
+    Rows timerRows();
 
     // What opening does beyond the first steps: the skin, the chapter list, the stopwatch, the
     // question set and the answer mode (src/questionset/).
@@ -284,6 +524,11 @@ private:
     void returnToContents();
     // Elapsed time 0, then start and stop (src/answering/).
     void resetStopWatch();
+    // Moves the selected chapter of one chooser list to the end of the other and counts the move
+    // (src/questionset/).
+    void moveChapter(fw::Listbox* from, fw::Listbox* to, int step);
+    // The card takes the current skin's card picture, as designed unscaled (src/appearance/).
+    void showSkinCard();
     // The three memory resets: ask, then run the statements as one change (src/answering/).
     void clearMemory(const QString& question, const QString& explanation, const QStringList& statements);
 };

@@ -55,6 +55,27 @@ TEST_F(frmMainStopwatch, ResetsEmptyTheElapsedTimeAndOnlyTheArrowSetsTheToggle) 
     }
 }
 
+// The clock runs from the window's opening at "00:00"; each tick shows the whole seconds since
+// then. Stopped, it ticks no more; started again, it runs on from its reading.
+TEST_F(frmMainStopwatch, RunsFromOpeningAndRunsOnFromItsReadingAfterAStop) {
+    frmMain& window = fw::Instance<frmMain>();
+    const auto tick = [&] { window.Timer1->Action(); };
+    EXPECT_EQ(window.txtTimer2->Text(), "00:00");
+    EXPECT_EQ(window.Timer1->Mode(), fw::Timer::ModeMultiple);
+    seam->advanceSeconds(65);
+    tick();
+    EXPECT_EQ(window.txtTimer2->Text(), "01:05");
+
+    support::click(window.PopupArrow1); // stop
+    EXPECT_EQ(window.Timer1->Mode(), fw::Timer::ModeOff);
+    seam->advanceSeconds(30);
+    support::click(window.PopupArrow1); // start
+    EXPECT_EQ(window.Timer1->Mode(), fw::Timer::ModeMultiple);
+    seam->advanceSeconds(10);
+    tick();
+    EXPECT_EQ(window.txtTimer2->Text(), "01:15") << "the 30 seconds stopped do not count";
+}
+
 TEST_F(frmMainStopwatch, AKeyOnTheStatusBarShowsTheWholeMinutesAndSeconds) {
     frmMain& window = fw::Instance<frmMain>();
     const int now = int(seam->Microseconds() / 1'000'000);

@@ -9,6 +9,7 @@
 #include "platform/Listbox.h"
 #include "platform/Menu.h"
 #include "support/BankWindowTest.h"
+#include "support/ListRows.h"
 
 namespace support {
 
@@ -32,18 +33,8 @@ protected:
             fx().exec(QStringLiteral("UPDATE Settings1 SET %1 = ?").arg(it.key()), {it.value()});
     }
 
-    static QStringList rows(const fw::Listbox* list) {
-        QStringList texts;
-        for (int row = 0; row < list->ListCount(); ++row)
-            texts << list->List(row);
-        return texts;
-    }
-    static QStringList rows(const fw::PopupMenu* popup) {
-        QStringList texts;
-        for (int row = 0; row < popup->ListCount(); ++row)
-            texts << popup->List(row);
-        return texts;
-    }
+    static QStringList rows(const fw::Listbox* list) { return rowsOf(list); }
+    static QStringList rows(const fw::PopupMenu* popup) { return rowsOf(popup); }
 };
 
 } // namespace support

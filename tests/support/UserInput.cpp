@@ -1,6 +1,8 @@
 // Synthetic key and mouse events, delivered through QApplication as the platform would.
 #include "support/UserInput.h"
 
+#include "platform/Control.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -45,6 +47,24 @@ void doubleClick(QWidget* widget, QPoint at) {
 void runEventLoop() {
     for (int round = 0; round < 10; ++round)
         QApplication::processEvents(QEventLoop::AllEvents);
+}
+
+QString focusedControl() {
+    for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget())
+        if (auto* control = dynamic_cast<fw::Control*>(widget)) return control->Name();
+    return "nothing";
+}
+
+QStringList tabWalk(QWidget* window, QWidget* from, int presses, bool backwards) {
+    QApplication::setActiveWindow(window);
+    from->setFocus(Qt::OtherFocusReason);
+    QStringList walked{focusedControl()};
+    for (int i = 0; i < presses; ++i) {
+        typeKey(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab, "\t",
+                backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        walked << focusedControl();
+    }
+    return walked;
 }
 
 } // namespace support

@@ -5,6 +5,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -20,5 +21,12 @@ void click(QWidget* widget, QPoint at = QPoint(-1, -1), Qt::MouseButton button =
 void doubleClick(QWidget* widget, QPoint at = QPoint(-1, -1));
 // Runs the event loop until nothing is pending: timers of period 0 and posted events run.
 void runEventLoop();
+
+// The name of the control that has the keyboard focus ("nothing" when none has): a control's
+// inner part, such as a combo box's edit line, stands for the control.
+QString focusedControl();
+// Makes the window the active one, gives `from` the focus and presses Tab (Shift+Tab when going
+// backwards) as often as asked: the focused control's name first and after each press.
+QStringList tabWalk(QWidget* window, QWidget* from, int presses, bool backwards = false);
 
 } // namespace support

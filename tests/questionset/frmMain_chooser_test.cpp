@@ -1,0 +1,116 @@
+// The random-test chooser's lists: opening lists every chapter on the left with a count of 0,
+// double-clicks move chapters between the two lists both ways with the count following, and
+// Help starts and stops the spoken guidance.
+#include "study/frmMain.h"
+#include "support/BankWindowTest.h"
+#include "support/ListRows.h"
+#include "support/UserInput.h"
+
+namespace {
+
+class frmMainChooser : public support::BankWindowTest {
+protected:
+    // The chooser as the Questions menu opens it: shown over the card and filled.
+    frmMain& openChooser() {
+        for (const char* chapter : {"Pumps", "Hose", "Ladders"})
+            fx().addChapter(chapter);
+        frmMain& window = fw::Instance<frmMain>();
+        window.canChapters->SetVisible(true);
+        window.cmdLoadList->Push();
+        return window;
+    }
+    static void doubleClickRow(fw::Listbox* list, int row) {
+        support::doubleClick(list->viewport(), list->visualItemRect(list->topLevelItem(row)).center());
+    }
+    // A double-click on the list's empty area, below its rows.
+    static void doubleClickBelowRows(fw::Listbox* list) {
+        support::doubleClick(list->viewport(), QPoint(10, list->viewport()->height() - 5));
+    }
+};
+
+TEST_F(frmMainChooser, OpeningListsEveryChapterInTableOrderAndCountsNone) {
+    frmMain& window = openChooser();
+    EXPECT_EQ(support::rowsOf(window.List11), (QStringList{"Pumps", "Hose", "Ladders"}));
+    EXPECT_TRUE(support::rowsOf(window.List12).isEmpty());
+    EXPECT_EQ(window.txtCount2->Text(), "0");
+    EXPECT_EQ(window.NZ, 0);
+}
+
+// Each step double-clicks a row of one list; the lists and the count are checked after it.
+TEST_F(frmMainChooser, DoubleClicksMoveChaptersBothWaysAndTheCountFollows) {
+    frmMain& window = openChooser();
+    struct Step {
+        const char* what;
+        fw::Listbox* frmMain::*list;
+        int row;
+        QStringList left, right;
+        const char* count;
+    };
+    const Step steps[] = {
+        {"Hose in", &frmMain::List11, 1, {"Pumps", "Ladders"}, {"Hose"}, "1"},
+        {"Pumps in, after Hose", &frmMain::List11, 0, {"Ladders"}, {"Hose", "Pumps"}, "2"},
+        {"Hose back, to the end", &frmMain::List12, 0, {"Ladders", "Hose"}, {"Pumps"}, "1"},
+        {"Pumps back", &frmMain::List12, 0, {"Ladders", "Hose", "Pumps"}, {}, "0"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        doubleClickRow(window.*step.list, step.row);
+        EXPECT_EQ(support::rowsOf(window.List11), step.left);
+        EXPECT_EQ(support::rowsOf(window.List12), step.right);
+        EXPECT_EQ(window.txtCount2->Text(), step.count);
+    }
+}
+
+TEST_F(frmMainChooser, ADoubleClickBesideTheRowsMovesNothing) {
+    frmMain& window = openChooser();
+    doubleClickRow(window.List11, 0);
+    doubleClickBelowRows(window.List12);
+    doubleClickBelowRows(window.List11);
+    EXPECT_EQ(support::rowsOf(window.List11), (QStringList{"Hose", "Ladders"}));
+    EXPECT_EQ(support::rowsOf(window.List12), QStringList{"Pumps"});
+    EXPECT_EQ(window.txtCount2->Text(), "1");
+}
+
+// A reopened chooser lists every chapter again and counts from 0; the included ones stay.
+TEST_F(frmMainChooser, ReopeningKeepsTheIncludedChaptersAndCountsFromNothing) {
+    frmMain& window = openChooser();
+    doubleClickRow(window.List11, 2);
+    window.cmdLoadList->Push();
+    EXPECT_EQ(support::rowsOf(window.List11), (QStringList{"Pumps", "Hose", "Ladders"}));
+    EXPECT_EQ(support::rowsOf(window.List12), QStringList{"Ladders"});
+    EXPECT_EQ(window.txtCount2->Text(), "0");
+}
+
+TEST_F(frmMainChooser, HelpSpeaksThreeSentencesQueuedAndStopSilencesThem) {
+    frmMain& window = openChooser();
+    support::click(window.cmdHelp);
+    EXPECT_EQ(window.cmdHelp->Caption(), "Stop");
+    ASSERT_EQ(seam->speakCalls().size(), 3u);
+    EXPECT_EQ(seam->heard(),
+              QStringList{"To make a random test from multiple chapters, double click on a chapter "
+                          "title in the left list box and it will transfer to the right list box."});
+    EXPECT_EQ(seam->speechWaiting(),
+              (QStringList{"Then enter the number of questions you would like to select from your chapters.",
+                           "Finally, click the Create Test Button."}));
+    for (const auto& call : seam->speakCalls())
+        EXPECT_FALSE(call.interrupt);
+
+    support::click(window.cmdHelp);
+    EXPECT_EQ(window.cmdHelp->Caption(), "Help");
+    EXPECT_TRUE(seam->speakCalls().back().interrupt);
+    EXPECT_TRUE(seam->speechWaiting().isEmpty());
+    EXPECT_EQ(seam->speechStops(), 1);
+}
+
+// The caption stays "Stop" after the guidance ends by itself; the next push turns it back.
+TEST_F(frmMainChooser, HelpFinishedByItselfStillNeedsOnePushToReadHelp) {
+    frmMain& window = openChooser();
+    support::click(window.cmdHelp);
+    seam->finishAllSpeech();
+    EXPECT_EQ(window.cmdHelp->Caption(), "Stop");
+    support::click(window.cmdHelp);
+    EXPECT_EQ(window.cmdHelp->Caption(), "Help");
+    EXPECT_EQ(seam->heard().size(), 3);
+}
+
+} // namespace
