@@ -93,7 +93,9 @@ protected:
                 EXPECT_FALSE(button->Bold());
             }
             if (auto* label = dynamic_cast<fw::Label*>(control)) {
-                if (d.text) EXPECT_EQ(label->Text(), d.text);
+                if (d.text) {
+                    EXPECT_EQ(label->Text(), d.text);
+                }
                 EXPECT_FALSE(label->Text().isEmpty());
                 EXPECT_EQ(label->Bold(), d.bold);
                 EXPECT_EQ(label->Underline(), d.underline);
