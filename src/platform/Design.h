@@ -2,6 +2,7 @@
 // creation order, naming only the values that differ from the kind's defaults and binding the
 // events the window handles to its member handlers.
 //
+// clang-format off
 //     void frmMain::createNavigationBar() {
 //         using D = fw::Design<frmMain>;
 //         // clang-format off
@@ -13,6 +14,7 @@
 //         });
 //         // clang-format on
 //     }
+// clang-format on
 //
 // A table is kept out of clang-format's reach, so that each row stays one line, its columns
 // aligned, as the designed layout lists it.

@@ -27,12 +27,20 @@ QString ApplicationFolder() {
     return QCoreApplication::applicationDirPath();
 }
 
-QString Resources() { return QDir(ApplicationFolder()).filePath("Resources"); }
+QString Resources() {
+    return QDir(ApplicationFolder()).filePath("Resources");
+}
 
-void SetDocuments(const QString& path) { documentsOverride() = path; }
-void SetApplicationFolder(const QString& path) { applicationOverride() = path; }
+void SetDocuments(const QString& path) {
+    documentsOverride() = path;
+}
+void SetApplicationFolder(const QString& path) {
+    applicationOverride() = path;
+}
 
-QString DatabasePath() { return QDir(QDir(Documents()).filePath("Marrowvale Data")).filePath("QR5D.rsd"); }
+QString DatabasePath() {
+    return QDir(QDir(Documents()).filePath("Marrowvale Data")).filePath("QR5D.rsd");
+}
 
 QString BareChild(const QString& folder, const QString& name) {
     if (name.isEmpty() || name == "." || name.contains("..") || name.contains('/') || name.contains('\\') ||
