@@ -10,10 +10,10 @@ namespace {
 
 class frmContentsNoBank : public support::ContentsTest {
 public:
-    frmContentsNoBank() { bank = Fixture::Bank::None; }
+    frmContentsNoBank() { bank = support::Fixture::Bank::None; }
 };
 
-void expectAbortedOnce(fw::TestSeam& seam, const frmContents& w) {
+void expectAbortedOnce(support::TestSeam& seam, const frmContents& w) {
     EXPECT_EQ(seam.messageTexts(), QStringList{"Cannot open the database.  Aborting."});
     EXPECT_EQ(seam.quitCalls(), 1);
     EXPECT_FALSE(w.grpQuizwright->Visible()); // no later step ran

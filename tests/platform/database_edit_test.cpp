@@ -28,7 +28,7 @@ protected:
         }
         return rows;
     }
-    Fixture fx;
+    support::Fixture fx;
     fw::Database db;
 };
 

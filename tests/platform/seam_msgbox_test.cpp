@@ -8,7 +8,7 @@ using namespace fw;
 namespace {
 
 TEST(SeamMsgBox, RecordsEveryBoxAndAnswersFromTheScript) {
-    ScopedTestSeam seam;
+    support::ScopedTestSeam seam;
     seam->answerMsgBox(MsgNo);
     seam->answerMsgBox(MsgYes);
 
@@ -29,9 +29,9 @@ TEST(SeamMsgBox, RecordsEveryBoxAndAnswersFromTheScript) {
 }
 
 TEST(SeamMsgBox, ScopedSeamRestoresThePreviousOne) {
-    ScopedTestSeam outer;
+    support::ScopedTestSeam outer;
     {
-        ScopedTestSeam inner;
+        support::ScopedTestSeam inner;
         seam().MsgBox("inner");
         EXPECT_EQ(inner->messages().size(), 1u);
     }
@@ -40,7 +40,7 @@ TEST(SeamMsgBox, ScopedSeamRestoresThePreviousOne) {
 }
 
 TEST(SeamDialogs, OpenFileColourAddressesCursorsAndQuit) {
-    ScopedTestSeam seam;
+    support::ScopedTestSeam seam;
     seam->answerOpenFile("/tmp/picture.jpg");
     EXPECT_EQ(seam->GetOpenFile("Pictures (*.jpg *.png)"), "/tmp/picture.jpg");
     EXPECT_EQ(seam->GetOpenFile("Movies (*.mov)"), ""); // empty script: cancelled
@@ -74,7 +74,7 @@ TEST(SeamDialogs, OpenFileColourAddressesCursorsAndQuit) {
 }
 
 TEST(SeamClock, MovesOnlyWhenTheTestMovesIt) {
-    ScopedTestSeam seam;
+    support::ScopedTestSeam seam;
     const double start = seam->Microseconds();
     EXPECT_EQ(seam->Microseconds(), start);
     seam->advanceSeconds(75);

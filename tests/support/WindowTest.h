@@ -26,7 +26,7 @@ protected:
     }
     QString applicationFolder() const { return application_.path(); }
 
-    fw::ScopedTestSeam seam;
+    support::ScopedTestSeam seam;
 
 private:
     QTemporaryDir documents_, application_;
