@@ -4,26 +4,13 @@
 // events bound to the window, visibility and enabled state.
 #include "study/frmMain.h"
 #include "support/BankWindowTest.h"
+#include "support/DesignCheck.h"
 
 namespace {
 
-struct Designed {
-    const char* name;
-    const char* kind;
-    const char* container; // "" for the window
-    int left, top, width, height;
-    const char* text; // caption or text; a pop-up's shown row
-    // The design values other than the defaults, as propertiesOf writes them.
-    const char* properties;
-    // The events bound to the window's handlers, by event name, in alphabetical order.
-    const char* events;
-    bool visible = true;
-    bool enabled = true;
-};
-
 // The designed values, panel by panel, in creation order.
 // clang-format off
-const Designed kControls[] = {
+const support::Designed kControls[] = {
     // Status bar
     {"GroupBox1", "GroupBox", "", 2, 718, 1278, 39, "", "", "KeyDown"},
     {"GroupBox3", "GroupBox", "GroupBox1", 467, 727, 48, 25, "", "", ""},
@@ -136,79 +123,10 @@ const Designed kControls[] = {
 };
 // clang-format on
 
-QString kindOf(fw::Control* control) {
-    if (dynamic_cast<fw::PushButton*>(control)) return "PushButton";
-    if (dynamic_cast<fw::TextField*>(control)) return "TextField";
-    if (dynamic_cast<fw::Label*>(control)) return "Label";
-    if (dynamic_cast<fw::GroupBox*>(control)) return "GroupBox";
-    if (dynamic_cast<fw::PopupMenu*>(control)) return "PopupMenu";
-    if (dynamic_cast<fw::ProgressBar*>(control)) return "ProgressBar";
-    if (dynamic_cast<fw::PopupArrow*>(control)) return "PopupArrow";
-    return "other";
-}
-
-QString textOf(fw::Control* control) {
-    if (auto* button = dynamic_cast<fw::PushButton*>(control)) return button->Caption();
-    if (auto* field = dynamic_cast<fw::TextField*>(control)) return field->Text();
-    if (auto* label = dynamic_cast<fw::Label*>(control)) return label->Text();
-    if (auto* group = dynamic_cast<fw::GroupBox*>(control)) return group->Caption();
-    if (auto* popup = dynamic_cast<fw::PopupMenu*>(control)) return popup->Text();
-    return {};
-}
-
-// The design values a table row lists beyond the defaults, in one fixed order.
-QString propertiesOf(fw::Control* control) {
-    QStringList values;
-    int align = 0;
-    if (auto* label = dynamic_cast<fw::Label*>(control)) align = label->TextAlign();
-    if (auto* field = dynamic_cast<fw::TextField*>(control)) align = field->Alignment();
-    if (align != 0) values << QString("align %1").arg(align);
-    if (control->Bold()) values << "bold";
-    if (auto* label = dynamic_cast<fw::Label*>(control); label && label->Multiline()) values << "multiline";
-    if (auto* field = dynamic_cast<fw::TextField*>(control); field && field->ReadOnly())
-        values << "read-only";
-    if (auto* button = dynamic_cast<fw::PushButton*>(control); button && button->Default())
-        values << "default";
-    if (auto* arrow = dynamic_cast<fw::PopupArrow*>(control))
-        values << QString("facing %1").arg(arrow->Facing());
-    if (!control->HelpTag().isEmpty()) values << QString("help \"%1\"").arg(control->HelpTag());
-    return values.join("; ");
-}
-
-// The events of the control that reach a handler of the window.
-QString eventsOf(fw::Control* control) {
-    QStringList events;
-    if (auto* button = dynamic_cast<fw::PushButton*>(control); button && button->Action) events << "Action";
-    if (auto* popup = dynamic_cast<fw::PopupMenu*>(control); popup && popup->Change) events << "Change";
-    if (control->GotFocus) events << "GotFocus";
-    if (control->KeyDown) events << "KeyDown";
-    if (control->KeyUp) events << "KeyUp";
-    if (control->LostFocus) events << "LostFocus";
-    if (control->MouseDown) events << "MouseDown";
-    if (control->MouseEnter) events << "MouseEnter";
-    if (control->Open) events << "Open";
-    return events.join(' ');
-}
-
 using frmMainDesign = support::BankWindowTest;
 
 TEST_F(frmMainDesign, EveryControlStandsAsDesigned) {
-    frmMain& window = fw::Instance<frmMain>();
-    for (const Designed& d : kControls) {
-        SCOPED_TRACE(d.name);
-        fw::Control* control = window.Control(d.name);
-        ASSERT_NE(control, nullptr);
-        EXPECT_EQ(kindOf(control), d.kind);
-        EXPECT_EQ(control->Container() ? control->Container()->Name() : QString(), d.container);
-        EXPECT_EQ(QRect(control->Left(), control->Top(), control->Width(), control->Height()),
-                  QRect(d.left, d.top, d.width, d.height));
-        EXPECT_EQ(textOf(control), d.text);
-        EXPECT_EQ(propertiesOf(control).toStdString(), d.properties);
-        EXPECT_EQ(eventsOf(control).toStdString(), d.events);
-        EXPECT_EQ(control->Visible(), d.visible);
-        EXPECT_EQ(control->Enabled(), d.enabled);
-    }
-    EXPECT_EQ(window.ControlCount(), int(std::size(kControls))) << "a control the table does not know";
+    support::expectDesigned(fw::Instance<frmMain>(), kControls);
 }
 
 // The few design values behaviour depends on beyond text and visibility.
