@@ -3,7 +3,7 @@
 # are present. Runs as root, or through sudo when it is there.
 set -euo pipefail
 packages=(
-  cmake g++ make pkg-config
+  cmake g++ make pkg-config clang-format
   qt6-base-dev qt6-declarative-dev qt6-multimedia-dev qt6-speech-dev qt6-speech-flite-plugin
   libsqlite3-dev sqlite3 libhunspell-dev hunspell-en-us
   libgtest-dev libbenchmark-dev

@@ -34,7 +34,7 @@ class PushButton;
 // 11 modeless dialog. Placement: 0 where the platform puts it, 1 over the front window, 2 and 3
 // centred on the screen.
 struct WindowDesign {
-    QString Title;
+    QString Title{};
     int Width = 600, Height = 400;
     int MinWidth = 64, MinHeight = 64, MaxWidth = 32000, MaxHeight = 32000;
     int Frame = 0;

@@ -2,6 +2,7 @@
 #include "answering/Score.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -9,8 +10,9 @@ struct ScoreCase {
     int correct, incorrect, score;
 };
 
+// Names a failing case by its numbers, where gtest would print its bytes.
 void PrintTo(const ScoreCase& c, std::ostream* os) {
-    *os;
+    *os << c.correct << " correct, " << c.incorrect << " incorrect -> " << c.score;
 }
 
 class ScoreInteger : public ::testing::TestWithParam<ScoreCase> {};

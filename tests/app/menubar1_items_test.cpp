@@ -6,63 +6,40 @@
 #include "app/Startup.h"
 #include "app/frmAbout.h"
 #include "contents/frmContents.h"
+#include "support/DesignCheck.h"
 
 #include <QAction>
 #include <QKeySequence>
 
 namespace {
 
-struct ItemRow {
-    const char* menu;
-    const char* name;
-    const char* text;
-    const char* shortcut;
-};
-
-const ItemRow kItems[] = {
+// The bar as a user reads it: each menu, then its items.
+const support::MenuRow kBar[] = {
+    {"", "FileMenu", "&File"},
     {"FileMenu", "FileQuit", "&Quit", "Cmd+Q"},
-    {"FileMenu", "FileEnd", "End", ""},
-    {"OptionsMenu", "mnuMax", "Maximize Window", ""},
-    {"OptionsMenu", "mnuNormal", "Normal Window Size", ""},
-    {"OptionsMenu", "UntitledSeparator1", "-", ""},
-    {"OptionsMenu", "Options_Upgrade", "Replace Datebase With New Copy", ""},
-    {"mnuHelp", "AccessC", "Access Marrowvale Website", ""},
-    {"mnuHelp", "Help_User_Guide", "Download Marrowvale User Guide", ""},
-    {"mnuHelp", "HelpAccessInstructionVideos", "Access Instruction Videos", ""},
-    {"mnuHelp", "UntitledSeparator", "-", ""},
-    {"mnuHelp", "HelpAboutWexmoor", "About Orvask 2.0", ""},
+    {"FileMenu", "FileEnd", "End"},
+    {"", "OptionsMenu", "Options"},
+    {"OptionsMenu", "mnuMax", "Maximize Window"},
+    {"OptionsMenu", "mnuNormal", "Normal Window Size"},
+    {"OptionsMenu", "UntitledSeparator1", "-"},
+    {"OptionsMenu", "Options_Upgrade", "Replace Datebase With New Copy"},
+    {"", "mnuHelp", "Help"},
+    {"mnuHelp", "AccessC", "Access Marrowvale Website"},
+    {"mnuHelp", "Help_User_Guide", "Download Marrowvale User Guide"},
+    {"mnuHelp", "HelpAccessInstructionVideos", "Access Instruction Videos"},
+    {"mnuHelp", "UntitledSeparator", "-"},
+    {"mnuHelp", "HelpAboutWexmoor", "About Orvask 2.0"},
 };
 
 TEST(MenuBar1Items, ThreeMenusWithTheirItemsInOrder) {
-    MenuBar1& bar = theMenuBar1();
-    ASSERT_EQ(bar.Count(), 3);
-    const char* menus[][2] = {{"FileMenu", "&File"}, {"OptionsMenu", "Options"}, {"mnuHelp", "Help"}};
-    const int counts[] = {2, 4, 5};
-    int row = 0;
-    for (int m = 0; m < 3; ++m) {
-        fw::MenuItem* menu = bar.Item(m);
-        EXPECT_EQ(menu->Name(), menus[m][0]);
-        EXPECT_EQ(menu->Text(), menus[m][1]);
-        EXPECT_TRUE(menu->AutoEnable());
-        ASSERT_EQ(menu->Count(), counts[m]) << menus[m][0];
-        for (int i = 0; i < menu->Count(); ++i, ++row) {
-            const ItemRow& expected = kItems[row];
-            fw::MenuItem* item = menu->Item(i);
-            EXPECT_EQ(item->Name(), expected.name);
-            EXPECT_EQ(item->Text(), expected.text) << expected.name;
-            EXPECT_EQ(item->KeyboardShortcut(), expected.shortcut) << expected.name;
-            EXPECT_TRUE(item->AutoEnable()) << expected.name;
-            EXPECT_EQ(item->IsQuitItem(), QString(expected.name) == "FileQuit") << expected.name;
-        }
-    }
+    support::expectMenuBar(theMenuBar1(), kBar);
 }
 
-TEST(MenuBar1Items, EveryItemIsFoundByItsName) {
-    for (const ItemRow& expected : kItems) {
-        fw::MenuItem* item = theMenuBar1().Item(QString(expected.name));
+TEST(MenuBar1Items, OnlyFileQuitIsTheQuitItem) {
+    for (const support::MenuRow& expected : kBar) {
+        const fw::MenuItem* item = theMenuBar1().Item(QString(expected.name));
         ASSERT_NE(item, nullptr) << expected.name;
-        EXPECT_EQ(item->Text(), expected.text);
-        EXPECT_EQ(item->Parent(), theMenuBar1().Child(expected.menu)) << expected.name;
+        EXPECT_EQ(item->IsQuitItem(), QString(expected.name) == "FileQuit") << expected.name;
     }
 }
 

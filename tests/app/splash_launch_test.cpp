@@ -91,7 +91,7 @@ TEST_F(SplashLaunch, TimerDoesNothingWhileThePictureIsHidden) {
 
 // A seam on which the program is quit (every window closed, as Quit does) while the contents
 // window's "Cannot open the database" message is shown.
-class QuitDuringMessageSeam : public fw::TestSeam {
+class QuitDuringMessageSeam : public support::TestSeam {
 public:
     int MsgBox(const QString& text, int buttons, const QString& title, const QString& detail) override {
         for (fw::Window* window : fw::AllWindows())

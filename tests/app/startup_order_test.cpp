@@ -18,7 +18,7 @@ namespace {
 
 // A seam that notes what start-up had built when the splash window's Open handler started the
 // start-up sound.
-class ProbeSeam : public fw::TestSeam {
+class ProbeSeam : public support::TestSeam {
 public:
     fw::MenuBar* barAtSound = nullptr;
     int menusAtSound = -1;

@@ -1,5 +1,6 @@
 // The splash and About windows as they open: the frame (title, size, buttons, menu bar) and every
-// control's kind, container, place and size, text, visibility and text style, value by value.
+// control's kind, container, place and size, text, text style, bound events and visibility,
+// value by value.
 #include "app/AppTest.h"
 #include "app/Startup.h"
 #include "app/frmAbout.h"
@@ -7,63 +8,39 @@
 #include "platform/Canvas.h"
 #include "platform/Menu.h"
 #include "platform/MoviePlayer.h"
+#include "support/DesignCheck.h"
 
 #include <QApplication>
 
 namespace {
 
-struct Designed {
-    const char* name;
-    const char* kind;
-    const char* container; // "" for the window
-    int left, top, width, height;
-    const char* text; // caption or text; "" for a control without one
-    bool visible = true;
-    // Labels only:
-    bool bold = false, underline = false, multiline = false;
-    double textSize = 0;
-    QRgb textColor = 0;
-    int align = 0;
-};
-
-const QRgb kYellow = 0xFFFF00, kGrey = 0x666666;
-
-// Columns: name, kind, container, left, top, width, height, text, visible; for labels also bold,
-// underline, multiline, text size, text colour and alignment (2 right).
+// Columns: name, kind, container, left, top, width, height, text (nullptr: free text), the design
+// values that differ from the defaults, the events bound to the window, visible.
 // clang-format off
-const Designed kSplash[] = {
-    {"cmdLaunch",    "PushButton",  "",          13, 590, 122,  21, "Launch Program"},
-    {"cmdExit",      "PushButton",  "",         780, 590,  60,  21, "Exit"},
-    {"Canvas4",      "ImageWell",   "",           0,   0, 848, 574, ""},
-    {"MoviePlayer1", "MoviePlayer", "Canvas4",  192, 405,  93,  66, ""},
-    {"StaticText26", "Label",       "Canvas4",  721, 106,  79,  18, "Build 3.03",      true, true, true,  false, 0, kYellow, 2},
-    {"StaticText21", "Label",       "Canvas4",  663,  84, 137,  21, "Apple Macintosh", true, true, false, false, 0, kYellow, 2},
-    {"cmdEncrypt",   "PushButton",  "Canvas4",  289, 275,  74,  22, "Encrypt", false},
-    {"PushButton1",  "PushButton",  "Canvas4",   99, 234, 139,  20, "Decrypt", false},
+const support::Designed kSplash[] = {
+    {"cmdLaunch",    "PushButton",  "",          13, 590, 122,  21, -1, "Launch Program",  "",                                     "Action"},
+    {"cmdExit",      "PushButton",  "",         780, 590,  60,  21, -1, "Exit",            "",                                     "Action"},
+    {"Canvas4",      "ImageWell",   "",           0,   0, 848, 574, -1, "",                "",                                     ""},
+    {"MoviePlayer1", "MoviePlayer", "Canvas4",  192, 405,  93,  66, -1, "",                "",                                     ""},
+    {"StaticText26", "Label",       "Canvas4",  721, 106,  79,  18, -1, "Build 3.03",      "align 2; bold; underline; color #ffff00", ""},
+    {"StaticText21", "Label",       "Canvas4",  663,  84, 137,  21, -1, "Apple Macintosh", "align 2; bold; color #ffff00",            ""},
+    {"cmdEncrypt",   "PushButton",  "Canvas4",  289, 275,  74,  22, -1, "Encrypt",         "",                                     "Action", false},
+    {"PushButton1",  "PushButton",  "Canvas4",   99, 234, 139,  20, -1, "Decrypt",         "",                                     "Action", false},
 };
 
 // The maker's notices (nullptr) are free text in the designed places and styles.
-const Designed kAbout[] = {
-    {"Canvas1",     "Canvas",     "", 228,  14, 320, 218, ""},
-    {"cmdExit",     "PushButton", "", 686, 536,  71,  20, "OK"},
-    {"StaticText1", "Label",      "",  34, 282, 743,  32, "Veltrane Version 2.0",                                  true, true,  false, true,  14, kGrey},
-    {"StaticText2", "Label",      "",  34, 311, 401,  25, "Apple OS X  Version - Updated For Mountain Lion",       true, true,  false, true,  15, kGrey},
-    {"StaticText3", "Label",      "",  34, 553, 426,  24, "Kestrin 3 Build 3.03 - Last Updated August 21, 2012 ", true, false, false, false, 15, kGrey},
-    {"StaticText4", "Label",      "",  34, 338, 564,  22, nullptr,                                                 true, true,  false, true,  15, kGrey},
-    {"StaticText5", "Label",      "",  34, 365, 647,  24, nullptr,                                                 true, false, false, true,  15, kGrey},
-    {"StaticText6", "Label",      "",  34, 483, 708,  52, nullptr,                                                 true, false, false, true,  13, kGrey},
-    {"StaticText7", "Label",      "",  34, 394, 708,  87, nullptr,                                                 true, false, false, true,  13, kGrey},
+const support::Designed kAbout[] = {
+    {"Canvas1",     "Canvas",     "", 228,  14, 320, 218, -1, "",                                                     "",                                        ""},
+    {"cmdExit",     "PushButton", "", 686, 536,  71,  20, -1, "OK",                                                   "",                                        "Action"},
+    {"StaticText1", "Label",      "",  34, 282, 743,  32, -1, "Veltrane Version 2.0",                                 "size 14; bold; color #666666; multiline", ""},
+    {"StaticText2", "Label",      "",  34, 311, 401,  25, -1, "Apple OS X  Version - Updated For Mountain Lion",      "size 15; bold; color #666666; multiline", ""},
+    {"StaticText3", "Label",      "",  34, 553, 426,  24, -1, "Kestrin 3 Build 3.03 - Last Updated August 21, 2012 ", "size 15; color #666666",                  ""},
+    {"StaticText4", "Label",      "",  34, 338, 564,  22, -1, nullptr,                                                "size 15; bold; color #666666; multiline", ""},
+    {"StaticText5", "Label",      "",  34, 365, 647,  24, -1, nullptr,                                                "size 15; color #666666; multiline",       ""},
+    {"StaticText6", "Label",      "",  34, 483, 708,  52, -1, nullptr,                                                "size 13; color #666666; multiline",       ""},
+    {"StaticText7", "Label",      "",  34, 394, 708,  87, -1, nullptr,                                                "size 13; color #666666; multiline",       ""},
 };
 // clang-format on
-
-QString kindOf(fw::Control* control) {
-    if (dynamic_cast<fw::PushButton*>(control)) return "PushButton";
-    if (dynamic_cast<fw::Label*>(control)) return "Label";
-    if (dynamic_cast<fw::ImageWell*>(control)) return "ImageWell";
-    if (dynamic_cast<fw::Canvas*>(control)) return "Canvas";
-    if (dynamic_cast<fw::MoviePlayer*>(control)) return "MoviePlayer";
-    return "other";
-}
 
 class WindowsDesign : public apptest::AppTest {
 protected:
@@ -72,78 +49,31 @@ protected:
         provideEverything();
         shell::NewAppInstance();
     }
-
-    static void expectDesigned(const fw::Window& window, const Designed* rows, size_t count) {
-        for (size_t i = 0; i < count; ++i) {
-            const Designed& d = rows[i];
-            SCOPED_TRACE(d.name);
-            fw::Control* control = window.Control(d.name);
-            ASSERT_NE(control, nullptr);
-            EXPECT_EQ(window.ControlAt(int(i)), control) << "creation order";
-            EXPECT_EQ(kindOf(control), d.kind);
-            EXPECT_EQ(control->Container() ? control->Container()->Name() : QString(), d.container);
-            EXPECT_EQ(QRect(control->Left(), control->Top(), control->Width(), control->Height()),
-                      QRect(d.left, d.top, d.width, d.height));
-            EXPECT_EQ(control->Visible(), d.visible);
-            EXPECT_TRUE(control->Enabled());
-            if (auto* button = dynamic_cast<fw::PushButton*>(control)) {
-                EXPECT_EQ(button->Caption(), d.text);
-                EXPECT_FALSE(button->Default());
-                EXPECT_FALSE(button->Cancel());
-                EXPECT_FALSE(button->Bold());
-            }
-            if (auto* label = dynamic_cast<fw::Label*>(control)) {
-                if (d.text) EXPECT_EQ(label->Text(), d.text);
-                EXPECT_FALSE(label->Text().isEmpty());
-                EXPECT_EQ(label->Bold(), d.bold);
-                EXPECT_EQ(label->Underline(), d.underline);
-                EXPECT_FALSE(label->Italic());
-                EXPECT_EQ(label->Multiline(), d.multiline);
-                EXPECT_EQ(label->TextSize(), d.textSize);
-                EXPECT_EQ(label->TextColor().rgb() & 0xFFFFFF, d.textColor);
-                EXPECT_EQ(label->TextAlign(), d.align);
-                EXPECT_FALSE(label->Selectable());
-            }
-        }
-        EXPECT_EQ(window.ControlCount(), int(count)) << "a control the table does not know";
-    }
 };
 
 TEST_F(WindowsDesign, SplashWindowAsDesigned) {
     frmSplash& splash = fw::Instance<frmSplash>();
-    expectDesigned(splash, kSplash, std::size(kSplash));
+    support::expectDesigned(splash, kSplash);
+    EXPECT_EQ(support::controlNames(splash), support::namesOf(kSplash)) << "creation order";
 
-    EXPECT_EQ(splash.Title(), "");
-    EXPECT_EQ(QSize(splash.Width(), splash.Height()), QSize(850, 631));
-    EXPECT_EQ(splash.minimumSize(), splash.maximumSize()); // not resizable
-    const Qt::WindowFlags flags = splash.windowFlags();
-    EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(support::frameOf(splash), "\"\" 850x631 fixed");
     EXPECT_EQ(splash.MenuBar(), nullptr); // no bar while it is in front
     EXPECT_EQ(splash.menuWidget(), nullptr);
     EXPECT_TRUE(splash.Backdrop().isNull());
     EXPECT_EQ(splash.Timer1->Mode(), fw::Timer::ModeSingle);
     EXPECT_EQ(splash.Timer1->Period(), 15000);
     EXPECT_TRUE(splash.MoviePlayer1->Border());
-    // "Launch Program" comes before "Exit" in the focus order.
-    QWidget* next = splash.cmdLaunch;
-    for (int steps = 0; next != splash.cmdExit && steps < 20; ++steps)
-        next = next->nextInFocusChain();
-    EXPECT_EQ(next, splash.cmdExit);
+    // Tab goes from "Launch Program" to "Exit".
+    EXPECT_EQ(support::focusOrder(splash.cmdLaunch).mid(0, 2), (QStringList{"cmdLaunch", "cmdExit"}));
 }
 
 TEST_F(WindowsDesign, AboutWindowAsDesigned) {
     frmAbout& about = fw::Instance<frmAbout>();
-    expectDesigned(about, kAbout, std::size(kAbout));
+    support::expectDesigned(about, kAbout);
+    EXPECT_EQ(support::controlNames(about), support::namesOf(kAbout)) << "creation order";
 
-    EXPECT_EQ(about.Title(), "About Veltrane Version 2.0 For Apple");
-    EXPECT_EQ(QSize(about.Width(), about.Height()), QSize(777, 597));
-    EXPECT_EQ(about.minimumSize(), about.maximumSize());
-    const Qt::WindowFlags flags = about.windowFlags();
-    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(support::frameOf(about),
+              "\"About Veltrane Version 2.0 For Apple\" 777x597 fixed close minimize");
     EXPECT_EQ(about.windowModality(), Qt::NonModal);
     EXPECT_EQ(about.MenuBar(), fw::DefaultMenuBar()); // the application's bar
     EXPECT_NE(about.MenuAction("HelpAboutWexmoor"), nullptr);

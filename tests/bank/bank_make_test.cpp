@@ -53,7 +53,7 @@ void expectShippedRows(fw::Database& db) {
 }
 
 TEST(MakeBank, BuildsTheSampleBank) {
-    Fixture fx(Fixture::Bank::None);
+    support::Fixture fx(support::Fixture::Bank::None);
     const QString out = QDir(fx.documents()).filePath("built/QR5D.rsd");
     const ToolRun run = makeBank({"--out", out});
     ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
@@ -62,7 +62,7 @@ TEST(MakeBank, BuildsTheSampleBank) {
 }
 
 TEST(MakeBank, BuildsASyntheticBank) {
-    Fixture fx(Fixture::Bank::None);
+    support::Fixture fx(support::Fixture::Bank::None);
     const QString out = QDir(fx.documents()).filePath("synthetic.rsd");
     const ToolRun run = makeBank({"--out", out, "--questions", "1500", "--chapters", "7"});
     ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
@@ -88,7 +88,7 @@ TEST(MakeBank, BuildsASyntheticBank) {
 }
 
 TEST(MakeBank, RefusesToOverwriteAndLeavesNothingWhenItFails) {
-    Fixture fx(Fixture::Bank::None);
+    support::Fixture fx(support::Fixture::Bank::None);
     const QDir folder(fx.documents());
     const QString existing = folder.filePath("existing.rsd");
     {

@@ -23,7 +23,7 @@ protected:
         fx.exec("UPDATE Mark SET XX = 'X' WHERE ID <= 2");
         db = fx.connect();
     }
-    Fixture fx;
+    support::Fixture fx;
     fw::Database db;
 };
 

@@ -27,7 +27,7 @@ protected:
     // cause and the bank's path behind it.
     void expectToldInUse(const QString& cause) {
         ASSERT_EQ(seam->messages().size(), 1u) << seam->messageTexts().join("|").toStdString();
-        const fw::TestSeam::Message& told = seam->messages()[0];
+        const support::TestSeam::Message& told = seam->messages()[0];
         EXPECT_EQ(told.text, inUse);
         EXPECT_EQ(told.buttons, 5 + 48);
         EXPECT_TRUE(told.detail.contains(cause)) << told.detail.toStdString();

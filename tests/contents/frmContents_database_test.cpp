@@ -19,14 +19,14 @@ namespace {
 
 class frmContentsNoBank : public support::ContentsTest {
 public:
-    frmContentsNoBank() { bank = Fixture::Bank::None; }
+    frmContentsNoBank() { bank = support::Fixture::Bank::None; }
 };
 
 // The one message, unchanged, with the cause and the bank's path in its detail; then Quit, and no
 // later step of the Open handler ran.
-void expectAbortedOnce(fw::TestSeam& seam, const frmContents& w, const QString& cause) {
+void expectAbortedOnce(support::TestSeam& seam, const frmContents& w, const QString& cause) {
     ASSERT_FALSE(seam.messages().empty());
-    const fw::TestSeam::Message& told = seam.messages().back();
+    const support::TestSeam::Message& told = seam.messages().back();
     EXPECT_EQ(told.text, "Cannot open the database.  Aborting.");
     EXPECT_EQ(told.buttons, 0);
     EXPECT_TRUE(told.detail.contains(cause)) << told.detail.toStdString();

@@ -36,7 +36,7 @@ TEST_F(frmContentsMenu, AboutShowsTheAboutWindowAndTheContentsWindowStays) {
 
 TEST_F(frmContentsMenu, QuitAndEndQuitAtOnceWithoutAQuestion) {
     for (const char* item : {"FileQuit", "FileEnd"}) {
-        fw::ScopedTestSeam quitting;
+        support::ScopedTestSeam quitting;
         ASSERT_TRUE(contents().ChooseMenuItem(item));
         EXPECT_GE(quitting->quitCalls(), 1) << item;
         EXPECT_TRUE(quitting->messages().empty()) << item;

@@ -1,6 +1,7 @@
 // The question-bank statistics: the text of staCount character for character, the list of
 // incorrectly answered questions and the hidden counts, for a chapter, the whole bank, a chapter
-// without wrong answers, an empty chapter and an empty bank; and "Find All".
+// without wrong answers, an empty chapter and an empty bank; the percentage's rounding; and
+// "Find All".
 #include "contents/ContentsTest.h"
 #include "support/UserInput.h"
 
@@ -152,6 +153,38 @@ TEST_P(frmContentsStatisticsCases, TextListAndCountsOfTheKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, frmContentsStatisticsCases, ::testing::ValuesIn(cases));
+
+// The percentage is of the answered questions not marked incorrect, to the nearest whole number
+// with halves rounded up: a cut-off fraction (66, 87), the incorrect share rounded before it is
+// taken from 100 (87) or a half rounded to even (62) would show another figure.
+struct Rounding {
+    int incorrect, answered;
+    const char* XX;
+};
+
+void PrintTo(const Rounding& r, std::ostream* out) {
+    *out << r.incorrect << " incorrect of " << r.answered << " answered";
+}
+
+const Rounding roundings[] = {
+    {1, 3, "67"},
+    {1, 8, "88"},
+    {3, 8, "63"},
+};
+
+class frmContentsStatisticsRounding : public frmContentsStatistics,
+                                      public ::testing::WithParamInterface<Rounding> {};
+
+TEST_P(frmContentsStatisticsRounding, PercentageIsRoundedToTheNearestWholeNumber) {
+    const Rounding r = GetParam();
+    for (int i = 0; i < r.answered; ++i)
+        question("Hose", QString("Hose question %1").arg(i + 1), i < r.incorrect ? "X" : "", "X");
+    frmContents& w = statisticsOf("Hose");
+    EXPECT_EQ(w.txtXX->Text(), r.XX);
+    EXPECT_TRUE(w.staCount->Text().contains(QString("\r%1%  From All Questions Answered\r\r").arg(r.XX)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answered, frmContentsStatisticsRounding, ::testing::ValuesIn(roundings));
 
 TEST_F(frmContentsStatistics, TheWholeBankIsAllInAnyCaseAndAChapterInAnyCaseIsThatChapter) {
     frmContents& w = statisticsOf("aLL");

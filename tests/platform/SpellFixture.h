@@ -9,12 +9,6 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <ostream>
-
-// Readable failure output for texts.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 class SpellTest : public ::testing::Test {
 protected:
@@ -26,7 +20,7 @@ protected:
         kit().SetUserDictionaryPath(userDictionary());
     }
     void TearDown() override {
-        fw::RefuseUnscriptedMenusAndDialogs();
+        support::RefuseUnscriptedMenusAndDialogs();
         fw::SpellChecker::setInstance(nullptr);
         fw::Folders::SetDocuments({});
         fw::Folders::SetApplicationFolder({});
@@ -43,6 +37,6 @@ protected:
     // The texts of the message boxes shown.
     QStringList messages() const { return seam->messageTexts(); }
 
-    fw::ScopedTestSeam seam;
+    support::ScopedTestSeam seam;
     QTemporaryDir temp;
 };

@@ -1,66 +1,14 @@
 // Push runs a button's Action to its end, whatever the button's state, and pushes made inside a
 // handler nest in order; Return and Escape push the window's default and cancel buttons.
-#include "platform/Design.h"
+#include "support/TestWindows.h"
 #include "support/UserInput.h"
-#include "support/WindowTest.h"
 
 namespace {
 
-std::vector<QString> journal;
+using support::frmButtons;
+using support::journal;
 
-class frmButtons : public fw::Window {
-public:
-    fw::PushButton* cmdOuter = nullptr;
-    fw::PushButton* cmdMiddle = nullptr;
-    fw::PushButton* cmdInner = nullptr;
-    fw::PushButton* cmdOk = nullptr;
-    fw::PushButton* cmdCancel = nullptr;
-    fw::TextField* txtName = nullptr;
-    QString keysSeen;
-    bool consumeKeys = false;
-
-    void cmdOuter_Action() {
-        journal.push_back("outer start");
-        cmdMiddle->Push();
-        journal.push_back("outer end");
-    }
-    void cmdMiddle_Action() {
-        journal.push_back("middle start");
-        cmdInner->Push();
-        journal.push_back("middle end");
-    }
-    void cmdInner_Action() { journal.push_back("inner"); }
-    void cmdOk_Action() { journal.push_back("ok"); }
-    void cmdCancel_Action() { journal.push_back("cancel"); }
-
-protected:
-    void CreateControls() override {
-        using D = fw::Design<frmButtons>;
-        // clang-format off
-        D::create(this, {
-            // The outer and middle buttons are hidden and disabled at design: Push still runs them.
-            D::button(&frmButtons::cmdOuter,  "cmdOuter",  -200, 10,  60, 20, "Outer").hidden().on(&frmButtons::cmdOuter_Action),
-            D::button(&frmButtons::cmdMiddle, "cmdMiddle",   10, 10,  60, 20, "Middle").disabled().on(&frmButtons::cmdMiddle_Action),
-            D::button(&frmButtons::cmdInner,  "cmdInner",    80, 10,  60, 20, "In&ner").on(&frmButtons::cmdInner_Action),
-            D::field (&frmButtons::txtName,   "txtName",     10, 40, 120, 22),
-            D::button(&frmButtons::cmdOk,     "cmdOk",       10, 70,  60, 20, "OK").isDefault().on(&frmButtons::cmdOk_Action),
-            D::button(&frmButtons::cmdCancel, "cmdCancel",   80, 70,  60, 20, "Cancel").isCancel().on(&frmButtons::cmdCancel_Action),
-        });
-        // clang-format on
-    }
-    bool Event_KeyDown(const QString& key) override {
-        keysSeen += key;
-        return consumeKeys;
-    }
-};
-
-class ButtonPush : public support::WindowTest {
-protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        journal.clear();
-    }
-};
+using ButtonPush = support::WindowTest;
 
 TEST_F(ButtonPush, HiddenAndDisabledButtonsRunTheirHandlerAtOnceAndNestedPushesRunInOrder) {
     frmButtons& window = fw::Instance<frmButtons>();

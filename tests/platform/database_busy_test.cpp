@@ -13,8 +13,8 @@ namespace {
 class DatabaseBusy : public testing::Test {
 protected:
     void SetUp() override { fx.addQuestion({{"Chapter", "Pumps"}}); }
-    Fixture fx;
-    fw::ScopedTestSeam seam;
+    support::Fixture fx;
+    support::ScopedTestSeam seam;
     const std::vector<fw::Cursor> waited{fw::Cursor::Wait, fw::Cursor::Arrow};
 };
 

@@ -67,7 +67,7 @@ void PrintTo(const Case& c, std::ostream* os) {
 class DatabaseConnectRefuses : public testing::TestWithParam<Case> {};
 
 TEST_P(DatabaseConnectRefuses, AndCreatesNothing) {
-    Fixture fx;
+    support::Fixture fx;
     const QString path = fx.databasePath();
     const QByteArray good = readAll(path);
     ASSERT_GT(good.size(), 3 * 4096);
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Files, DatabaseConnectRefuses, testing::ValuesIn(cases)
                          });
 
 TEST(DatabaseConnect, OpensTheBankAndReadsIt) {
-    Fixture fx;
+    support::Fixture fx;
     fw::Database db;
     db.SetDatabaseFile(fx.databasePath());
     ASSERT_TRUE(db.Connect()) << db.ErrorMessage().toStdString();
@@ -109,7 +109,7 @@ TEST(DatabaseConnect, OpensTheBankAndReadsIt) {
 }
 
 TEST(DatabaseConnect, CloseEndsTheConnectionAndItsSetsCannotWrite) {
-    Fixture fx;
+    support::Fixture fx;
     fx.addQuestion();
     fw::Database db = fx.connect();
     fw::RecordSet rs = db.SQLSelect("SELECT * FROM Questions");

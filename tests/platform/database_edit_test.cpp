@@ -28,7 +28,7 @@ protected:
         }
         return rows;
     }
-    Fixture fx;
+    support::Fixture fx;
     fw::Database db;
 };
 
@@ -139,7 +139,9 @@ TEST_F(DatabaseEdit, AWriteThatCannotBeDoneFailsAndWritesNothing) {
         EXPECT_TRUE(db.Error());
         EXPECT_FALSE(db.Commit()); // the failed write is reported at the Commit too
         EXPECT_TRUE(db.Commit());  // ... once
-        if (std::string(c.what) != "unknown column") EXPECT_FALSE(rs.DeleteRecord());
+        if (std::string(c.what) != "unknown column") {
+            EXPECT_FALSE(rs.DeleteRecord());
+        }
     }
     EXPECT_EQ(fileRows(), before);
 }

@@ -21,7 +21,7 @@ protected:
         fx.addQuestion({{"Chapter", "Fire"}, {"Question", "Third?"}});
         db = fx.connect();
     }
-    Fixture fx;
+    support::Fixture fx;
     fw::Database db;
 };
 

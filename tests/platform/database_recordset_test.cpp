@@ -10,7 +10,7 @@
 namespace {
 
 TEST(DatabaseRecordSet, AFailedStatementGivesAnEmptySetAndAnError) {
-    Fixture fx;
+    support::Fixture fx;
     fx.addQuestion({{"Chapter", "Fire"}});
     fw::Database db = fx.connect();
     struct Case {
@@ -49,7 +49,7 @@ TEST(DatabaseRecordSet, AFailedStatementGivesAnEmptySetAndAnError) {
 }
 
 TEST(DatabaseRecordSet, NullReadsAsEmptyAndMatchesNoMarker) {
-    Fixture fx;
+    support::Fixture fx;
     fx.addQuestion({{"Chapter", "Fire"}}); // X, Elephant, Memo ... left NULL
     fw::Database db = fx.connect();
     fw::RecordSet rs = db.SQLSelect(fw::sql::WholeBank);
@@ -66,7 +66,7 @@ TEST(DatabaseRecordSet, NullReadsAsEmptyAndMatchesNoMarker) {
 }
 
 TEST(DatabaseRecordSet, TheCursorNeverPassesEitherEnd) {
-    Fixture fx;
+    support::Fixture fx;
     for (int i = 1; i <= 3; ++i)
         fx.addQuestion();
     fw::Database db = fx.connect();
@@ -109,7 +109,7 @@ TEST(DatabaseRecordSet, TheCursorNeverPassesEitherEnd) {
 }
 
 TEST(DatabaseRecordSet, LongTextsAndManyRowsReadBackWhole) {
-    Fixture fx;
+    support::Fixture fx;
     // Enough text to fill several of the set's storage chunks, and one field longer than a chunk.
     fx.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
             "INSERT INTO Questions (ID, Memo, Chapter) SELECT i, printf('%.*c', 400 + i % 50, 'x') || i, "
@@ -132,7 +132,7 @@ TEST(DatabaseRecordSet, LongTextsAndManyRowsReadBackWhole) {
 }
 
 TEST(DatabaseRecordSet, ColoursRoundTripThroughTheCodec) {
-    Fixture fx;
+    support::Fixture fx;
     fw::Database db = fx.connect();
     const QColor colours[] = {Qt::black, Qt::white, QColor(255, 0, 0), QColor(0x12, 0x34, 0x56),
                               QColor(1, 2, 254)};
@@ -158,7 +158,7 @@ TEST(DatabaseRecordSet, ColoursRoundTripThroughTheCodec) {
 }
 
 TEST(DatabaseRecordSet, SettingsFontColumnsReadAsTextThroughValue) {
-    Fixture fx;
+    support::Fixture fx;
     fw::Database db = fx.connect();
     fw::RecordSet rs = db.SQLSelect(fw::sql::Settings);
     EXPECT_EQ(rs.Field("fontmain").Value(), QVariant(QString("System")));

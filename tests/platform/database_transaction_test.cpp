@@ -34,7 +34,7 @@ protected:
             return true;
         });
     }
-    Fixture fx;
+    support::Fixture fx;
     fw::Database db;
     fw::RecordSet held;
     const QStringList original{"10", "20", "30", "40", "50"};
@@ -48,7 +48,7 @@ TEST_F(DatabaseTransaction, AllRowsChangeTogether) {
 
 struct Failure {
     const char* name;
-    std::function<void(fw::Database& db, Fixture& fx)> act;
+    std::function<void(fw::Database& db, support::Fixture& fx)> act;
 };
 
 void PrintTo(const Failure& f, std::ostream* os) {
@@ -73,12 +73,14 @@ TEST_P(DatabaseTransactionFailure, HalfwayLeavesEveryRowAsItWas) {
 }
 
 const Failure failures[] = {
-    {"FailingStatement", [](fw::Database& db, Fixture&) { db.SQLExecute("UPDATE NoSuchTable SET X = ''"); }},
+    {"FailingStatement",
+     [](fw::Database& db, support::Fixture&) { db.SQLExecute("UPDATE NoSuchTable SET X = ''"); }},
     {"RowGoneBeforeItsUpdate",
-     [](fw::Database& db, Fixture&) { db.SQLExecute("DELETE FROM Questions WHERE ID = 4"); }},
+     [](fw::Database& db, support::Fixture&) { db.SQLExecute("DELETE FROM Questions WHERE ID = 4"); }},
     {"FailureOnAnotherConnection",
-     [](fw::Database&, Fixture& fx) { fx.connect().SQLSelect("SELECT * FROM NoSuchTable"); }},
-    {"NestedTransactionGivesUp", [](fw::Database& db, Fixture&) { db.Transaction([] { return false; }); }},
+     [](fw::Database&, support::Fixture& fx) { fx.connect().SQLSelect("SELECT * FROM NoSuchTable"); }},
+    {"NestedTransactionGivesUp",
+     [](fw::Database& db, support::Fixture&) { db.Transaction([] { return false; }); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ways, DatabaseTransactionFailure, testing::ValuesIn(failures),

@@ -1,66 +1,11 @@
 // Design tables: each row makes its control with the kind's defaults and the row's values, fills
 // the window's member, and binds events only after the design values, so none of them raises one.
-#include "platform/Design.h"
-#include "support/WindowTest.h"
+#include "support/TestWindows.h"
 
 namespace {
 
-// A kind derived from a standard one, with an event of its own, as the spell-checking area is.
-class NotesArea : public fw::TextArea {
-public:
-    using fw::TextArea::TextArea;
-    std::function<bool(const QString& key)> SpellKeyDown;
-};
-
-class frmDesign : public fw::Window {
-public:
-    fw::PopupMenu* cmbSkin = nullptr;
-    fw::ComboBox* cmb2 = nullptr;
-    fw::TextField* txtQNUMLook = nullptr;
-    fw::TextField* txtTC = nullptr;
-    fw::CheckBox* chkQuestions = nullptr;
-    fw::TextArea* txtNotes = nullptr;
-    fw::ProgressBar* ProgressBar1 = nullptr;
-    fw::Rectangle* recTextColor = nullptr;
-    fw::PopupArrow* PopupArrow2 = nullptr;
-    fw::ImageWell* Canvas4 = nullptr;
-    fw::Line* Line1 = nullptr;
-    fw::Timer* Timer1 = nullptr;
-    QStringList events;
-
-    void cmbSkin_Change() { events << "cmbSkin Change"; }
-    void cmb2_Change() { events << "cmb2 Change"; }
-    void cmb2_Open() { events << "cmb2 Open"; }
-    void chkQuestions_Action() { events << "chkQuestions Action"; }
-    bool txtNotes_SpellKeyDown(const QString& key) {
-        events << "spell key " + key;
-        return false;
-    }
-    void Timer1_Action() { events << "Timer1"; }
-
-protected:
-    void CreateControls() override {
-        using D = fw::Design<frmDesign>;
-        // clang-format off
-        D::create(this, {
-            D::popup    (&frmDesign::cmbSkin,      "cmbSkin",      1064,  47, 180,  20).rows("Available Skins").onChange(&frmDesign::cmbSkin_Change),
-            D::combo    (&frmDesign::cmb2,         "cmb2",          587, 129, 240,  21).onOpen(&frmDesign::cmb2_Open).onChange(&frmDesign::cmb2_Change),
-            D::field    (&frmDesign::txtQNUMLook,  "txtQNUMLook",  1027, 817, 176,  26).hidden(),
-            D::field    (&frmDesign::txtTC,        "txtTC",        1075, 819,  74,  21).in("txtQNUMLook").hidden(),
-            D::check    (&frmDesign::chkQuestions, "chkQuestions",  938, 151,  22,  22).value(true).helpTag("Include every question")
-                .on(&frmDesign::chkQuestions_Action),
-            D::control<NotesArea>(&frmDesign::txtNotes, "txtNotes", 860,  90, 390, 140).readOnly().border(false).textSize(12)
-                .bind([](NotesArea& area, frmDesign* w) { area.SpellKeyDown = [w](const QString& key) { return w->txtNotes_SpellKeyDown(key); }; }),
-            D::progress (&frmDesign::ProgressBar1, "ProgressBar1",  228, 733, 219,  11),
-            D::rectangle(&frmDesign::recTextColor, "recTextColor",  150, 120,  30,  20).fillColor(Qt::black),
-            D::arrow    (&frmDesign::PopupArrow2,  "PopupArrow2",   519, 734,  10,  16, 1),
-            D::imageWell(&frmDesign::Canvas4,      "Canvas4",         0,   0, 848, 574).disabled(),
-            D::line     (&frmDesign::Line1,        "Line1",          42, 245, 304, 245).lineColor(Qt::black),
-            D::timer    (&frmDesign::Timer1,       "Timer1", 0, 1).on(&frmDesign::Timer1_Action),
-        });
-        // clang-format on
-    }
-};
+using support::frmDesign;
+using support::NotesArea;
 
 using DesignTable = support::WindowTest;
 

@@ -69,7 +69,7 @@ struct ModelCase {
 };
 
 TEST(RecordingGraphicsModel, WrapsByTheFixedModel) {
-    RecordingGraphics g;
+    support::RecordingGraphics g;
     g.TextSize = 10; // 5 points a character, 12-point lines
     const ModelCase cases[] = {
         {"aaa bbb ccc", 35, {"aaa bbb", "ccc"}}, // 7 characters fit
@@ -92,7 +92,7 @@ TEST(RecordingGraphicsModel, WrapsByTheFixedModel) {
 }
 
 TEST(RecordingGraphicsModel, RecordsStyleAndPages) {
-    RecordingGraphics g;
+    support::RecordingGraphics g;
     g.TextFont = "DejaVu Serif";
     g.TextSize = 12;
     g.Bold = true;
@@ -103,16 +103,16 @@ TEST(RecordingGraphicsModel, RecordsStyleAndPages) {
     g.DrawPicture(QImage(8, 6, QImage::Format_RGB32), 10, 20, 80, 60, 0, 0, 8, 6);
     g.DrawPicture(QImage(), 0, 0); // a null picture draws nothing
 
-    const GraphicsLog& log = *g.log();
+    const support::GraphicsLog& log = *g.log();
     ASSERT_EQ(log.calls.size(), 4u);
-    const DrawCall& text = log.calls[0];
+    const support::DrawCall& text = log.calls[0];
     EXPECT_EQ(text.lines, QStringList({"aaa", "bbb"}));
     EXPECT_EQ(text.font, "DejaVu Serif");
     EXPECT_TRUE(text.bold);
     EXPECT_EQ(text.color, QColor(0, 0, 0xFF));
     EXPECT_EQ(text.wrapWidth, 20);
-    EXPECT_EQ(log.calls[1].kind, DrawCall::FilledRect);
-    EXPECT_EQ(log.calls[2].kind, DrawCall::PageBreak);
+    EXPECT_EQ(log.calls[1].kind, support::DrawCall::FilledRect);
+    EXPECT_EQ(log.calls[2].kind, support::DrawCall::PageBreak);
     EXPECT_EQ(log.calls[2].page, 1);
     EXPECT_EQ(log.calls[3].page, 2);
     EXPECT_EQ(log.calls[3].pictureSize, QSize(8, 6));

@@ -8,7 +8,7 @@ using namespace fw;
 namespace {
 
 TEST(SeamMsgBox, RecordsEveryBoxAndAnswersFromTheScript) {
-    ScopedTestSeam seam;
+    support::ScopedTestSeam seam;
     seam->answerMsgBox(MsgNo);
     seam->answerMsgBox(MsgYes);
 
@@ -30,7 +30,7 @@ TEST(SeamMsgBox, RecordsEveryBoxAndAnswersFromTheScript) {
 
 // A scripted person can act while the box is shown, before answering; the detail text is kept.
 TEST(SeamMsgBox, AnAnswerCanActBeforeItIsGivenAndTheDetailIsRecorded) {
-    ScopedTestSeam seam;
+    support::ScopedTestSeam seam;
     QStringList happened;
     seam->answerMsgBoxWith([&] {
         happened << "acted while shown";
@@ -44,9 +44,9 @@ TEST(SeamMsgBox, AnAnswerCanActBeforeItIsGivenAndTheDetailIsRecorded) {
 }
 
 TEST(SeamMsgBox, ScopedSeamRestoresThePreviousOne) {
-    ScopedTestSeam outer;
+    support::ScopedTestSeam outer;
     {
-        ScopedTestSeam inner;
+        support::ScopedTestSeam inner;
         seam().MsgBox("inner");
         EXPECT_EQ(inner->messages().size(), 1u);
     }
@@ -55,7 +55,7 @@ TEST(SeamMsgBox, ScopedSeamRestoresThePreviousOne) {
 }
 
 TEST(SeamDialogs, OpenFileColourAddressesCursorsAndQuit) {
-    ScopedTestSeam seam;
+    support::ScopedTestSeam seam;
     seam->answerOpenFile("/tmp/picture.jpg");
     EXPECT_EQ(seam->GetOpenFile("Pictures (*.jpg *.png)"), "/tmp/picture.jpg");
     EXPECT_EQ(seam->GetOpenFile("Movies (*.mov)"), ""); // empty script: cancelled
@@ -89,7 +89,7 @@ TEST(SeamDialogs, OpenFileColourAddressesCursorsAndQuit) {
 }
 
 TEST(SeamClock, MovesOnlyWhenTheTestMovesIt) {
-    ScopedTestSeam seam;
+    support::ScopedTestSeam seam;
     const double start = seam->Microseconds();
     EXPECT_EQ(seam->Microseconds(), start);
     seam->advanceSeconds(75);

@@ -25,7 +25,7 @@ QStringList nonEmptyLines(const QString& text) {
 }
 
 TEST(SeamPrinting, TwoPagesOfWrappedTextReadBack) {
-    ScopedTestSeam seam;
+    support::ScopedTestSeam seam;
     const QString first = numberedWords("alpha", 60);
     const QString second = numberedWords("omega", 20);
     double lines = 0;
@@ -57,7 +57,7 @@ TEST(SeamPrinting, TwoPagesOfWrappedTextReadBack) {
 }
 
 TEST(SeamPrinting, CoordinatesArePointsFromThePapersTopLeftCorner) {
-    ScopedTestSeam seam;
+    support::ScopedTestSeam seam;
     {
         std::unique_ptr<Graphics> page = seam->OpenPrinter();
         ASSERT_TRUE(page);
@@ -66,10 +66,10 @@ TEST(SeamPrinting, CoordinatesArePointsFromThePapersTopLeftCorner) {
         page->TextSize = 15;
         page->DrawString("Title", 300, 20);
     }
-    const std::vector<PdfWord> words = pdfPageWords(seam->printJobs()[0].pdfPath, 1);
+    const std::vector<support::PdfWord> words = support::pdfPageWords(seam->printJobs()[0].pdfPath, 1);
     ASSERT_EQ(words.size(), 2u);
-    const PdfWord& footer = words[0].text == "Footer" ? words[0] : words[1];
-    const PdfWord& title = words[0].text == "Title" ? words[0] : words[1];
+    const support::PdfWord& footer = words[0].text == "Footer" ? words[0] : words[1];
+    const support::PdfWord& title = words[0].text == "Title" ? words[0] : words[1];
     EXPECT_NEAR(footer.xMin, 50, 1.5);
     EXPECT_GT(footer.yMin, 718); // about one ascent of a 10-point line above the baseline
     EXPECT_LT(footer.yMin, 730);
@@ -82,7 +82,7 @@ TEST(SeamPrinting, CoordinatesArePointsFromThePapersTopLeftCorner) {
 }
 
 TEST(SeamPrinting, CancelPrintsNothing) {
-    ScopedTestSeam seam;
+    support::ScopedTestSeam seam;
     seam->cancelNextPrint();
     EXPECT_EQ(seam->OpenPrinter(), nullptr);
     EXPECT_EQ(seam->printDialogsShown(), 1);
@@ -101,8 +101,8 @@ TEST(SeamPrinting, CancelPrintsNothing) {
 }
 
 TEST(SeamPrinting, RecordingTargetKeepsWhatWasDrawnAfterThePageIsReleased) {
-    ScopedTestSeam seam;
-    seam->setPrintTarget(TestSeam::PrintTarget::Recording);
+    support::ScopedTestSeam seam;
+    seam->setPrintTarget(support::TestSeam::PrintTarget::Recording);
     {
         std::unique_ptr<Graphics> page = seam->OpenPrinter();
         ASSERT_TRUE(page);
@@ -115,10 +115,10 @@ TEST(SeamPrinting, RecordingTargetKeepsWhatWasDrawnAfterThePageIsReleased) {
         page->DrawString("2", 300, 730);
     }
     ASSERT_EQ(seam->printJobs().size(), 1u);
-    const GraphicsLog& log = *seam->printJobs()[0].log;
+    const support::GraphicsLog& log = *seam->printJobs()[0].log;
     EXPECT_EQ(log.pageCount(), 2);
     EXPECT_EQ(log.textsOnPage(1), QStringList({"Chapter 1"}));
-    const DrawCall* number = log.findText("2");
+    const support::DrawCall* number = log.findText("2");
     ASSERT_TRUE(number);
     EXPECT_EQ(number->page, 2);
     EXPECT_EQ(number->x, 300);

@@ -42,7 +42,7 @@ TEST(QtSeam, SeamInForceIsTheRealOneWhenNoneIsInstalled) {
     EXPECT_NE(dynamic_cast<QtSeam*>(&seam()), nullptr);
     EXPECT_FALSE(anySpeechOrMedia());
     setSeam(std::move(previous));
-    EXPECT_NE(dynamic_cast<TestSeam*>(&seam()), nullptr);
+    EXPECT_NE(dynamic_cast<support::TestSeam*>(&seam()), nullptr);
 }
 
 TEST(QtSeam, MessageBoxFollowsTheButtonsValue) {

@@ -103,7 +103,7 @@ TEST(SpeechQueue, FailingEngineLeavesTheProgramSilentAndWorking) {
 }
 
 TEST(TestSeamSpeech, RecordsCallsAndTheAudibleSequence) {
-    ScopedTestSeam seam;
+    support::ScopedTestSeam seam;
     seam->Speak("Question one", false);
     seam->Speak("Choice A", false);
     seam->Speak("Correct", true);

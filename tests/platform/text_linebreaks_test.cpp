@@ -1,26 +1,10 @@
 // A carriage return in a label's or text area's text shows as a line break and stays in Text.
-#include "platform/Design.h"
+#include "support/TestWindows.h"
 #include "support/UserInput.h"
-#include "support/WindowTest.h"
 
 namespace {
 
-class frmTexts : public fw::Window {
-public:
-    fw::Label* staCount = nullptr;
-    fw::TextArea* txtNotes = nullptr;
-
-protected:
-    void CreateControls() override {
-        using D = fw::Design<frmTexts>;
-        // clang-format off
-        D::create(this, {
-            D::label(&frmTexts::staCount, "staCount", 10,  10, 200, 80, "Untitled").multiline(),
-            D::area (&frmTexts::txtNotes, "txtNotes", 10, 100, 200, 80),
-        });
-        // clang-format on
-    }
-};
+using support::frmTexts;
 
 using TextLineBreaks = support::WindowTest;
 

@@ -13,7 +13,7 @@ namespace {
 
 // A seam whose message box waits in an event loop of its own, as the real one does, and runs
 // `whileShown` from that loop before it is answered.
-class WaitingSeam : public fw::TestSeam {
+class WaitingSeam : public support::TestSeam {
 public:
     std::function<void()> whileShown;
     int MsgBox(const QString& text, int buttons, const QString& title, const QString& detail) override {

@@ -1,101 +1,19 @@
 // Implicit instances: one live window per class, made complete on first reference, and Close
 // that lets the closing handler (and the handler that pushed it) run to its end.
-#include "platform/Design.h"
+#include "support/TestWindows.h"
 #include "support/UserInput.h"
-#include "support/WindowTest.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 
 namespace {
 
-std::vector<QString> journal;
+using support::frmCloser;
+using support::frmProbe;
+using support::frmSelfClosing;
+using support::journal;
 
-class frmProbe : public fw::Window {
-public:
-    fw::TextField* txtState = nullptr;
-    fw::PushButton* cmdClose = nullptr;
-    fw::PushButton* cmdCloseOther = nullptr;
-    int opens = 0;
-    bool visibleDuringOpen = true;
-    bool closeInOpen = false;
-
-    void cmdClose_Action() {
-        journal.push_back("close: start");
-        Close();
-        // The window is closed but still alive: its controls can be read to the handler's end.
-        txtState->SetText("written after Close");
-        journal.push_back("close: end " + txtState->Text());
-    }
-    void cmdCloseOther_Action();
-
-protected:
-    void Layout() override {
-        journal.push_back("Layout");
-        ApplyDesign({.Title = "Probe", .Width = 320, .Height = 200});
-    }
-    void CreateControls() override {
-        journal.push_back("CreateControls");
-        using D = fw::Design<frmProbe>;
-        // clang-format off
-        D::create(this, {
-            D::field (&frmProbe::txtState,      "txtState",      10, 10, 100, 22, "designed"),
-            D::button(&frmProbe::cmdClose,      "cmdClose",      10, 40,  80, 20, "Close").on(&frmProbe::cmdClose_Action),
-            D::button(&frmProbe::cmdCloseOther, "cmdCloseOther", 10, 70,  80, 20, "Other").on(&frmProbe::cmdCloseOther_Action),
-        });
-        // clang-format on
-    }
-    void AddMenuHandlers() override { journal.push_back("AddMenuHandlers"); }
-    void Event_Open() override {
-        journal.push_back("Open");
-        ++opens;
-        visibleDuringOpen = Visible();
-        // A reference to its own class while it opens reaches this same window.
-        if (&fw::Instance<frmProbe>() != this) journal.push_back("second instance!");
-    }
-};
-
-// A window whose button closes the probe window, which pushed it.
-class frmCloser : public fw::Window {
-public:
-    fw::PushButton* cmdCloseProbe = nullptr;
-    void cmdCloseProbe_Action() {
-        journal.push_back("closer: closes probe");
-        fw::Instance<frmProbe>().Close();
-    }
-
-protected:
-    void Layout() override { ApplyDesign({.Title = "Closer", .Visible = false}); }
-    void CreateControls() override {
-        using D = fw::Design<frmCloser>;
-        // clang-format off
-        D::create(this, {
-            D::button(&frmCloser::cmdCloseProbe, "cmdCloseProbe", 0, 0, 50, 20, "Go").on(&frmCloser::cmdCloseProbe_Action),
-        });
-        // clang-format on
-    }
-};
-
-void frmProbe::cmdCloseOther_Action() {
-    journal.push_back("probe: pushes closer");
-    fw::Instance<frmCloser>().cmdCloseProbe->Push();
-    // The pusher's window is closed by now; its handler still finishes on its own controls.
-    txtState->SetText("pusher finished");
-    journal.push_back("probe: " + txtState->Text());
-}
-
-class frmSelfClosing : public fw::Window {
-protected:
-    void Event_Open() override { Close(); }
-};
-
-class WindowInstance : public support::WindowTest {
-protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        journal.clear();
-    }
-};
+using WindowInstance = support::WindowTest;
 
 TEST_F(WindowInstance, FirstReferenceBuildsOpensThenShows) {
     frmProbe& probe = fw::Instance<frmProbe>();

@@ -22,7 +22,7 @@ TEST_F(frmMainOpen, TakesTheContentsWindowsChapterKey) {
 
 class frmMainOpenWithoutBank : public support::BankWindowTest {
 protected:
-    frmMainOpenWithoutBank() { bank = Fixture::Bank::None; }
+    frmMainOpenWithoutBank() { bank = support::Fixture::Bank::None; }
 };
 
 TEST_F(frmMainOpenWithoutBank, SaysSoAndQuits) {

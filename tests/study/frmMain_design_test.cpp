@@ -3,27 +3,13 @@
 // events bound to the window, visibility and enabled state; and its eight timers.
 #include "study/frmMain.h"
 #include "support/BankWindowTest.h"
+#include "support/DesignCheck.h"
 
 namespace {
 
-struct Designed {
-    const char* name;
-    const char* kind;
-    const char* container; // "" for the window
-    int left, top, width, height;
-    int tab;          // TabIndex within the container; -1 for none
-    const char* text; // caption or text; a pop-up's shown row
-    // The design values other than the defaults, as propertiesOf writes them.
-    const char* properties;
-    // The events bound to the window's handlers, by event name, in alphabetical order.
-    const char* events;
-    bool visible = true;
-    bool enabled = true;
-};
-
 // The designed values, panel by panel, in creation order.
 // clang-format off
-const Designed kControls[] = {
+const support::Designed kControls[] = {
     // Status bar
     {"GroupBox1", "GroupBox", "", 2, 718, 1278, 39, 63, "", "", "KeyDown"},
     {"GroupBox3", "GroupBox", "GroupBox1", 467, 727, 48, 25, 2, "", "", ""},
@@ -150,18 +136,18 @@ const Designed kControls[] = {
     {"cmdCancel", "PushButton", "grpQuizwright", 1190, 610, 59, 20, 8, "Cancel", "cancel", "Action"},
     {"txtAddData", "TextField", "grpQuizwright", 1075, 360, 96, 17, 9, "", "", "", false},
     {"txtAddChapter", "TextField", "grpQuizwright", 985, 368, 93, 17, 10, "", "", "", false},
-    {"txtMessage", "TextField", "grpQuizwright", 1114, 499, 142, 26, 11, "Choose Chapter", "align 2; size 15; colour #ffffff; back #ff0000; read-only", ""},
+    {"txtMessage", "TextField", "grpQuizwright", 1114, 499, 142, 26, 11, "Choose Chapter", "align 2; size 15; color #ffffff; back #ff0000; read-only", ""},
     {"lblQuizwright", "Label", "grpQuizwright", 856, 349, 184, 20, 12, "Quizwright Upgrade Module", "", ""},
     {"cmdAnswer", "PushButton", "grpQuizwright", 1179, 576, 77, 20, 13, "Answer", "", "Action"},
     {"cmdUpdateDatabase", "PushButton", "grpQuizwright", 1120, 638, 130, 20, 14, "Update Database", "", "Action"},
     // Question card
     {"GroupBox14", "GroupBox", "", 14, 67, 828, 562, 161, "", "", ""},
     {"Canvas1", "Canvas", "GroupBox14", 24, 78, 808, 542, 8, "", "", ""},
-    {"lblA", "Label", "Canvas1", 63, 195, 17, 37, 1, "A", "bold; size 20", "MouseDown"},
-    {"lblB1", "Label", "Canvas1", 63, 293, 17, 37, 3, "B", "bold; size 20", "KeyDown"},
-    {"lblC", "Label", "Canvas1", 63, 393, 17, 37, 5, "C", "bold; size 20", "KeyDown"},
+    {"lblA", "Label", "Canvas1", 63, 195, 17, 37, 1, "A", "size 20; bold", "MouseDown"},
+    {"lblB1", "Label", "Canvas1", 63, 293, 17, 37, 3, "B", "size 20; bold", "KeyDown"},
+    {"lblC", "Label", "Canvas1", 63, 393, 17, 37, 5, "C", "size 20; bold", "KeyDown"},
     {"optC", "RadioButton", "Canvas1", 39, 397, 21, 28, 6, "", "size 20", "Action"},
-    {"lblD", "Label", "Canvas1", 63, 495, 17, 37, 7, "D", "bold; size 20", "KeyDown"},
+    {"lblD", "Label", "Canvas1", 63, 495, 17, 37, 7, "D", "size 20; bold", "KeyDown"},
     {"optD", "RadioButton", "Canvas1", 39, 500, 21, 28, 8, "", "size 20", "Action"},
     {"optA", "RadioButton", "Canvas1", 39, 201, 23, 28, 15, "", "", "Action"},
     {"optB", "RadioButton", "Canvas1", 39, 298, 22, 28, 16, "", "size 20", "Action"},
@@ -209,8 +195,8 @@ const Designed kControls[] = {
     {"cmdStop", "PushButton", "GroupBox12", 162, 641, 49, 20, 1, "Stop", "help \"Stops speech\"", "Action"},
     {"chkSpeak", "CheckBox", "", 228, 645, 18, 15, 167, "", "", ""},
     {"lblSpeak", "Label", "", 248, 643, 109, 17, 168, "Use Voice Assist", "bold", "MouseDown"},
-    {"txtAnswer", "TextField", "", 369, 638, 44, 29, 169, "", "align 2; bold; size 20; read-only; limit 1", "KeyDown", false},
-    {"txtSA", "TextField", "", 422, 638, 107, 29, 170, "", "align 2; bold; size 20", "", false},
+    {"txtAnswer", "TextField", "", 369, 638, 44, 29, 169, "", "align 2; size 20; bold; read-only; limit 1", "KeyDown", false},
+    {"txtSA", "TextField", "", 422, 638, 107, 29, 170, "", "align 2; size 20; bold", "", false},
     {"cmdPicture", "PushButton", "", 542, 640, 26, 20, 171, "P", "help \"Shows stored picture\"", "Action"},
     {"cmdVideo", "PushButton", "", 580, 640, 26, 20, 172, "V", "help \"Shows stored video\"", "Action"},
     {"cmdTeach2", "PushButton", "", 618, 640, 26, 20, 173, "T", "help \"Speaks information stored in Teach Mode\"", "Action", false},
@@ -224,11 +210,11 @@ const Designed kControls[] = {
     {"canFont", "Canvas", "", 558, 58, 383, 231, 154, "", "", "", false},
     {"cmdUpdate", "PushButton", "canFont", 806, 269, 69, 20, 129, "Update", "", "Action", false},
     {"GroupBox16", "GroupBox", "canFont", 572, 64, 359, 210, 130, "", "", ""},
-    {"StaticText16", "Label", "GroupBox16", 585, 75, 96, 16, 0, "Type Face", "colour #ffffff", ""},
+    {"StaticText16", "Label", "GroupBox16", 585, 75, 96, 16, 0, "Type Face", "color #ffffff", ""},
     {"txtFont", "TextField", "GroupBox16", 587, 98, 240, 20, 1, "", "", ""},
-    {"StaticText17", "Label", "GroupBox16", 860, 80, 51, 15, 2, "Size", "align 1; colour #ffffff", ""},
+    {"StaticText17", "Label", "GroupBox16", 860, 80, 51, 15, 2, "Size", "align 1; color #ffffff", ""},
     {"txtFontSize", "TextField", "GroupBox16", 861, 97, 50, 20, 3, "", "align 3", "KeyDown"},
-    {"StaticText18", "Label", "GroupBox16", 840, 125, 80, 14, 4, "Font Color", "align 2; colour #ffffff", ""},
+    {"StaticText18", "Label", "GroupBox16", 840, 125, 80, 14, 4, "Font Color", "align 2; color #ffffff", ""},
     {"recTextColor", "Rectangle", "GroupBox16", 868, 148, 37, 37, 5, "", "", "MouseDown"},
     {"cmdOk", "PushButton", "GroupBox16", 852, 245, 68, 20, 6, "Ok", "", "Action"},
     {"cmdDefaults", "PushButton", "GroupBox16", 582, 245, 78, 20, 7, "Defaults", "", "Action"},
@@ -252,124 +238,11 @@ const Designed kControls[] = {
     {"GroupBox15", "GroupBox", "CanRecall", 37, 145, 736, 375, 13, "", "", ""},
     {"List2", "Listbox", "GroupBox15", 61, 165, 700, 335, 0, "", "columns 5; widths \"30, 75, 200, 340, 600\"; heading", "Change DoubleClick MouseEnter"},
 };
-// clang-format on
-
-QString kindOf(fw::Control* control) {
-    if (dynamic_cast<fw::PushButton*>(control)) return "PushButton";
-    if (dynamic_cast<fw::TextField*>(control)) return "TextField";
-    if (dynamic_cast<fw::MagicSpellerTA*>(control)) return "MagicSpellerTA";
-    if (dynamic_cast<fw::TextArea*>(control)) return "TextArea";
-    if (dynamic_cast<fw::Label*>(control)) return "Label";
-    if (dynamic_cast<fw::GroupBox*>(control)) return "GroupBox";
-    if (dynamic_cast<fw::PopupMenu*>(control)) return "PopupMenu";
-    if (dynamic_cast<fw::ComboBox*>(control)) return "ComboBox";
-    if (dynamic_cast<fw::ProgressBar*>(control)) return "ProgressBar";
-    if (dynamic_cast<fw::PopupArrow*>(control)) return "PopupArrow";
-    if (dynamic_cast<fw::Listbox*>(control)) return "Listbox";
-    if (dynamic_cast<fw::Canvas*>(control)) return "Canvas";
-    if (dynamic_cast<fw::RadioButton*>(control)) return "RadioButton";
-    if (dynamic_cast<fw::CheckBox*>(control)) return "CheckBox";
-    if (dynamic_cast<fw::Rectangle*>(control)) return "Rectangle";
-    if (dynamic_cast<fw::MoviePlayer*>(control)) return "MoviePlayer";
-    return "other";
-}
-
-QString textOf(fw::Control* control) {
-    if (auto* button = dynamic_cast<fw::PushButton*>(control)) return button->Caption();
-    if (auto* field = dynamic_cast<fw::TextField*>(control)) return field->Text();
-    if (auto* area = dynamic_cast<fw::TextArea*>(control)) return area->Text();
-    if (auto* label = dynamic_cast<fw::Label*>(control)) return label->Text();
-    if (auto* group = dynamic_cast<fw::GroupBox*>(control)) return group->Caption();
-    if (auto* popup = dynamic_cast<fw::PopupMenu*>(control)) return popup->Text();
-    if (auto* combo = dynamic_cast<fw::ComboBox*>(control)) return combo->Text();
-    if (auto* radio = dynamic_cast<fw::RadioButton*>(control)) return radio->Caption();
-    if (auto* check = dynamic_cast<fw::CheckBox*>(control)) return check->Caption();
-    return {};
-}
-
-// The design values a table row lists beyond the defaults, in one fixed order.
-QString propertiesOf(fw::Control* control) {
-    QStringList values;
-    auto* label = dynamic_cast<fw::Label*>(control);
-    auto* field = dynamic_cast<fw::TextField*>(control);
-    auto* area = dynamic_cast<fw::TextArea*>(control);
-    int align = 0;
-    if (label) align = label->TextAlign();
-    if (field) align = field->Alignment();
-    if (align != 0) values << QString("align %1").arg(align);
-    if (control->Bold()) values << "bold";
-    if (control->TextSize() != 0) values << QString("size %1").arg(control->TextSize());
-    const QColor color = label ? label->TextColor() : field ? field->TextColor() : QColor(Qt::black);
-    if (color != Qt::black) values << "colour " + color.name();
-    if (field && field->BackColor() != Qt::white) values << "back " + field->BackColor().name();
-    if (label && label->Multiline()) values << "multiline";
-    if ((field && field->ReadOnly()) || (area && area->ReadOnly())) values << "read-only";
-    if (area && !area->Border()) values << "no border";
-    if (area && area->Styled()) values << "styled";
-    if (field && field->LimitText() != 0) values << QString("limit %1").arg(field->LimitText());
-    if (field && field->AcceptTabs()) values << "accept tabs";
-    if (auto* button = dynamic_cast<fw::PushButton*>(control)) {
-        if (button->Default()) values << "default";
-        if (button->Cancel()) values << "cancel";
-    }
-    if (auto* arrow = dynamic_cast<fw::PopupArrow*>(control))
-        values << QString("facing %1").arg(arrow->Facing());
-    if (auto* list = dynamic_cast<fw::Listbox*>(control)) {
-        if (list->ColumnCount() != 1) values << QString("columns %1").arg(list->ColumnCount());
-        if (!list->ColumnWidths().isEmpty()) values << QString("widths \"%1\"").arg(list->ColumnWidths());
-        if (list->HasHeading()) values << "heading";
-        if (list->EnableDrag()) values << "drag";
-        if (list->ScrollbarHorizontal()) values << "horizontal scroll bar";
-    }
-    if (!control->HelpTag().isEmpty()) values << QString("help \"%1\"").arg(control->HelpTag());
-    return values.join("; ");
-}
-
-// The events of the control that reach a handler of the window.
-QString eventsOf(fw::Control* control) {
-    QStringList events;
-    auto* list = dynamic_cast<fw::Listbox*>(control);
-    auto* spell = dynamic_cast<fw::MagicSpellerTA*>(control);
-    if (auto* button = dynamic_cast<fw::PushButton*>(control); button && button->Action) events << "Action";
-    if (auto* radio = dynamic_cast<fw::RadioButton*>(control); radio && radio->Action) events << "Action";
-    if (auto* check = dynamic_cast<fw::CheckBox*>(control); check && check->Action) events << "Action";
-    if (auto* choice = dynamic_cast<fw::RowChoice*>(control); choice && choice->Change) events << "Change";
-    if (list && list->Change) events << "Change";
-    if (list && list->DoubleClick) events << "DoubleClick";
-    if (list && list->DropObject) events << "DropObject";
-    if (control->GotFocus) events << "GotFocus";
-    if (control->KeyDown) events << "KeyDown";
-    if (control->KeyUp) events << "KeyUp";
-    if (control->LostFocus) events << "LostFocus";
-    if (spell && spell->MagicSpellerTA_KeyDown) events << "MagicSpellerTA_KeyDown";
-    if (spell && spell->MagicSpeller_ConstructContextualMenu)
-        events << "MagicSpeller_ConstructContextualMenu";
-    if (control->MouseDown) events << "MouseDown";
-    if (control->MouseEnter) events << "MouseEnter";
-    if (control->Open) events << "Open";
-    return events.join(' ');
-}
 
 using frmMainDesign = support::BankWindowTest;
 
 TEST_F(frmMainDesign, EveryControlStandsAsDesigned) {
-    frmMain& window = fw::Instance<frmMain>();
-    for (const Designed& d : kControls) {
-        SCOPED_TRACE(d.name);
-        fw::Control* control = window.Control(d.name);
-        ASSERT_NE(control, nullptr);
-        EXPECT_EQ(kindOf(control), d.kind);
-        EXPECT_EQ(control->Container() ? control->Container()->Name() : QString(), d.container);
-        EXPECT_EQ(QRect(control->Left(), control->Top(), control->Width(), control->Height()),
-                  QRect(d.left, d.top, d.width, d.height));
-        EXPECT_EQ(control->TabIndex(), d.tab);
-        EXPECT_EQ(textOf(control), d.text);
-        EXPECT_EQ(propertiesOf(control).toStdString(), d.properties);
-        EXPECT_EQ(eventsOf(control).toStdString(), d.events);
-        EXPECT_EQ(control->Visible(), d.visible);
-        EXPECT_EQ(control->Enabled(), d.enabled);
-    }
-    EXPECT_EQ(window.ControlCount(), int(std::size(kControls))) << "a control the table does not know";
+    support::expectDesigned(fw::Instance<frmMain>(), kControls);
 }
 
 // The timers as the window stands once open: the stopwatch's clock runs every millisecond, the

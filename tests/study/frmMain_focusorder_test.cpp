@@ -3,6 +3,7 @@
 // disabled, and from one panel on to the next as the window numbers them.
 #include "study/frmMain.h"
 #include "support/BankWindowTest.h"
+#include "support/DesignCheck.h"
 #include "support/UserInput.h"
 
 namespace {
@@ -11,16 +12,9 @@ using frmMainFocusOrder = support::BankWindowTest;
 
 TEST_F(frmMainFocusOrder, TabWalksTheCommandBarInItsDesignedOrder) {
     frmMain& window = fw::Instance<frmMain>();
-    QStringList walked;
-    QWidget* widget = window.cmdTerms->widget();
-    do {
-        if (auto* control = dynamic_cast<fw::Control*>(widget);
-            control && control->Container() == window.GroupBox11)
-            walked << control->Name();
-        widget = widget->nextInFocusChain();
-    } while (widget != window.cmdTerms->widget());
-    EXPECT_EQ(walked, (QStringList{"cmdTerms", "cmdBuild", "cmdExit", "cmdNotes", "cmdTransfer", "cmdRecall",
-                                   "cmdSearch", "cmdClone", "cmdReview1"}));
+    EXPECT_EQ(support::focusOrder(window.cmdTerms, window.GroupBox11),
+              (QStringList{"cmdTerms", "cmdBuild", "cmdExit", "cmdNotes", "cmdTransfer", "cmdRecall",
+                           "cmdSearch", "cmdClone", "cmdReview1"}));
 }
 
 TEST_F(frmMainFocusOrder, TabWalksEachPanelAsDesigned) {

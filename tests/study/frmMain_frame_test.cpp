@@ -2,6 +2,7 @@
 // box, and which control lies above which.
 #include "study/frmMain.h"
 #include "support/BankWindowTest.h"
+#include "support/DesignCheck.h"
 
 #include <QPoint>
 
@@ -12,28 +13,18 @@ using frmMainFrame = support::BankWindowTest;
 TEST_F(frmMainFrame, OpensAtItsDesignedSizeWithItsTitleAndNoCloseBox) {
     frmMain& window = fw::Instance<frmMain>();
     EXPECT_TRUE(window.Visible());
-    EXPECT_EQ(window.Width(), 1277);
-    EXPECT_EQ(window.Height(), 765);
-    EXPECT_EQ(window.Title(), "Veltrane Version 2.0 - Apple Version");
-    EXPECT_FALSE(window.windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_TRUE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
-}
-
-QStringList namesOf(const frmMain& window, int from, int count) {
-    QStringList names;
-    for (int i = from; i < from + count; ++i)
-        names << window.ControlAt(i)->Name();
-    return names;
+    EXPECT_EQ(support::frameOf(window),
+              "\"Veltrane Version 2.0 - Apple Version\" 1277x765 minimize maximize");
 }
 
 TEST_F(frmMainFrame, MakesItsFirstAndLastControlsInTheDesignedOrder) {
     frmMain& window = fw::Instance<frmMain>();
-    EXPECT_EQ(namesOf(window, 0, 8), (QStringList{"cmdPrint2", "cmdReset", "GroupBox1", "GroupBox3",
-                                                  "txtTimer2", "ProgressBar1", "GroupBox4", "txtOption"}));
+    EXPECT_EQ(support::controlNames(window).mid(0, 8),
+              (QStringList{"cmdPrint2", "cmdReset", "GroupBox1", "GroupBox3", "txtTimer2", "ProgressBar1",
+                           "GroupBox4", "txtOption"}));
     const int last = window.ControlCount();
     EXPECT_EQ(
-        namesOf(window, last - 13, 13),
+        support::controlNames(window).mid(last - 13),
         (QStringList{"cmdReview", "txtTemp", "cmdReport2", "cmdResume3", "txtSkin", "cmdFindFast", "txtTeach",
                      "txtChapterLook", "txtK", "txtVideo", "txtQNUMLook", "txtLastScore", "txtCloneTell"}));
 }
@@ -74,7 +65,7 @@ TEST_F(frmMainFrame, MakesEveryControlInTheDesignedOrder) {
         "txtChapterLook", "txtK", "txtVideo", "txtQNUMLook", "txtLastScore", "txtCloneTell",
     };
     // clang-format on
-    EXPECT_EQ(namesOf(window, 0, window.ControlCount()), designed);
+    EXPECT_EQ(support::controlNames(window), designed);
 }
 
 // Qt draws a later sibling above an earlier one: the window's own controls must stand in the

@@ -4,25 +4,16 @@
 #include "study/MenuBar2.h"
 #include "study/frmMain.h"
 #include "support/BankWindowTest.h"
+#include "support/DesignCheck.h"
 
 namespace {
 
-struct ItemRow {
-    const char* menu;
-    const char* name;
-    const char* text;
-    const char* shortcut;
-};
-
-const char* const kMenus[][2] = {{"FileMenu", "&File"},
-                                 {"EditMenu", "&Edit"},
-                                 {"mnuOptions", "Options"},
-                                 {"mnuQuestions", "Questions"},
-                                 {"mnuHelp", "Help"}};
-
+// The bar as a user reads it: each menu, then its items.
 // clang-format off
-const ItemRow kItems[] = {
+const support::MenuRow kBar[] = {
+    {"", "FileMenu", "&File", ""},
     {"FileMenu", "FileExit", "Exit", ""},
+    {"", "EditMenu", "&Edit", ""},
     {"EditMenu", "EditUndo", "&Undo", "Cmd+Z"},
     {"EditMenu", "UntitledMenu1", "-", ""},
     {"EditMenu", "EditCut", "Cu&t", "Cmd+X"},
@@ -36,6 +27,7 @@ const ItemRow kItems[] = {
     {"EditMenu", "UntitledSeparator11", "-", ""},
     {"EditMenu", "RenumberDatabase", "Renumber Database", ""},
     {"EditMenu", "RenumberQuestions", "Renumber Question Numbers", ""},
+    {"", "mnuOptions", "Options", ""},
     {"mnuOptions", "mnuUserAnswerButton", "Use Answer Button", ""},
     {"mnuOptions", "mnuBipassAnswerButton", "Bypass Answer Button", ""},
     {"mnuOptions", "OptionsTurboAnswer", "Turbo-Answer", ""},
@@ -49,6 +41,7 @@ const ItemRow kItems[] = {
     {"mnuOptions", "OptionsStartStopwatch", "Start Stopwatch", ""},
     {"mnuOptions", "OptionsStopStopwatch", "Stop Stopwatch", ""},
     {"mnuOptions", "OptionsResetStopwatch", "Reset Stopwatch", ""},
+    {"", "mnuQuestions", "Questions", ""},
     {"mnuQuestions", "QuestionsLockQuestions", "Lock Questions", "Cmd+L"},
     {"mnuQuestions", "QuestionsUnlockQuestions", "Unlock Questions", "Cmd+U"},
     {"mnuQuestions", "UntitledSeparator", "-", ""},
@@ -76,6 +69,7 @@ const ItemRow kItems[] = {
     {"mnuQuestions", "QuestionsRamdomizeQuestions", "Ramdomize Questions", ""},
     {"mnuQuestions", "UntitledSeparator9", "-", ""},
     {"mnuQuestions", "ClearMarkers", "Clear Question Markers", ""},
+    {"", "mnuHelp", "Help", ""},
     {"mnuHelp", "HelpMarrowvaleWebsite", "Access Marrowvale Website", ""},
     {"mnuHelp", "HelpDownloadMarrowvaleUserGuide", "Download Marrowvale User Guide", ""},
     {"mnuHelp", "Help_Videos", "Access Instruction Videos", ""},
@@ -88,43 +82,21 @@ using MenuBar2Items = support::BankWindowTest;
 
 TEST_F(MenuBar2Items, FiveMenusWithTheirItemsInOrder) {
     const MenuBar2& bar = fw::SharedMenuBar<MenuBar2>();
-    ASSERT_EQ(bar.Count(), int(std::size(kMenus)));
-    int row = 0;
-    for (int m = 0; m < bar.Count(); ++m) {
-        const fw::MenuItem* menu = bar.Item(m);
-        SCOPED_TRACE(kMenus[m][0]);
-        EXPECT_EQ(menu->Name(), kMenus[m][0]);
-        EXPECT_EQ(menu->Text(), kMenus[m][1]);
-        EXPECT_EQ(menu->KeyboardShortcut(), "");
-        EXPECT_TRUE(menu->AutoEnable());
-        for (int i = 0; i < menu->Count(); ++i, ++row) {
-            ASSERT_LT(row, int(std::size(kItems))) << "an item the table does not know";
-            const ItemRow& expected = kItems[row];
-            const fw::MenuItem* item = menu->Item(i);
-            SCOPED_TRACE(expected.name);
-            EXPECT_EQ(QString(expected.menu), menu->Name());
-            EXPECT_EQ(item->Name(), expected.name);
-            EXPECT_EQ(item->Text(), expected.text);
-            EXPECT_EQ(item->IsSeparator(), QString(expected.text) == "-");
-            EXPECT_EQ(item->KeyboardShortcut(), expected.shortcut);
-            EXPECT_TRUE(item->AutoEnable());
-            EXPECT_EQ(item->Count(), 0) << "no submenus";
-        }
-    }
-    EXPECT_EQ(row, int(std::size(kItems)));
+    EXPECT_EQ(bar.Count(), 5);
+    support::expectMenuBar(bar, kBar);
 }
 
 TEST_F(MenuBar2Items, EveryStudyWindowShowsTheOneBar) {
     frmMain& first = fw::Instance<frmMain>();
     EXPECT_EQ(first.MenuBar(), &fw::SharedMenuBar<MenuBar2>());
-    for (const ItemRow& expected : kItems)
+    for (const support::MenuRow& expected : kBar)
         EXPECT_EQ(first.Item(expected.name), fw::SharedMenuBar<MenuBar2>().Item(QString(expected.name)))
             << expected.name;
 
     first.Close();
     fw::Instance<frmMain>();
     EXPECT_EQ(fw::Existing<frmMain>()->MenuBar(), &fw::SharedMenuBar<MenuBar2>());
-    EXPECT_EQ(fw::SharedMenuBar<MenuBar2>().Count(), int(std::size(kMenus))) << "built once";
+    EXPECT_EQ(fw::SharedMenuBar<MenuBar2>().Count(), 5) << "built once";
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <memory>
 #include <stdexcept>
 
+namespace support {
+
 namespace {
 
 [[noreturn]] void fail(const QString& what) {
@@ -156,3 +158,5 @@ QStringList Fixture::column(const QString& sql, const QVariantList& params) cons
 int Fixture::count(const QString& sql, const QVariantList& params) const {
     return select(sql, params).RecordCount();
 }
+
+} // namespace support

@@ -3,7 +3,7 @@
 // data/schema.sql with the shipped rows (one Settings1 row with the defaults, the first Recall
 // row with Count "Normal") and 1000 Mark rows. The test adds the rows that show its case:
 //
-//     Fixture fx;
+//     support::Fixture fx;
 //     fx.addChapter("Fire Behavior");
 //     fx.addQuestion({{"Chapter", "Fire Behavior"}, {"Answer", "C"}});
 //     fx.exec("UPDATE Settings1 SET state = ?", {"Turbo-Answer"});
@@ -15,11 +15,14 @@
 #pragma once
 
 #include "platform/Database.h"
+#include "support/PrintQt.h"
 
 #include <QMap>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
+
+namespace support {
 
 class Fixture {
 public:
@@ -64,3 +67,5 @@ private:
     QTemporaryDir root_;
     fw::Database db_;
 };
+
+} // namespace support

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-namespace fw {
+namespace support {
 
 QStringList GraphicsLog::texts() const {
     QStringList out;
@@ -162,4 +162,4 @@ void RecordingGraphics::NextPage() {
     ++log_->pages;
 }
 
-} // namespace fw
+} // namespace support

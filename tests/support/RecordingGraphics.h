@@ -23,7 +23,7 @@
 #include <memory>
 #include <vector>
 
-namespace fw {
+namespace support {
 
 struct DrawCall {
     enum Kind { Text, Line, Rect, FilledRect, Oval, FilledOval, Picture, PageBreak };
@@ -63,7 +63,7 @@ struct GraphicsLog {
     int pageCount() const { return pages; }
 };
 
-class RecordingGraphics : public Graphics {
+class RecordingGraphics : public fw::Graphics {
 public:
     explicit RecordingGraphics(int width = 612, int height = 792);
 
@@ -100,4 +100,4 @@ private:
     std::shared_ptr<GraphicsLog> log_ = std::make_shared<GraphicsLog>();
 };
 
-} // namespace fw
+} // namespace support

@@ -12,7 +12,7 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
-namespace fw {
+namespace support {
 
 TestSeam::TestSeam() {
     engine_.seam = this;
@@ -22,7 +22,8 @@ TestSeam::~TestSeam() = default;
 // ---- Message boxes
 
 int TestSeam::MsgBox(const QString& text, int buttons, const QString& title, const QString& detail) {
-    static const int firstButton[] = {MsgOK, MsgOK, MsgAbort, MsgYes, MsgYes, MsgRetry, MsgOK, MsgOK};
+    static const int firstButton[] = {fw::MsgOK,  fw::MsgOK,    fw::MsgAbort, fw::MsgYes,
+                                      fw::MsgYes, fw::MsgRetry, fw::MsgOK,    fw::MsgOK};
     int answer = firstButton[buttons & 7];
     if ((buttons & 7) != 0 && !msgBoxAnswers_.empty()) {
         const std::function<int()> person = std::move(msgBoxAnswers_.front());
@@ -42,7 +43,7 @@ QStringList TestSeam::messageTexts() const {
 
 // ---- Printing
 
-std::unique_ptr<Graphics> TestSeam::OpenPrinter() {
+std::unique_ptr<fw::Graphics> TestSeam::OpenPrinter() {
     ++printDialogs_;
     bool print = true;
     if (!printAnswers_.empty()) {
@@ -51,7 +52,7 @@ std::unique_ptr<Graphics> TestSeam::OpenPrinter() {
     }
     if (!print) return nullptr;
     PrintJob job;
-    std::unique_ptr<Graphics> page;
+    std::unique_ptr<fw::Graphics> page;
     if (printTarget_ == PrintTarget::Recording) {
         auto recording = std::make_unique<RecordingGraphics>();
         job.log = recording->log();
@@ -59,7 +60,7 @@ std::unique_ptr<Graphics> TestSeam::OpenPrinter() {
     } else {
         job.pdfPath =
             QDir(printFolder_.path()).filePath(QStringLiteral("print-%1.pdf").arg(printJobs_.size() + 1));
-        page = startPrinting(newPdfPrinter(job.pdfPath));
+        page = fw::startPrinting(fw::newPdfPrinter(job.pdfPath));
         if (!page) return nullptr;
     }
     printJobs_.push_back(job);
@@ -138,11 +139,11 @@ void TestSeam::StopMedia(QWidget* output) {
 ScopedTestSeam::ScopedTestSeam() {
     auto seam = std::make_unique<TestSeam>();
     seam_ = seam.get();
-    previous_ = setSeam(std::move(seam));
+    previous_ = fw::setSeam(std::move(seam));
 }
 
 ScopedTestSeam::~ScopedTestSeam() {
-    setSeam(std::move(previous_));
+    fw::setSeam(std::move(previous_));
 }
 
 // ---- Reading PDF files back
@@ -191,13 +192,13 @@ std::vector<PdfWord> pdfPageWords(const QString& path, int page) {
 }
 
 void RefuseUnscriptedMenusAndDialogs() {
-    ContextMenu::SetChooser([](const ContextMenu&) -> MenuItem* {
+    fw::ContextMenu::SetChooser([](const fw::ContextMenu&) -> fw::MenuItem* {
         ADD_FAILURE() << "a context menu was opened with no choice scripted";
         return nullptr;
     });
-    SpellCheckDialog::SetDriver([](SpellCheckDialog&) {
+    fw::SpellCheckDialog::SetDriver([](fw::SpellCheckDialog&) {
         ADD_FAILURE() << "the spell-check dialog was opened with no answers scripted";
     });
 }
 
-} // namespace fw
+} // namespace support

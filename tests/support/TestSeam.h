@@ -2,7 +2,7 @@
 // process. It records what the program showed, spoke, printed, played and opened, and answers
 // the dialogs from scripts the test fills in beforehand.
 //
-//   fw::ScopedTestSeam seam;                 // installed until the end of the scope
+//   support::ScopedTestSeam seam;            // installed until the end of the scope
 //   seam->answerMsgBox(fw::MsgNo);           // the next Yes/No box is answered No
 //   ... drive the program ...
 //   ASSERT_EQ(seam->messages().size(), 1u);  // what was shown
@@ -15,6 +15,7 @@
 
 #include "platform/Seam.h"
 #include "platform/SpeechQueue.h"
+#include "support/PrintQt.h"
 #include "support/RecordingGraphics.h"
 
 #include <QColor>
@@ -29,9 +30,9 @@
 #include <optional>
 #include <vector>
 
-namespace fw {
+namespace support {
 
-class TestSeam : public Seam {
+class TestSeam : public fw::Seam {
 public:
     TestSeam();
     ~TestSeam() override;
@@ -42,7 +43,7 @@ public:
         int buttons = 0;
         QString title;
         QString detail;
-        int answer = MsgOK; // what MsgBox returned
+        int answer = fw::MsgOK; // what MsgBox returned
     };
     // Queues the answer to the next message box that offers a choice (buttons & 7 != 0).
     void answerMsgBox(int answer) {
@@ -128,13 +129,13 @@ public:
 
     // ---- Fonts, cursor, Quit
     void setFonts(const QStringList& fonts) { fonts_ = fonts; }
-    const std::vector<Cursor>& cursors() const { return cursors_; } // every SetCursor
+    const std::vector<fw::Cursor>& cursors() const { return cursors_; } // every SetCursor
     int quitCalls() const { return quitCalls_; }
 
     // The seam's interface.
     int MsgBox(const QString& text, int buttons = 0, const QString& title = {},
                const QString& detail = {}) override;
-    std::unique_ptr<Graphics> OpenPrinter() override;
+    std::unique_ptr<fw::Graphics> OpenPrinter() override;
     QString GetOpenFile(const QString& filter) override;
     bool SelectColor(QColor& color, const QString& prompt) override;
     void ShowURL(const QString& url) override;
@@ -145,11 +146,11 @@ public:
     QString LongDate() override { return longDate_; }
     QString LongTime() override { return longTime_; }
     QStringList Fonts() override { return fonts_; }
-    void SetCursor(Cursor cursor) override { cursors_.push_back(cursor); }
+    void SetCursor(fw::Cursor cursor) override { cursors_.push_back(cursor); }
     void Quit() override { ++quitCalls_; }
 
 private:
-    struct RecordingEngine : SpeechEngine {
+    struct RecordingEngine : fw::SpeechEngine {
         TestSeam* seam = nullptr;
         int stops = 0;
         void say(const QString& text) override;
@@ -172,7 +173,7 @@ private:
     QStringList urls_;
 
     RecordingEngine engine_;
-    SpeechQueue queue_{engine_};
+    fw::SpeechQueue queue_{engine_};
     std::vector<SpeakCall> speakCalls_;
     QStringList heard_;
 
@@ -186,7 +187,7 @@ private:
     QString longTime_ = QStringLiteral("9:30:00 AM");
     QStringList fonts_ = {QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans Mono"),
                           QStringLiteral("DejaVu Serif")};
-    std::vector<Cursor> cursors_;
+    std::vector<fw::Cursor> cursors_;
     int quitCalls_ = 0;
 };
 
@@ -204,7 +205,7 @@ public:
 
 private:
     TestSeam* seam_;
-    std::unique_ptr<Seam> previous_;
+    std::unique_ptr<fw::Seam> previous_;
 };
 
 // Reading printed PDF files back: page count (pdfinfo) and one page's text (pdftotext -layout;
@@ -225,4 +226,4 @@ std::vector<PdfWord> pdfPageWords(const QString& path, int page);
 // back when it is done.
 void RefuseUnscriptedMenusAndDialogs();
 
-} // namespace fw
+} // namespace support

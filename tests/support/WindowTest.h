@@ -1,6 +1,6 @@
 // The fixture of a test that makes windows: its own temporary Documents and application
-// folders, a fresh scripted seam (seam->... reads what was shown, spoken, played), and no window
-// left over from it when it ends (every window is closed and deleted).
+// folders, a fresh scripted seam (seam->... reads what was shown, spoken, played), an empty
+// journal, and no window left over from it when it ends (every window is closed and deleted).
 #pragma once
 
 #include "platform/Folders.h"
@@ -9,12 +9,17 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace support {
+
+// What the handlers of a test's own windows did, in order; emptied before every window test.
+inline std::vector<QString> journal;
 
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        journal.clear();
         ASSERT_TRUE(documents_.isValid() && application_.isValid());
         fw::Folders::SetDocuments(documents_.path());
         fw::Folders::SetApplicationFolder(application_.path());
@@ -26,7 +31,7 @@ protected:
     }
     QString applicationFolder() const { return application_.path(); }
 
-    fw::ScopedTestSeam seam;
+    ScopedTestSeam seam;
 
 private:
     QTemporaryDir documents_, application_;

@@ -22,8 +22,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    fw::setSeam(std::make_unique<fw::TestSeam>());
-    fw::RefuseUnscriptedMenusAndDialogs();
+    fw::setSeam(std::make_unique<support::TestSeam>());
+    support::RefuseUnscriptedMenusAndDialogs();
     const int result = RUN_ALL_TESTS();
     fw::setSeam(nullptr); // the seam goes before the application does
     return result;
