@@ -1,10 +1,10 @@
 // Chapter selection and the launchers that hand a chapter or a command to the study window, the
 // terminology library and Exit.
 #include "app/NotAvailable.h"
+#include "bank/BankConnection.h"
 #include "contents/frmContents.h"
 #include "platform/Seam.h"
 #include "platform/Text.h"
-#include "bank/BankConnection.h"
 #include "study/frmMain.h"
 
 // Makes the clicked chapter the key and refreshes statistics and best score. A change that leaves

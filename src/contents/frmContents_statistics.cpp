@@ -7,10 +7,10 @@
 // cannot be read shows why in place of the figures, never a failed count as 0.
 #include "contents/frmContents.h"
 
+#include "bank/BankConnection.h"
 #include "platform/Controls.h"
 #include "platform/Listbox.h"
 #include "platform/Text.h"
-#include "bank/BankConnection.h"
 
 namespace {
 

@@ -110,7 +110,8 @@ QString eventsOf(const fw::Control* control) {
     if (control->KeyUp) events << "KeyUp";
     if (control->LostFocus) events << "LostFocus";
     if (spell && spell->MagicSpellerTA_KeyDown) events << "MagicSpellerTA_KeyDown";
-    if (spell && spell->MagicSpeller_ConstructContextualMenu) events << "MagicSpeller_ConstructContextualMenu";
+    if (spell && spell->MagicSpeller_ConstructContextualMenu)
+        events << "MagicSpeller_ConstructContextualMenu";
     if (control->MouseDown) events << "MouseDown";
     if (control->MouseEnter) events << "MouseEnter";
     if (control->Open) events << "Open";
