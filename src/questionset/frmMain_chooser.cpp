@@ -9,7 +9,7 @@
 // the left again and counts from 0.
 void frmMain::cmdLoadList_Action() {
     List11->DeleteAllRows();
-    fw::RecordSet chapters = QR5D.SQLSelect(fw::sql::ChapterList);
+    fw::RecordSet chapters = QR5D.SQLSelect(bank::sql::ChapterList);
     while (!chapters.AtEOF()) {
         List11->AddRow(chapters.Field("Chapter").StringValue());
         chapters.MoveNext();
