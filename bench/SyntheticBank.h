@@ -9,13 +9,13 @@
 #include <cstdlib>
 
 inline void buildSyntheticBank(const QString& out, int questions, int chapters) {
-    fw::BankOptions options;
+    bank::BankOptions options;
     options.out = out;
     options.dataDir = QStringLiteral(VELTRANE_SOURCE_DIR "/data");
-    options.content = fw::BankOptions::Content::Synthetic;
+    options.content = bank::BankOptions::Content::Synthetic;
     options.questions = questions;
     options.chapters = chapters;
-    const fw::BankResult result = fw::buildBank(options);
+    const bank::BankResult result = bank::buildBank(options);
     if (!result.ok) {
         std::fprintf(stderr, "cannot build the bank: %s\n", qPrintable(result.error));
         std::exit(1);

@@ -61,7 +61,7 @@ template <typename Read> void rawWalk(benchmark::State& state, Read read) {
                     nullptr);
     for (auto _ : state) {
         sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, fw::sql::WholeBank, -1, &stmt, nullptr);
+        sqlite3_prepare_v2(db, bank::sql::WholeBank, -1, &stmt, nullptr);
         const int width = sqlite3_column_count(stmt);
         while (sqlite3_step(stmt) == SQLITE_ROW)
             for (int i = 0; i < width; ++i)
@@ -102,7 +102,7 @@ void RecordSetSelectAndWalk(benchmark::State& state) {
     for (auto _ : state) {
         const bool measured = resetPeak();
         const long before = statusKb("VmRSS");
-        fw::RecordSet rs = db.SQLSelect(fw::sql::WholeBank);
+        fw::RecordSet rs = db.SQLSelect(bank::sql::WholeBank);
         rows = rs.RecordCount();
         for (; !rs.AtEOF(); rs.MoveNext())
             for (const char* column : wholeBankColumns) {
@@ -123,7 +123,7 @@ void RecordSetSelectOnly(benchmark::State& state) {
     db.SetDatabaseFile(bankPath());
     db.Connect();
     for (auto _ : state) {
-        fw::RecordSet rs = db.SQLSelect(fw::sql::WholeBank);
+        fw::RecordSet rs = db.SQLSelect(bank::sql::WholeBank);
         benchmark::DoNotOptimize(rs.RecordCount());
     }
 }

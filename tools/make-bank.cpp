@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments();
     args.removeFirst();
-    fw::BankOptions options;
+    bank::BankOptions options;
     options.dataDir = defaultDataDir();
     bool synthetic = false, chaptersGiven = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -60,9 +60,9 @@ int main(int argc, char** argv) {
     }
     if (options.out.isEmpty()) return usage("--out FILE is required");
     if (chaptersGiven && !synthetic) return usage("--chapters goes with --questions");
-    if (synthetic) options.content = fw::BankOptions::Content::Synthetic;
+    if (synthetic) options.content = bank::BankOptions::Content::Synthetic;
 
-    const fw::BankResult result = fw::buildBank(options);
+    const bank::BankResult result = bank::buildBank(options);
     if (!result.ok) {
         std::fprintf(stderr, "make-bank: %s\n", qPrintable(result.error));
         return 1;

@@ -1,21 +1,31 @@
 // Judging a choice on the question card: the four choice buttons, the letters beside them, the
 // picture radios that are never shown, the two Answer buttons and the clean-up after Next.
+#include "app/NotAvailable.h"
 #include "study/frmMain.h"
 
 // Not built yet: judges choice A, writes its memories and pushes Answer unless "Use Answer Button".
-void frmMain::optA_Action() {}
+void frmMain::optA_Action() {
+    notAvailableYet();
+}
 
 // Not built yet: judges choice B as optA_Action judges A.
-void frmMain::optB_Action() {}
+void frmMain::optB_Action() {
+    notAvailableYet();
+}
 
 // Not built yet: judges choice C as optA_Action judges A.
-void frmMain::optC_Action() {}
+void frmMain::optC_Action() {
+    notAvailableYet();
+}
 
 // Not built yet: judges choice D as optA_Action judges A.
-void frmMain::optD_Action() {}
+void frmMain::optD_Action() {
+    notAvailableYet();
+}
 
 // Not built yet: marks radA on and the other picture radios off, then turns optA on.
 bool frmMain::lblA_MouseDown(int, int) {
+    notAvailableYet();
     return false;
 }
 
@@ -55,10 +65,14 @@ bool frmMain::radA_MouseDown(int, int) {
 }
 
 // Not built yet: reveals, counts and scores the answer as the answer mode says.
-void frmMain::cmdAnswer2_Action() {}
+void frmMain::cmdAnswer2_Action() {
+    notAvailableYet();
+}
 
 // Not built yet: saves the question on the card, then judges and counts the selected choice.
-void frmMain::cmdAnswer_Action() {}
+void frmMain::cmdAnswer_Action() {
+    notAvailableYet();
+}
 
 // Not built yet: turns on the choice button whose picture radio shows radOn.
 void frmMain::Timer3_Action() {}

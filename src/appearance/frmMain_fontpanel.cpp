@@ -21,14 +21,19 @@ bool frmMain::txtFontSize_KeyDown(const QString&) {
 
 // Not built yet: a click on the colour swatch pushes cmdColor.
 bool frmMain::recTextColor_MouseDown(int, int) {
+    notAvailableYet();
     return false;
 }
 
 // Not built yet: applies and stores the typeface, size and colour of the six texts, hides the panel.
-void frmMain::cmdOk_Action() {}
+void frmMain::cmdOk_Action() {
+    notAvailableYet();
+}
 
 // Not built yet: stores the system typeface, size 0 and black, then pushes Ok.
-void frmMain::cmdDefaults_Action() {}
+void frmMain::cmdDefaults_Action() {
+    notAvailableYet();
+}
 
 // Not built yet: asks for the text colour with the colour picker and stores it.
 void frmMain::cmdColor_Action() {}

@@ -1,18 +1,25 @@
 // The authoring panel's handlers: choosing the target chapter, copying the question on the card
 // into it, and the panel's Cancel and Update Database.
+#include "app/NotAvailable.h"
 #include "study/frmMain.h"
 
 // Not built yet: makes the clicked chapter the target with its count, shows "Ready", enables Add.
 void frmMain::List1_Change() {}
 
 // Not built yet: inserts a copy of the question on the card into the target chapter.
-void frmMain::cmdAdd_Action() {}
+void frmMain::cmdAdd_Action() {
+    notAvailableYet();
+}
 
 // Not built yet: hides the authoring panel.
-void frmMain::cmdCancel_Action() {}
+void frmMain::cmdCancel_Action() {
+    notAvailableYet();
+}
 
 // Not built yet: saves the question on the card as Update does, then pushes Last.
-void frmMain::cmdUpdateDatabase_Action() {}
+void frmMain::cmdUpdateDatabase_Action() {
+    notAvailableYet();
+}
 
 // Not built yet: puts "Ready" on green back into the status field after a copy.
 void frmMain::Timer2_Action() {}

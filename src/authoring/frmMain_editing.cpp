@@ -9,10 +9,14 @@ bool frmMain::lblState_MouseDown(int, int) {
 }
 
 // Not built yet: shows or hides the panel that copies the question into another chapter.
-void frmMain::cmdTransfer_Action() {}
+void frmMain::cmdTransfer_Action() {
+    notAvailableYet();
+}
 
 // Not built yet: copies the notes into the teaching text and stores the question.
-void frmMain::cmdCopy_Action() {}
+void frmMain::cmdCopy_Action() {
+    notAvailableYet();
+}
 
 // Not built yet: makes the question fields writable and shows the editing buttons.
 bool frmMain::QuestionsUnlockQuestions_Action() {

@@ -10,7 +10,7 @@
 #include <random>
 #include <sqlite3.h>
 
-namespace fw {
+namespace bank {
 
 namespace {
 
@@ -252,4 +252,4 @@ BankResult buildBank(const BankOptions& options) {
     return result;
 }
 
-} // namespace fw
+} // namespace bank

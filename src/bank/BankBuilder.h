@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace fw {
+namespace bank {
 
 struct BankOptions {
     enum class Content {
@@ -35,4 +35,4 @@ int markRowsFor(int questions);
 // only when everything succeeded: a failed build leaves nothing behind.
 BankResult buildBank(const BankOptions& options);
 
-} // namespace fw
+} // namespace bank

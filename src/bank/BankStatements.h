@@ -2,7 +2,7 @@
 // it; a window's own statements live beside its handlers. Values are bound parameters (`?`).
 #pragma once
 
-namespace fw::sql {
+namespace bank::sql {
 
 // The whole bank, every column named, in table order.
 inline constexpr const char* WholeBank = "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, "
@@ -37,4 +37,4 @@ inline constexpr const char* RecallRows = "select * from Recall";
 inline constexpr const char* TermList = "select ID, terms, def, chapter from Terms";
 inline constexpr const char* VocabList = "select ID, Terms, Def, Extra from Vocab";
 
-} // namespace fw::sql
+} // namespace bank::sql

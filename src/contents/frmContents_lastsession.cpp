@@ -8,7 +8,7 @@
 
 // Loads the last session into its fields and the panel, and makes its chapter the chapter key.
 void frmContents::GetScore() {
-    fw::RecordSet settings = QR5D.SQLSelect(fw::sql::Settings);
+    fw::RecordSet settings = QR5D.SQLSelect(bank::sql::Settings);
     txtCorrect->SetText(settings.Field("Correct").StringValue());
     txtIncorrect->SetText(settings.Field("Incorrect").StringValue());
     txtScore->SetText(settings.Field("Score").StringValue());

@@ -1,6 +1,6 @@
 // The contents window's menu commands: quitting, the About window, the maker's help pages and the
 // database-replacement item, which does nothing. The window-mode items are in
-// frmContents_windowmode.cpp. Every handler returns False, as the window has always done.
+// frmContents_windowmode.cpp. Every handler returns False, except File > Quit's (see there).
 #include "contents/frmContents.h"
 
 #include "app/frmAbout.h"
@@ -39,10 +39,11 @@ bool frmContents::Help_User_Guide_Action() {
     return false;
 }
 
-// Quits at once, without a question: every change of data is stored where it is made.
+// Quits at once, without a question: every change of data is stored where it is made. Returns
+// True because it has quit: False would let the framework's Quit item quit a second time.
 bool frmContents::FileQuit_Action() {
     fw::seam().Quit();
-    return false;
+    return true;
 }
 
 bool frmContents::FileEnd_Action() {

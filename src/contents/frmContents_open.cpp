@@ -29,7 +29,7 @@ void frmContents::Event_Open() {
 
 // The chapters in the order the table gives them, duplicates kept, none selected.
 void frmContents::addChapterRows() {
-    rs = QR5D.SQLSelect(fw::sql::ChapterList);
+    rs = QR5D.SQLSelect(bank::sql::ChapterList);
     while (!rs.AtEOF()) {
         List1->AddRow(rs.Field("Chapter").StringValue());
         rs.MoveNext();

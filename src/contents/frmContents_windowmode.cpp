@@ -11,7 +11,7 @@
 // At open: the stored mode into txtDetect and the title, and the item that would change nothing
 // disabled. A text other than "Max" and "Normal" (or no Recall row at all) leaves both enabled.
 void frmContents::takeStoredWindowMode() {
-    fw::RecordSet recall = QR5D.SQLSelect(fw::sql::RecallRows);
+    fw::RecordSet recall = QR5D.SQLSelect(bank::sql::RecallRows);
     txtDetect->SetText(recall.Field("Count").StringValue());
     SetTitle(Title() + " - " + txtDetect->Text());
     if (fw::textEquals(txtDetect->Text(), "Max"))
@@ -43,7 +43,7 @@ bool frmContents::mnuNormal_Action() {
 // Stores the mode in the first Recall row and takes it for this run. When it cannot be stored
 // (no Recall row, a failed write) the run keeps the choice and the user is told it will not last.
 void frmContents::setWindowMode(const QString& mode) {
-    fw::RecordSet recall = QR5D.SQLSelect(fw::sql::RecallRows);
+    fw::RecordSet recall = QR5D.SQLSelect(bank::sql::RecallRows);
     bool stored = recall.Edit();
     if (stored) {
         recall.Field("Count").SetStringValue(mode);

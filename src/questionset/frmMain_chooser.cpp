@@ -1,5 +1,6 @@
 // The random-test chooser's handlers: filling the list of available chapters, moving chapters
 // between the two lists by double-click with their count, and the spoken help.
+#include "app/NotAvailable.h"
 #include "bank/BankStatements.h"
 #include "platform/Text.h"
 #include "study/frmMain.h"
@@ -8,7 +9,7 @@
 // the left again and counts from 0.
 void frmMain::cmdLoadList_Action() {
     List11->DeleteAllRows();
-    fw::RecordSet chapters = QR5D.SQLSelect(fw::sql::ChapterList);
+    fw::RecordSet chapters = QR5D.SQLSelect(bank::sql::ChapterList);
     while (!chapters.AtEOF()) {
         List11->AddRow(chapters.Field("Chapter").StringValue());
         chapters.MoveNext();
@@ -18,13 +19,19 @@ void frmMain::cmdLoadList_Action() {
 }
 
 // Not built yet: hides the chooser and shows the card with its four choices again.
-void frmMain::cmdCancel1_Action() {}
+void frmMain::cmdCancel1_Action() {
+    notAvailableYet();
+}
 
 // Not built yet: empties both lists and fills the list of available chapters afresh, counting 0.
-void frmMain::cmdClear_Action() {}
+void frmMain::cmdClear_Action() {
+    notAvailableYet();
+}
 
 // Not built yet: draws the number of questions in txtNum at random from the included chapters.
-void frmMain::cmdCreate_Action() {}
+void frmMain::cmdCreate_Action() {
+    notAvailableYet();
+}
 
 // Not built yet: Return in the number of questions pushes Create Test.
 bool frmMain::txtNum_KeyDown(const QString&) {

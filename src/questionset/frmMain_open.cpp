@@ -19,8 +19,7 @@ void frmMain::Event_Open() {
     openQuestionSet();
 }
 
-// Not built yet: lists the chapters in cmb1, selects txtK's question set and shows its first question, sets
-// up the answer mode.
+// Not built yet: lists the chapters in cmb1, selects txtK's set, shows its first question, sets answer mode.
 void frmMain::openQuestionSet() {}
 
 // Not built yet: asks to add questions to the empty chapter; No returns to the contents window.

@@ -46,7 +46,7 @@ void expectShippedRows(fw::Database& db) {
     // Mark rows 1..n in table order, one for every question and never fewer than 1000.
     const int questions = count(db, "select count(*) as n from Questions");
     const int marks = count(db, "select count(*) as n from Mark");
-    EXPECT_EQ(marks, fw::markRowsFor(questions));
+    EXPECT_EQ(marks, bank::markRowsFor(questions));
     EXPECT_GE(marks, questions);
     EXPECT_EQ(count(db, "select max(ID) as n from Mark"), marks);
     EXPECT_EQ(count(db, "select min(ID) as n from Mark"), 1);

@@ -35,16 +35,16 @@ TEST_F(DatabaseStatements, SharedSelectsRunUnchanged) {
         const char* value;
     };
     const Case cases[] = {
-        {fw::sql::WholeBank, 2, "D_Strip1", ""},
-        {fw::sql::AllQuestions, 2, "Question", "Question 1"},
-        {fw::sql::Settings, 1, "state", "Use Answer Button"},
-        {fw::sql::ChapterList, 2, "Line", "85"},
-        {fw::sql::MarkRows, 1000, "XX", "X"},
-        {fw::sql::SavedSessions, 1, "BookMark", "1"},
-        {fw::sql::SavedSessionsWithMarkLast, 1, "MarkLast", "2"},
-        {fw::sql::RecallRows, 1, "Count", "Normal"},
-        {fw::sql::TermList, 1, "Terms", "Flashover"},
-        {fw::sql::VocabList, 1, "def", "Explosive burning"},
+        {bank::sql::WholeBank, 2, "D_Strip1", ""},
+        {bank::sql::AllQuestions, 2, "Question", "Question 1"},
+        {bank::sql::Settings, 1, "state", "Use Answer Button"},
+        {bank::sql::ChapterList, 2, "Line", "85"},
+        {bank::sql::MarkRows, 1000, "XX", "X"},
+        {bank::sql::SavedSessions, 1, "BookMark", "1"},
+        {bank::sql::SavedSessionsWithMarkLast, 1, "MarkLast", "2"},
+        {bank::sql::RecallRows, 1, "Count", "Normal"},
+        {bank::sql::TermList, 1, "Terms", "Flashover"},
+        {bank::sql::VocabList, 1, "def", "Explosive burning"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
@@ -53,13 +53,13 @@ TEST_F(DatabaseStatements, SharedSelectsRunUnchanged) {
         EXPECT_EQ(rs.RecordCount(), c.rows);
         EXPECT_EQ(rs.Field(c.column).StringValue(), c.value);
     }
-    EXPECT_EQ(db.SQLSelect(fw::sql::SavedSessions).Field("Score").StringValue(), "50");
-    EXPECT_EQ(db.SQLSelect(fw::sql::Settings).FieldCount(), 18);
-    EXPECT_EQ(db.SQLSelect(fw::sql::WholeBank).FieldCount(), 24);
+    EXPECT_EQ(db.SQLSelect(bank::sql::SavedSessions).Field("Score").StringValue(), "50");
+    EXPECT_EQ(db.SQLSelect(bank::sql::Settings).FieldCount(), 18);
+    EXPECT_EQ(db.SQLSelect(bank::sql::WholeBank).FieldCount(), 24);
 }
 
 TEST_F(DatabaseStatements, WholeBankWithTrailingBlankAndRandomOrder) {
-    const QString base = fw::sql::WholeBank;
+    const QString base = bank::sql::WholeBank;
     for (const QString& sql : {base + " ", base + " order by random() "}) {
         fw::RecordSet rs = db.SQLSelect(sql);
         ASSERT_EQ(rs.RecordCount(), 2) << sql.toStdString();

@@ -26,8 +26,8 @@ TEST_F(frmContentsExit, EachExitQuitsAtOnce) {
         SCOPED_TRACE(exit.name);
         const int quits = seam->quitCalls();
         exit.take(w);
-        // File > Quit's handler returns False, so the framework's quit item asks once more.
-        EXPECT_GT(seam->quitCalls(), quits);
+        // Once only: the framework's Quit item must not quit again after the handler has quit.
+        EXPECT_EQ(seam->quitCalls(), quits + 1);
     }
     EXPECT_TRUE(seam->messages().empty());
     EXPECT_TRUE(w.Visible()); // Quit ends the event loop; the window stays until then

@@ -20,7 +20,7 @@ protected:
     // Every column of every question row, as a new connection reads it.
     QStringList fileRows() {
         QStringList rows;
-        for (fw::RecordSet rs = fx.select(fw::sql::AllQuestions); !rs.AtEOF(); rs.MoveNext()) {
+        for (fw::RecordSet rs = fx.select(bank::sql::AllQuestions); !rs.AtEOF(); rs.MoveNext()) {
             QStringList fields;
             for (int i = 1; i <= rs.FieldCount(); ++i)
                 fields << rs.IdxField(i).StringValue();
@@ -33,8 +33,8 @@ protected:
 };
 
 TEST_F(DatabaseEdit, UpdateWritesOnlyTheAssignedColumnsOfTheCurrentRow) {
-    fw::RecordSet rs = db.SQLSelect(fw::sql::ChapterQuestions, {"fire"});
-    fw::RecordSet readBefore = fx.select(fw::sql::AllQuestions);
+    fw::RecordSet rs = db.SQLSelect(bank::sql::ChapterQuestions, {"fire"});
+    fw::RecordSet readBefore = fx.select(bank::sql::AllQuestions);
     const QStringList before = fileRows();
     // Another window changes a column of the same row after this set was read: the Update must
     // not write it back.
@@ -62,11 +62,11 @@ TEST_F(DatabaseEdit, UpdateWritesOnlyTheAssignedColumnsOfTheCurrentRow) {
     EXPECT_EQ(rs.Field("X").StringValue(), "X"); // this set shows its own change
     readBefore.MoveNext();
     EXPECT_EQ(readBefore.Field("X").StringValue(), ""); // a set read before keeps what it read
-    EXPECT_EQ(fx.select(fw::sql::ChapterQuestions, {"FIRE"}).RecordCount(), 3);
+    EXPECT_EQ(fx.select(bank::sql::ChapterQuestions, {"FIRE"}).RecordCount(), 3);
 }
 
 TEST_F(DatabaseEdit, FieldNamesIgnoreLetterCase) {
-    fw::RecordSet rs = db.SQLSelect(fw::sql::WholeBank);
+    fw::RecordSet rs = db.SQLSelect(bank::sql::WholeBank);
     const QString name = QStringLiteral("remember");
     for (const QString& spelling : {QString("Remember"), QString("REMEMBER"), QString("reMEMber"), name})
         EXPECT_EQ(rs.Field(spelling).StringValue(), "R") << spelling.toStdString();
@@ -76,7 +76,7 @@ TEST_F(DatabaseEdit, FieldNamesIgnoreLetterCase) {
 }
 
 TEST_F(DatabaseEdit, DeleteThenMoveNextWalksTheWholeSet) {
-    fw::RecordSet rs = db.SQLSelect(fw::sql::ChapterQuestions, {"Fire"});
+    fw::RecordSet rs = db.SQLSelect(bank::sql::ChapterQuestions, {"Fire"});
     ASSERT_TRUE(rs.DeleteRecord());
     EXPECT_FALSE(rs.AtEOF());
     EXPECT_EQ(rs.Field("Question").StringValue(), ""); // the deleted row is no current row
@@ -94,7 +94,7 @@ TEST_F(DatabaseEdit, DeleteThenMoveNextWalksTheWholeSet) {
 }
 
 TEST_F(DatabaseEdit, MovingAwayAbandonsAnEditNotWritten) {
-    fw::RecordSet rs = db.SQLSelect(fw::sql::WholeBank);
+    fw::RecordSet rs = db.SQLSelect(bank::sql::WholeBank);
     ASSERT_TRUE(rs.Edit());
     rs.Field("X").SetStringValue("X");
     rs.MoveNext();
@@ -147,7 +147,7 @@ TEST_F(DatabaseEdit, AWriteThatCannotBeDoneFailsAndWritesNothing) {
 }
 
 TEST_F(DatabaseEdit, UpdateOfARowDeletedMeanwhileFails) {
-    fw::RecordSet rs = db.SQLSelect(fw::sql::WholeBank);
+    fw::RecordSet rs = db.SQLSelect(bank::sql::WholeBank);
     fx.exec("DELETE FROM Questions WHERE ID = 1");
     rs.Field("X").SetStringValue("X");
     EXPECT_FALSE(rs.Update());

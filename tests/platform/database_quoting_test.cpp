@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(DatabaseQuoting, ChapterSelectFindsTheNameInAnyLetterCase) {
-    fw::RecordSet rs = db.SQLSelect(fw::sql::ChapterQuestions, {obrien.toUpper()});
+    fw::RecordSet rs = db.SQLSelect(bank::sql::ChapterQuestions, {obrien.toUpper()});
     ASSERT_FALSE(rs.IsNull()) << db.ErrorMessage().toStdString();
     ASSERT_EQ(rs.RecordCount(), 2);
     EXPECT_EQ(rs.Field("Question").StringValue(), "First?");
@@ -39,7 +39,7 @@ TEST_F(DatabaseQuoting, ChapterSelectFindsTheNameInAnyLetterCase) {
 TEST_F(DatabaseQuoting, RenameThroughAStatementAndThroughARecordSet) {
     ASSERT_TRUE(db.SQLExecute("UPDATE Questions SET Chapter = ? WHERE UPPER(Chapter) = UPPER(?)",
                               {QStringLiteral("Ladders 'n' \"Hose\""), obrien}));
-    EXPECT_EQ(fx.count(fw::sql::ChapterQuestions, {"LADDERS 'N' \"HOSE\""}), 2);
+    EXPECT_EQ(fx.count(bank::sql::ChapterQuestions, {"LADDERS 'N' \"HOSE\""}), 2);
 
     fw::RecordSet chapters = db.SQLSelect("SELECT * FROM Chapters WHERE UPPER(Chapter) = UPPER(?)", {obrien});
     ASSERT_TRUE(chapters.Edit());
@@ -49,7 +49,7 @@ TEST_F(DatabaseQuoting, RenameThroughAStatementAndThroughARecordSet) {
 }
 
 TEST_F(DatabaseQuoting, DeleteWalkRemovesOnlyThatChapter) {
-    fw::RecordSet rs = db.SQLSelect(fw::sql::ChapterQuestions, {obrien});
+    fw::RecordSet rs = db.SQLSelect(bank::sql::ChapterQuestions, {obrien});
     while (!rs.AtEOF()) {
         ASSERT_TRUE(rs.DeleteRecord()) << db.ErrorMessage().toStdString();
         ASSERT_TRUE(db.Commit());

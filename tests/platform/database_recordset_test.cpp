@@ -52,13 +52,13 @@ TEST(DatabaseRecordSet, NullReadsAsEmptyAndMatchesNoMarker) {
     support::Fixture fx;
     fx.addQuestion({{"Chapter", "Fire"}}); // X, Elephant, Memo ... left NULL
     fw::Database db = fx.connect();
-    fw::RecordSet rs = db.SQLSelect(fw::sql::WholeBank);
+    fw::RecordSet rs = db.SQLSelect(bank::sql::WholeBank);
     EXPECT_EQ(rs.Field("Memo").StringValue(), "");
     EXPECT_EQ(rs.Field("Memo").Value(), QVariant(QString()));
     EXPECT_EQ(rs.Field("Memo").Value().toString(), "");
     EXPECT_EQ(db.SQLSelect("SELECT * FROM Questions WHERE UPPER(X) = 'X'").RecordCount(), 0);
     // A select that matches nothing is a set, not a failure: at its end at once.
-    fw::RecordSet none = db.SQLSelect(fw::sql::ChapterQuestions, {"Hose"});
+    fw::RecordSet none = db.SQLSelect(bank::sql::ChapterQuestions, {"Hose"});
     EXPECT_FALSE(none.IsNull());
     EXPECT_FALSE(db.Error());
     EXPECT_TRUE(none.AtEOF());
@@ -138,14 +138,14 @@ TEST(DatabaseRecordSet, ColoursRoundTripThroughTheCodec) {
                               QColor(1, 2, 254)};
     for (const QColor& colour : colours) {
         SCOPED_TRACE(colour.name().toStdString());
-        fw::RecordSet rs = db.SQLSelect(fw::sql::Settings);
+        fw::RecordSet rs = db.SQLSelect(bank::sql::Settings);
         rs.Edit();
         rs.Field("backcolor").SetColorValue(colour);
         rs.Field("fontColor").SetValue(colour); // a QColor given as a value takes the same codec
         ASSERT_TRUE(rs.Update()) << db.ErrorMessage().toStdString();
         EXPECT_EQ(rs.Field("backcolor").ColorValue(), colour);
 
-        fw::RecordSet again = fx.select(fw::sql::Settings);
+        fw::RecordSet again = fx.select(bank::sql::Settings);
         EXPECT_EQ(again.Field("backcolor").ColorValue(), colour);
         EXPECT_EQ(again.Field("FONTCOLOR").ColorValue(), colour);
         EXPECT_EQ(fx.value("select typeof(backcolor) from Settings1"), "integer");
@@ -160,7 +160,7 @@ TEST(DatabaseRecordSet, ColoursRoundTripThroughTheCodec) {
 TEST(DatabaseRecordSet, SettingsFontColumnsReadAsTextThroughValue) {
     support::Fixture fx;
     fw::Database db = fx.connect();
-    fw::RecordSet rs = db.SQLSelect(fw::sql::Settings);
+    fw::RecordSet rs = db.SQLSelect(bank::sql::Settings);
     EXPECT_EQ(rs.Field("fontmain").Value(), QVariant(QString("System")));
     EXPECT_EQ(rs.Field("fontbold").Value().toString(), "0");
     EXPECT_EQ(rs.Field("fontItal").StringValue(), "10");

@@ -22,7 +22,7 @@ protected:
     // after the second row; the body ignores every result, as handlers do.
     bool renumber(const std::function<void()>& between) {
         return db.Transaction([&] {
-            fw::RecordSet rs = db.SQLSelect(fw::sql::ChapterQuestions, {"Fire"});
+            fw::RecordSet rs = db.SQLSelect(bank::sql::ChapterQuestions, {"Fire"});
             for (int k = 1; !rs.AtEOF(); ++k, rs.MoveNext()) {
                 rs.Edit();
                 rs.Field("QNUM").SetStringValue(QString::number(k));
@@ -106,7 +106,7 @@ TEST_F(DatabaseTransaction, BodyThatReturnsFalseOrThrowsChangesNothing) {
 
 TEST_F(DatabaseTransaction, DeletesAreTakenBackToo) {
     EXPECT_FALSE(db.Transaction([&] {
-        fw::RecordSet rs = db.SQLSelect(fw::sql::ChapterQuestions, {"Fire"});
+        fw::RecordSet rs = db.SQLSelect(bank::sql::ChapterQuestions, {"Fire"});
         held = rs;
         while (!rs.AtEOF()) {
             rs.DeleteRecord();

@@ -12,20 +12,92 @@ using frmMainNotAvailable = support::BankWindowTest;
 
 const QString kNotAvailable = "This command is not available yet.";
 
+// Where a control lies on a panel or among the editing buttons that a command not built yet shows
+// or enables, the test shows and enables it as that command will, then clicks it.
+enum Reach { Designed, ShownLater };
+
+struct UnbuiltControl {
+    const char* name;
+    Reach reach;
+};
+
+void showAndEnable(fw::Control* control) {
+    control->SetEnabled(true);
+    for (fw::Control* c = control; c != nullptr; c = c->Container())
+        c->SetVisible(true);
+}
+
 TEST_F(frmMainNotAvailable, EachUnbuiltControlSaysSo) {
     frmMain& w = fw::Instance<frmMain>();
     QStringList shown;
-    for (const char* name : {"cmdTerms", "cmdBuild", "cmdNotes", "cmdRecall", "cmdSearch", "cmdClone",
-                             "cmdReview1", "lblFont", "lblState"}) {
-        SCOPED_TRACE(name);
-        fw::Control* control = w.Control(name);
+    const UnbuiltControl controls[] = {
+        // The command bar and the clickable labels.
+        {"cmdTerms", Designed},
+        {"cmdBuild", Designed},
+        {"cmdNotes", Designed},
+        {"cmdRecall", Designed},
+        {"cmdSearch", Designed},
+        {"cmdClone", Designed},
+        {"cmdReview1", Designed},
+        {"lblFont", Designed},
+        {"lblState", Designed},
+        // The question card's choices and the letter A.
+        {"optA", Designed},
+        {"optB", Designed},
+        {"optC", Designed},
+        {"optD", Designed},
+        {"lblA", Designed},
+        // The navigation bar, the answer and aids row, and the edit bar.
+        {"cmdFirst", Designed},
+        {"cmdPrevious", Designed},
+        {"cmdNext", Designed},
+        {"cmdLast", Designed},
+        {"cmdRead", Designed},
+        {"cmdStop", Designed},
+        {"cmdPicture", Designed},
+        {"cmdVideo", Designed},
+        {"cmdSave2", Designed},
+        {"cmdAnswer2", ShownLater},
+        {"cmdTeach2", ShownLater},
+        {"cmdImage", ShownLater},
+        {"cmdSpell", ShownLater},
+        {"cmdTeach", ShownLater},
+        {"cmdTransfer", ShownLater},
+        {"cmdCopy", ShownLater},
+        {"cmdNew", ShownLater},
+        {"cmdSave", ShownLater},
+        {"cmdDelete", ShownLater},
+        // The authoring panel.
+        {"cmdAdd", ShownLater},
+        {"cmdCancel", ShownLater},
+        {"cmdAnswer", ShownLater},
+        {"cmdUpdateDatabase", ShownLater},
+        // The random-test chooser.
+        {"cmdCreate", ShownLater},
+        {"cmdClear", ShownLater},
+        {"cmdCancel1", ShownLater},
+        // The font panel.
+        {"cmdOk", ShownLater},
+        {"cmdDefaults", ShownLater},
+        {"recTextColor", ShownLater},
+        // The saved-sessions panel.
+        {"cmdLoad", ShownLater},
+        {"cmdDelete2", ShownLater},
+        {"cmdDeleteAll", ShownLater},
+        {"cmdCancel2", ShownLater},
+    };
+    for (const UnbuiltControl& row : controls) {
+        SCOPED_TRACE(row.name);
+        fw::Control* control = w.Control(row.name);
         ASSERT_NE(control, nullptr);
-        ASSERT_TRUE(control->Visible() && control->Enabled());
+        if (row.reach == ShownLater) showAndEnable(control);
+        ASSERT_TRUE(control->widget()->isVisible() && control->Enabled());
         support::click(control->widget());
         shown << kNotAvailable; // one message more, each time
         EXPECT_EQ(seam->messageTexts(), shown);
         EXPECT_TRUE(w.Visible());
     }
+    EXPECT_EQ(seam->quitCalls(), 0);
 }
 
 TEST_F(frmMainNotAvailable, EachUnbuiltMenuItemSaysSo) {

@@ -26,12 +26,12 @@ QString templateBank(Fixture::Bank bank) {
     auto it = built.find(bank);
     if (it != built.end()) return it->second;
     if (!folder.isValid()) fail(QStringLiteral("cannot make a temporary folder"));
-    fw::BankOptions options;
+    bank::BankOptions options;
     options.dataDir = QStringLiteral(VELTRANE_SOURCE_DIR "/data");
-    options.content = bank == Fixture::Bank::Sample ? fw::BankOptions::Content::Sample
-                                                    : fw::BankOptions::Content::ShippedOnly;
+    options.content = bank == Fixture::Bank::Sample ? bank::BankOptions::Content::Sample
+                                                    : bank::BankOptions::Content::ShippedOnly;
     options.out = folder.filePath(bank == Fixture::Bank::Sample ? "sample.rsd" : "shipped.rsd");
-    const fw::BankResult result = fw::buildBank(options);
+    const bank::BankResult result = bank::buildBank(options);
     if (!result.ok) fail(QStringLiteral("cannot build the fixture bank: ") + result.error);
     return built[bank] = options.out;
 }
