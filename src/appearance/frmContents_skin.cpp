@@ -1,50 +1,130 @@
-// The contents window's skin: backdrop painting, label colour schemes, list row colours and the
-// skin chooser. Until the skins are built the window keeps its designed colours.
-#include "app/NotAvailable.h"
+// The contents window's skin: the skin chooser, the label colour schemes and the list row colours.
+#include "appearance/SkinCatalogue.h"
+#include "bank/BankStatements.h"
 #include "contents/frmContents.h"
+#include "platform/Controls.h"
+#include "platform/Graphics.h"
+#include "platform/Listbox.h"
+#include "platform/Picture.h"
+#include "platform/Seam.h"
+#include "platform/Text.h"
+
+namespace {
+
+// The seventeen skin-coloured labels; the chapter-authoring panel's four turn black when mixed.
+std::vector<SkinLabel> skinLabels(const frmContents& w) {
+    return {
+        {w.lblChapter, false}, {w.lblScore, false},   {w.txtLastScore, false}, {w.lblPercent, false},
+        {w.Reset, false},      {w.lbl2, false},       {w.staCount, false},     {w.lbl1, false},
+        {w.staScores, false},  {w.staScores2, false}, {w.lbl5, false},         {w.txtChk, false},
+        {w.lbl3, false},       {w.lbl4, true},        {w.lblSelect, true},     {w.lblSource, true},
+        {w.lblDes, true},
+    };
+}
+
+// A row's background in the skin's fills. The fallback skin stands in for an unknown name, so the
+// white text never lands on the list's white ground. Where the selected row would look like the
+// others (Marrowvale 1 has no fills at all), it is outlined in the text colour so it stays visible.
+bool paintSkinRow(const frmContents& w, const fw::Listbox& list, fw::Graphics& g, int row) {
+    const Skin& skin = shownSkin(w.txtSkin->Text());
+    const bool selected = row == list.ListIndex();
+    if (skin.rowColour) {
+        g.ForeColor = QColor(selected && skin.selectedRowColour ? *skin.selectedRowColour : *skin.rowColour);
+        g.FillRect(0, 0, g.Width(), g.Height());
+    }
+    if (selected && (!skin.selectedRowColour || skin.selectedRowColour == skin.rowColour)) {
+        g.ForeColor = QColor(skin.rowTextColour);
+        g.DrawRect(0, 0, g.Width() - 1, g.Height() - 1);
+    }
+    return true;
+}
+
+// Every row's text, the selected row's included, in the skin's text colour; the list draws it.
+bool colourSkinText(const frmContents& w, fw::Graphics& g) {
+    g.ForeColor = QColor(shownSkin(w.txtSkin->Text()).rowTextColour);
+    return false;
+}
+
+} // namespace
 
 // Not built yet: draws the skin's window picture over the whole window.
 void frmContents::Event_Paint(fw::Graphics&) {}
 
-// Not built yet: refreshes the window after the resizing kit's pass.
-void frmContents::Event_Resized() {}
+// The painted skin picture follows the window's size at every step of a drag and once it ends.
+void frmContents::Event_Resized() {
+    Refresh(true);
+}
 
-// Not built yet: refreshes the window after the resizing kit's pass.
-void frmContents::Event_Resizing() {}
+void frmContents::Event_Resizing() {
+    Refresh(true);
+}
 
-// Not built yet: applies and stores the chosen skin.
+// The lists' own repaints run while txtSkin still names the previous skin, so their new colours
+// come with the window's repaint at the end, as they always have.
 void frmContents::cmbSkin_Change() {
-    notAvailableYet();
+    if (fw::textEquals(cmbSkin->Text(), "Available Skins")) return;
+    if (const Skin* skin = findSkin(cmbSkin->Text())) {
+        SetBackdrop(fw::ProjectPicture(skin->contentsPicture));
+        runLabelScheme(*this, skin->schemeChosen);
+        for (fw::Listbox* list : {List1, List2}) {
+            list->Refresh();
+            list->InvalidateCell(-1, -1);
+            UpdateNow();
+        }
+    }
+    List1->Refresh();
+    List2->Refresh();
+    List1->InvalidateCell(-1, -1);
+    List2->InvalidateCell(-1, -1);
+    UpdateNow();
+    txtSkin->SetText(cmbSkin->Text());
+    storeSkin();
+    Refresh(true);
 }
 
-// Not built yet: colours the skin-coloured labels white.
-void frmContents::CallWhite() {}
-
-// Not built yet: colours the skin-coloured labels black.
-void frmContents::CallBlack() {}
-
-// Not built yet: colours the skin-coloured labels gray; no skin uses it.
-void frmContents::CallGray() {}
-
-// Not built yet: colours the skin-coloured labels white, four of them black.
-void frmContents::CallMixColors() {}
-
-// Not built yet: fills a chapter row with the skin's row or selection colour.
-bool frmContents::List1_CellBackgroundPaint(fw::Graphics&, int, int) {
-    return false;
+// The choice is kept for the next start in the settings row. A bank without that row, or a write
+// that fails, is reported; the choice still stands for this run.
+void frmContents::storeSkin() {
+    rs2 = QR5D.SQLSelect(fw::sql::Settings);
+    if (rs2.AtEOF()) {
+        fw::seam().MsgBox("The skin could not be saved: the question bank has no settings row.");
+        return;
+    }
+    rs2.Edit();
+    rs2.Field("skin").SetStringValue(fw::Trim(txtSkin->Text()));
+    const bool written = rs2.Update();
+    if (!QR5D.Commit() || !written) fw::seam().MsgBox("The skin could not be saved: " + QR5D.ErrorMessage());
 }
 
-// Not built yet: sets the skin's text colour for a chapter row.
-bool frmContents::List1_CellTextPaint(fw::Graphics&, int, int, int, int) {
-    return false;
+void frmContents::CallWhite() {
+    applyLabelScheme(skinLabels(*this), LabelScheme::White);
 }
 
-// Not built yet: fills a question row with the skin's row or selection colour.
-bool frmContents::List2_CellBackgroundPaint(fw::Graphics&, int, int) {
-    return false;
+void frmContents::CallBlack() {
+    applyLabelScheme(skinLabels(*this), LabelScheme::Black);
 }
 
-// Not built yet: sets the skin's text colour for a question row.
-bool frmContents::List2_CellTextPaint(fw::Graphics&, int, int, int, int) {
-    return false;
+// No skin uses it.
+void frmContents::CallGray() {
+    applyLabelScheme(skinLabels(*this), LabelScheme::Gray);
+}
+
+void frmContents::CallMixColors() {
+    applyLabelScheme(skinLabels(*this), LabelScheme::Mixed);
+}
+
+bool frmContents::List1_CellBackgroundPaint(fw::Graphics& g, int row, int) {
+    return paintSkinRow(*this, *List1, g, row);
+}
+
+bool frmContents::List1_CellTextPaint(fw::Graphics& g, int, int, int, int) {
+    return colourSkinText(*this, g);
+}
+
+bool frmContents::List2_CellBackgroundPaint(fw::Graphics& g, int row, int) {
+    return paintSkinRow(*this, *List2, g, row);
+}
+
+bool frmContents::List2_CellTextPaint(fw::Graphics& g, int, int, int, int) {
+    return colourSkinText(*this, g);
 }

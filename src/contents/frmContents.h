@@ -239,6 +239,7 @@ private:
     void addChapterRows();
     void showUnreadableStatistics();
     void applyStoredSkin();
+    void storeSkin();
     void takeStoredWindowMode();
     void setWindowMode(const QString& mode);
     void enableModeItems(bool maxItem, bool normalItem);

@@ -46,17 +46,7 @@ void frmContents::LoadList() {
 void frmContents::applyStoredSkin() {
     const Skin& skin = shownSkin(txtSkin->Text());
     SetBackdrop(fw::ProjectPicture(skin.contentsPicture));
-    switch (skin.schemeAtOpen) {
-    case LabelScheme::White:
-        CallWhite();
-        break;
-    case LabelScheme::Black:
-        CallBlack();
-        break;
-    case LabelScheme::Mixed:
-        CallMixColors();
-        break;
-    }
+    runLabelScheme(*this, skin.schemeAtOpen);
 }
 
 void frmContents::List1_MouseEnter() {

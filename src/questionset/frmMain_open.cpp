@@ -9,7 +9,9 @@ void frmMain::Event_Open() {
     if (!openBankConnectionOrQuit(QR5D, *this)) return;
     // The chapter key the contents window chose; the question set is built from it.
     if (const frmContents* contents = fw::Existing<frmContents>()) txtK->SetText(contents->txtK->Text());
-    showSkinCard();
+    if (const frmContents* contents = fw::Existing<frmContents>())
+        txtSkin->SetText(contents->txtSkin->Text());
+    GetColors();
     // The stopwatch's clock runs from the window's creation. The reset stops it, reading against
     // no start yet, so "00:00" goes up after it, not before; the session's reading starts here.
     cmdReset->Push();

@@ -480,6 +480,12 @@ public:
     bool SpellCheck_Action();
 
     // ---- Methods
+    // The skin in txtSkin: backdrop, card picture and label colours (src/appearance/).
+    void CallWhite();
+    void GetColors();
+    void CallBlack();
+    void CallGray();
+    void CallMixColors();
     void StartStopWatch();
     void StopStopWatch();
     void UpdateStopWatch();
@@ -527,8 +533,6 @@ private:
     // Moves the selected chapter of one chooser list to the end of the other and counts the move
     // (src/questionset/).
     void moveChapter(fw::Listbox* from, fw::Listbox* to, int step);
-    // The card takes the current skin's card picture, as designed unscaled (src/appearance/).
-    void showSkinCard();
     // The three memory resets: ask, then run the statements as one change (src/answering/).
     void clearMemory(const QString& question, const QString& explanation, const QStringList& statements);
 };

@@ -19,10 +19,11 @@ const QString kBuild = QStringLiteral(VELTRANE_BINARY_DIR);
 
 // What is drawn over a picture, and so how light or dark it must be.
 enum class Under {
-    WhiteText, // a skin whose labels are white
-    BlackText, // a skin whose labels are black, or a window whose grey text stands on it
-    CardText,  // the question card: the question and its choices, black by default
-    Nothing,   // a picture that carries its own drawing (splash, banners, buttons)
+    WhiteText,  // a skin whose labels are white
+    BlackText,  // a skin whose labels are black, or a window whose grey text stands on it
+    EitherText, // Beach 2 and Bluff, whose labels are white at opening and black once chosen
+    CardText,   // the question card: the question and its choices, black by default
+    Nothing,    // a picture that carries its own drawing (splash, banners, buttons)
 };
 
 struct PictureCase {
@@ -39,11 +40,11 @@ const PictureCase kPictures[] = {
     {"Apple2", kW, kH, Under::BlackText},
     {"back1.jpg", kW, kH, Under::WhiteText},
     {"beach1.jpg", kW, kH, Under::WhiteText},
-    {"Beach22.jpg", kW, kH, Under::WhiteText},
+    {"Beach22.jpg", kW, kH, Under::EitherText},
     {"Beach3.jpg", kW, kH, Under::WhiteText},
     {"Beach4.jpg", kW, kH, Under::BlackText},
     {"Beach5.jpg", kW, kH, Under::WhiteText},
-    {"Bluff.jpg", kW, kH, Under::WhiteText},
+    {"Bluff.jpg", kW, kH, Under::EitherText},
     {"breakers", kW, kH, Under::Nothing}, // mixed labels: checked on its own below
     {"Cherry.jpg", kW, kH, Under::WhiteText},
     {"Dune2.jpg", kW, kH, Under::BlackText},
@@ -148,6 +149,10 @@ TEST_P(ProjectPicture, KeepsTheTextOverItLegible) {
         EXPECT_GE(shareReaching(img, contrastWithWhite, 4.5), 0.97) << c.file;
         break;
     case Under::BlackText:
+        EXPECT_GE(shareReaching(img, contrastWithBlack, 4.5), 0.99) << c.file;
+        break;
+    case Under::EitherText:
+        EXPECT_GE(shareReaching(img, contrastWithWhite, 4.5), 0.97) << c.file;
         EXPECT_GE(shareReaching(img, contrastWithBlack, 4.5), 0.99) << c.file;
         break;
     case Under::CardText:

@@ -1,5 +1,5 @@
 // The contents window's commands that are not built yet: each visible button among them, a
-// double-click on a chapter and a choice of skin says so in one message, so that none silently
+// double-click on a chapter says so in one message, so that none silently
 // does nothing, and the window stays as it was.
 #include "contents/ContentsTest.h"
 #include "support/UserInput.h"
@@ -36,13 +36,6 @@ TEST_F(frmContentsNotAvailable, ADoubleClickOnAChapterSaysSo) {
     ASSERT_EQ(w.List1->ListCount(), 1);
     const QPoint row = w.List1->visualItemRect(w.List1->topLevelItem(0)).center();
     support::doubleClick(w.List1->viewport(), row);
-    EXPECT_EQ(seam->messageTexts(), QStringList{kNotAvailable});
-}
-
-TEST_F(frmContentsNotAvailable, ChoosingASkinSaysSo) {
-    frmContents& w = contents();
-    ASSERT_GT(w.cmbSkin->ListCount(), 1);
-    w.cmbSkin->SetListIndex(1);
     EXPECT_EQ(seam->messageTexts(), QStringList{kNotAvailable});
 }
 

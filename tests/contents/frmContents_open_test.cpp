@@ -83,8 +83,9 @@ TEST_P(frmContentsStoredSkin, TakesTheBackdropOfTheSkinNamedWithoutRegardToCase)
     const QImage expected = fw::ProjectPicture(GetParam().picture);
     ASSERT_FALSE(expected.isNull());
     EXPECT_EQ(w.Backdrop(), expected);
-    EXPECT_EQ(w.staCount->TextColor(), QColor(255, 255, 255)); // the designed colours stand
-    EXPECT_EQ(w.lblChapter->TextColor(), QColor(76, 76, 76));
+    // Each of these opens with white labels: Bluff as it always has, an unknown name as the default skin.
+    EXPECT_EQ(w.staCount->TextColor(), QColor(255, 255, 255));
+    EXPECT_EQ(w.lblChapter->TextColor(), QColor(255, 255, 255));
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, frmContentsStoredSkin,

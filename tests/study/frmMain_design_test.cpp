@@ -1,6 +1,7 @@
 // Every control of the study window, as a freshly opened window shows it: its kind, container,
 // place and size, Tab index, designed text, the design values that differ from the defaults, the
 // events bound to the window, visibility and enabled state; and its eight timers.
+#include "contents/frmContents.h"
 #include "study/frmMain.h"
 #include "support/BankWindowTest.h"
 #include "support/DesignCheck.h"
@@ -241,8 +242,15 @@ const support::Designed kControls[] = {
 
 using frmMainDesign = support::BankWindowTest;
 
+// The skin in force colours the labels when the window opens; "White" gives them the designed black.
+// Opening copies its name into txtSkin.
 TEST_F(frmMainDesign, EveryControlStandsAsDesigned) {
-    support::expectDesigned(fw::Instance<frmMain>(), kControls);
+    fx().exec("UPDATE Settings1 SET skin = ?", {"White"});
+    fw::Instance<frmContents>();
+    std::vector<support::Designed> opened(std::begin(kControls), std::end(kControls));
+    for (support::Designed& row : opened)
+        if (QString(row.name) == "txtSkin") row.text = "White";
+    support::expectDesigned(fw::Instance<frmMain>(), opened);
 }
 
 // The timers as the window stands once open: the stopwatch's clock runs every millisecond, the

@@ -1,6 +1,7 @@
 // The skins: the window pictures the user chooses between, the pale card backgrounds that echo
 // them, and the terminology card's backdrop. A skin whose labels are white is kept dark enough for
-// white text, one whose labels are black light enough for black text.
+// white text, one whose labels are black light enough for black text, and the two that take both
+// (Beach 2, Bluff) a middle tone.
 #include "Skins.h"
 
 #include <QLinearGradient>
@@ -407,6 +408,29 @@ QImage paleCard(const QImage& skin, Rgb paper, double keep) {
         }
     }
     return card;
+}
+
+QImage midTone(const QImage& picture, double target) {
+    auto toLinear = [](int c) {
+        const double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    auto toByte = [](double v) {
+        v = std::clamp(v, 0.0, 1.0);
+        return int(std::lround(255 * (v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055)));
+    };
+    QImage out = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const double r = toLinear(qRed(line[x])), g = toLinear(qGreen(line[x])),
+                         b = toLinear(qBlue(line[x]));
+            const double lum = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+            const double scale = lum > 0 ? target / lum : 1;
+            line[x] = qRgb(toByte(r * scale), toByte(g * scale), toByte(b * scale));
+        }
+    }
+    return out;
 }
 
 // The picture behind the terminology card: a pale lighthouse on its rocks; kept light, since the

@@ -37,6 +37,10 @@ QImage sunset(QSize size);
 // The card background that echoes `skin`: its picture washed out towards `paper`, keeping `keep`
 // of it.
 QImage paleCard(const QImage& skin, Rgb paper, double keep);
+// The picture with every pixel brought to one middle luminance (`target`, linear, 0 to 1), keeping
+// its hue, so it is drawn in colour alone: for a skin whose labels may be white or black, so that
+// both stand out on it.
+QImage midTone(const QImage& picture, double target);
 QImage lighthouse(QSize size);
 
 } // namespace pictures

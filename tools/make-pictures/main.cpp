@@ -30,10 +30,12 @@ struct Picture {
 std::vector<Picture> catalogue() {
     // The skins' window pictures are drawn once and reused for their pale card backgrounds.
     const QImage apple = plain(kWindow, rgb(236, 236, 232), rgb(214, 214, 210), 5, 1);
-    const QImage beach1 = beach(kWindow, kBeach1), beach22 = beach(kWindow, kBeach22);
+    // Beach 2 and Bluff show white labels at opening and black ones once chosen: mid-toned for both.
+    const QImage beach1 = beach(kWindow, kBeach1), beach22 = midTone(beach(kWindow, kBeach22), 0.179);
     const QImage beach3 = beach(kWindow, kBeach3), beach4 = beach(kWindow, kBeach4);
     const QImage beach5 = beach(kWindow, kBeach5);
-    const QImage linen = blueLinen(kWindow), bluffs = bluff(kWindow), surf = breakers(kWindow);
+    const QImage linen = blueLinen(kWindow), bluffs = midTone(bluff(kWindow), 0.179),
+                 surf = breakers(kWindow);
     const QImage wood = cherry(kWindow), dune2 = dunes(kWindow, 21, 0.0), dune3 = dunes(kWindow, 23, 1.6);
     const QImage embers = fire(kWindow), gray = plain(kWindow, rgb(104, 108, 112), rgb(78, 82, 86), 8, 2);
     const QImage nite = marrowvaleNight(kWindow), swirl = plasma(kWindow), dusk = sunset(kWindow);
