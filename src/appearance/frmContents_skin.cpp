@@ -85,7 +85,7 @@ void frmContents::cmbSkin_Change() {
 // The choice is kept for the next start in the settings row. A bank without that row, or a write
 // that fails, is reported; the choice still stands for this run.
 void frmContents::storeSkin() {
-    rs2 = QR5D.SQLSelect(fw::sql::Settings);
+    rs2 = QR5D.SQLSelect(bank::sql::Settings);
     if (rs2.AtEOF()) {
         fw::seam().MsgBox("The skin could not be saved: the question bank has no settings row.");
         return;
