@@ -38,3 +38,6 @@ void frmMain::cmb2_Open() {}
 
 // Not built yet: puts the typeface picked into txtFont and stores it with the size.
 void frmMain::cmb2_Change() {}
+
+// Not built yet: applies the stored typeface, size and text colour to the question, choices and notes.
+void frmMain::CallFonts() {}

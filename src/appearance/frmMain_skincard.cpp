@@ -11,3 +11,6 @@ void frmMain::showSkinCard() {
     if (const Skin* skin = findSkin(contents->txtSkin->Text()))
         Canvas1->SetBackdrop(fw::ProjectPicture(skin->cardPicture));
 }
+
+// Not built yet: paints the window, the card and the labels in the colours of the skin in txtSkin.
+void frmMain::GetColors() {}

@@ -1,9 +1,12 @@
 // Editing the question on the card: the edit bar, the keys typed into the question's text areas
 // and its answer letter, and the teaching-text editor.
+#include "app/NotAvailable.h"
 #include "study/frmMain.h"
 
 // Not built yet: starts a new question in the current chapter.
-void frmMain::cmdNew_Action() {}
+void frmMain::cmdNew_Action() {
+    notAvailableYet();
+}
 
 // Not built yet: stores the new question.
 void frmMain::cmdSave_Action() {}

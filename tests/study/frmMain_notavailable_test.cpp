@@ -2,13 +2,13 @@
 // menu item among them says so in one message, so that none silently does nothing, and the
 // window stays as it was.
 #include "platform/Menu.h"
+#include "study/PlainQuestionTest.h"
 #include "study/frmMain.h"
-#include "support/BankWindowTest.h"
 #include "support/UserInput.h"
 
 namespace {
 
-using frmMainNotAvailable = support::BankWindowTest;
+using frmMainNotAvailable = PlainQuestionTest;
 
 const QString kNotAvailable = "This command is not available yet.";
 
@@ -30,6 +30,11 @@ TEST_F(frmMainNotAvailable, EachUnbuiltControlSaysSo) {
 
 TEST_F(frmMainNotAvailable, EachUnbuiltMenuItemSaysSo) {
     frmMain& w = fw::Instance<frmMain>();
+    // Shown as the whole bank and the unlocked state would show them.
+    for (const char* hidden : {"RenumberDatabase", "QuestionsLockQuestions"}) {
+        w.Item(hidden)->SetVisible(true);
+        w.Item(hidden)->SetEnabled(true);
+    }
     QStringList shown;
     for (const char* name : {"SpellCheck",
                              "RenumberDatabase",
