@@ -170,6 +170,36 @@ TEST_F(frmMainDisplay, AwkwardRowsOpenAndShow) {
     }
 }
 
+// The reloads show the new set's first row and keep the position and the Mark cursor where they
+// were; the recount leaves the question on screen.
+TEST_F(frmMainDisplay, ReloadsKeepThePositionAndRecountsKeepTheQuestion) {
+    frmMain& w = openOn(kOBrien);
+    w.cmdNext->Push();
+    fx().addQuestion({{"Chapter", kOBrien}, {"Question", "Third?"}});
+    w.ReloadChapter();
+    EXPECT_EQ(w.txtQuestion->Text(), "Which way?");
+    EXPECT_EQ(w.txtCount->Text(), "3");
+    EXPECT_EQ(w.txtSet->Text(), "2");
+    EXPECT_EQ(w.txtKey->Text(), "2");
+
+    w.txtK->SetText("all");
+    w.ReloadDatabase();
+    EXPECT_EQ(w.txtCount->Text(), "4");
+    w.ReloadChapter(); // no chapter is named "All"
+    EXPECT_EQ(w.txtCount->Text(), "0");
+    EXPECT_EQ(w.txtSet->Text(), "2");
+
+    w.txtK->SetText(kOBrien);
+    w.ReloadDatabase();
+    w.txtSelectChapter->SetText("PUMPS");
+    w.GetDataBaseNumber();
+    EXPECT_EQ(w.txtSqlCall->Text(), "4");
+    EXPECT_EQ(w.txtDatabaseCount->Text(), "4");
+    EXPECT_EQ(w.txtQuestionCount->Text(), "1");
+    EXPECT_EQ(w.txtQuestion->Text(), "Which way?");
+    EXPECT_EQ(w.txtCount->Text(), "3");
+}
+
 // The Mark table gets a row for each position of the set, and the first is the cursor's.
 TEST_F(frmMainDisplay, AnEmptyMarkTableIsToppedUp) {
     fx().setMarkRows(0);
