@@ -1,6 +1,7 @@
 // Judging a choice on the question card: the four choice buttons, the letters beside them, the
 // picture radios that are never shown, the two Answer buttons and the clean-up after Next.
 #include "app/NotAvailable.h"
+#include "platform/Picture.h"
 #include "study/frmMain.h"
 
 // Not built yet: judges choice A, writes its memories and pushes Answer unless "Use Answer Button".
@@ -77,5 +78,18 @@ void frmMain::cmdAnswer_Action() {
 // Not built yet: turns on the choice button whose picture radio shows radOn.
 void frmMain::Timer3_Action() {}
 
-// Not built yet: after Next, clears the choice buttons and hides the revealed letter and result.
-void frmMain::Timer4_Action() {}
+// After Next: the answer area is cleared once the handler that pushed Next has finished.
+void frmMain::Timer4_Action() {
+    clearAnswerArea(false);
+}
+
+// Turning a choice off raises no Action, so nothing is judged here.
+void frmMain::clearAnswerArea(bool keepResult) {
+    for (fw::RadioButton* option : {optA, optB, optC, optD})
+        option->SetValue(false);
+    txtAnswer->SetVisible(false);
+    if (!keepResult) txtSA->SetVisible(false);
+    const QImage off = fw::ProjectPicture("radOff");
+    for (fw::Canvas* picture : {radA, radB, radC, radD})
+        picture->SetBackdrop(off);
+}

@@ -33,7 +33,9 @@ void frmMain::cmdClone_Action() {
 }
 
 // Not built yet: asks, then resumes the last session's chapter, counters and question.
-void frmMain::cmdResume2_Action() {}
+void frmMain::cmdResume2_Action() {
+    notAvailableYet();
+}
 
 // Not built yet: sets and stores the answer mode "Use Answer Button".
 bool frmMain::mnuUserAnswerButton_Action() {

@@ -21,19 +21,14 @@ bool frmMain::txtFontSize_KeyDown(const QString&) {
 
 // Not built yet: a click on the colour swatch pushes cmdColor.
 bool frmMain::recTextColor_MouseDown(int, int) {
-    notAvailableYet();
     return false;
 }
 
 // Not built yet: applies and stores the typeface, size and colour of the six texts, hides the panel.
-void frmMain::cmdOk_Action() {
-    notAvailableYet();
-}
+void frmMain::cmdOk_Action() {}
 
 // Not built yet: stores the system typeface, size 0 and black, then pushes Ok.
-void frmMain::cmdDefaults_Action() {
-    notAvailableYet();
-}
+void frmMain::cmdDefaults_Action() {}
 
 // Not built yet: asks for the text colour with the colour picker and stores it.
 void frmMain::cmdColor_Action() {}
@@ -43,3 +38,6 @@ void frmMain::cmb2_Open() {}
 
 // Not built yet: puts the typeface picked into txtFont and stores it with the size.
 void frmMain::cmb2_Change() {}
+
+// Not built yet: applies the stored typeface, size and text colour to the question, choices and notes.
+void frmMain::CallFonts() {}

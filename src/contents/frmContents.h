@@ -26,6 +26,8 @@ class Timer;
 template <class W> struct DesignRow;
 } // namespace fw
 
+class frmMain;
+
 class frmContents : public fw::ElasticWindow {
     Q_OBJECT
 public:
@@ -243,6 +245,8 @@ private:
     void takeStoredWindowMode();
     void setWindowMode(const QString& mode);
     void enableModeItems(bool maxItem, bool normalItem);
+    // Shows the study window, pushes one of its drill buttons and steps aside (src/contents/).
+    void launchDrill(fw::PushButton* frmMain::*drill);
 
     int lastBankCount_ = 0;
 };

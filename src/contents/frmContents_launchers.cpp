@@ -20,9 +20,10 @@ void frmContents::List1_Change() {
     GetLastScore();
 }
 
-// Not built yet: opens the study window on the double-clicked chapter.
+// The study window opens on the key the selection left; the row itself is not looked at.
 void frmContents::List1_DoubleClick() {
-    notAvailableYet();
+    fw::Instance<frmMain>().Show();
+    Hide();
 }
 
 // Opens the study window on the chapter key: a new study window takes the key as it opens, one
@@ -51,44 +52,83 @@ void frmContents::cmdLoadChapter_Action() {
     Hide();
 }
 
-// Not built yet: opens the study window on the whole bank.
+// The key becomes "All" and the statistics follow it even when an empty bank is refused.
 void frmContents::cmdLoadAll_Action() {
-    notAvailableYet();
+    cmdLoadChapter->SetEnabled(false);
+    txtK->SetText("All");
+    txtChapter->SetText("All");
+    cmdGet->Push();
+    if (LastBankCount() == 0) {
+        fw::seam().MsgBox(
+            "Does not appear to be any questions available.  Please make sure you have created a "
+            "chapter and have added questions.");
+        return;
+    }
+    fw::Instance<frmMain>().Show();
+    Hide();
 }
 
-// Not built yet: opens the study window on the unanswered questions.
+// txtUn is the count of the last statistics run, not a fresh one.
 void frmContents::PushButton1_Action() {
-    notAvailableYet();
+    if (txtUn->Text() == "0") {
+        fw::seam().MsgBox("There are no unanswered questions for " + txtK->Text() + " .");
+        return;
+    }
+    launchDrill(&frmMain::cmdUnanswered);
 }
 
-// Not built yet: opens the study window on the Elephant Memory.
 void frmContents::PushButton2_Action() {
-    notAvailableYet();
+    launchDrill(&frmMain::cmdElephant);
 }
 
-// Not built yet: opens the study window on the incorrectly answered questions.
+// The study window runs the drill, then this window steps aside, unless the drill has closed the
+// study window on an empty set: a window must stay shown.
+void frmContents::launchDrill(fw::PushButton* frmMain::*drill) {
+    frmMain& study = fw::Instance<frmMain>();
+    study.Show();
+    (study.*drill)->Push();
+    if (fw::Existing<frmMain>()) Hide();
+}
+
+// This window stays shown beside the study window.
 void frmContents::cmdMistakes_Action() {
-    notAvailableYet();
+    frmMain& study = fw::Instance<frmMain>();
+    study.Show();
+    study.cmdResume3->Push();
 }
 
-// Not built yet: resumes the last test in the study window.
 void frmContents::cmdReLoad_Action() {
-    notAvailableYet();
+    frmMain& study = fw::Instance<frmMain>();
+    study.Show();
+    study.cmdResume2->Push();
 }
 
-// Not built yet: prints the last test's results through the study window.
+// The report is of the last session's chapter; the shown name, the selection and the statistics
+// stay on the selected chapter. With no missed question there is none to list.
 void frmContents::cmdPrint_Action() {
-    notAvailableYet();
+    if (txtN->Text() == "0") chkQuestions->SetValue(false);
+    txtK->SetText(txtChapterLook->Text());
+    frmMain& study = fw::Instance<frmMain>();
+    study.Show();
+    study.cmdReport->Push();
 }
 
-// Not built yet: prints the question-bank statistics through the study window.
+// The study window is made for the print but not brought forward.
 void frmContents::cmdReport2_Action() {
-    notAvailableYet();
+    txtK->SetText(fw::textEquals(txtK->Text(), "All") ? QString("All") : txtChapter->Text());
+    frmMain& study = fw::Instance<frmMain>();
+    study.txtK->SetText(txtK->Text());
+    study.cmdReport2->Push();
 }
 
-// Not built yet: opens the study window on the double-clicked question.
+// The empty rows between the questions choose nothing.
 void frmContents::List2_DoubleClick() {
-    notAvailableYet();
+    const QString question = List2->Text();
+    if (question.isEmpty()) return;
+    txtQuestion->SetText(question);
+    frmMain& study = fw::Instance<frmMain>();
+    study.Show();
+    study.cmdFindFast->Push();
 }
 
 // Not built yet: shows the terminology library.

@@ -1,6 +1,10 @@
 // The question set's commands on the study window's bars, and the hidden buttons the contents
 // window pushes to start a drill.
 #include "app/NotAvailable.h"
+#include "bank/BankStatements.h"
+#include "platform/Menu.h"
+#include "platform/Seam.h"
+#include "platform/Text.h"
 #include "study/frmMain.h"
 
 // Not built yet: shows the terminology library window.
@@ -28,20 +32,51 @@ void frmMain::cmdSearch_Action() {
     notAvailableYet();
 }
 
-// Not built yet: makes the chapter chosen in the pop-up the current set, from its first question.
-void frmMain::cmb1_Change() {}
+// A new session on the chosen chapter (or the whole bank for "All"): the session marks cleared,
+// the counters at "0", the first question shown. Choosing the chapter already shown restarts it;
+// the row "List Of Chapters" chooses nothing.
+void frmMain::cmb1_Change() {
+    const QString chosen = cmb1->Text();
+    if (fw::textEquals(chosen, "List Of Chapters")) return;
+    txtAnswer->SetVisible(false);
+    txtSA->SetVisible(false);
+    if (!QR5D.SQLExecute("update Mark set XX=''"))
+        fw::seam().MsgBox("The session marks could not be cleared.", 0, {}, QR5D.ErrorMessage());
+    lblX->SetText("");
+    wq = QR5D.SQLSelect(bank::sql::MarkRows);
+    txtK->SetText(chosen);
+    countBank();
+    selectChapterOrBank(txtK->Text(), true, 1);
+    UpdateDisplay();
+    Item("QuestionsLockQuestions")->SetVisible(false);
+    cmdSave2->SetVisible(false);
+    for (fw::TextField* counter : {txtCount1, txtCorrect, txtIncorrect, txtScore})
+        counter->SetText("0");
+    ProgressBar1->SetMaximum(rs.RecordCount());
+    showRenumberItems();
+    CallFonts();
+    txtSet->SetText("1");
+}
 
 // Not built yet: replaces the set by the unanswered questions, or returns to the contents window if none.
-void frmMain::cmdUnanswered_Action() {}
+void frmMain::cmdUnanswered_Action() {
+    notAvailableYet();
+}
 
 // Not built yet: replaces the set by the Elephant Memory's questions.
-void frmMain::cmdElephant_Action() {}
+void frmMain::cmdElephant_Action() {
+    notAvailableYet();
+}
 
 // Not built yet: replaces the set by the Question Memory's questions.
-void frmMain::cmdResume3_Action() {}
+void frmMain::cmdResume3_Action() {
+    notAvailableYet();
+}
 
 // Not built yet: moves on to the question the contents window chose from its list.
-void frmMain::cmdFindFast_Action() {}
+void frmMain::cmdFindFast_Action() {
+    notAvailableYet();
+}
 
 // Not built yet: Return in the search box runs the search.
 bool frmMain::txtInput_KeyDown(const QString&) {

@@ -1,28 +1,119 @@
-// Opening the study window: the steps its Open event takes before the first question shows.
+// Opening the study window: the steps its Open event takes, in order, from the window mode to the
+// first question on screen; the empty chapter's question that follows it; and the contextual
+// click on the window that steps on.
 #include "bank/BankConnection.h"
+#include "bank/BankStatements.h"
 #include "contents/frmContents.h"
+#include "platform/Control.h"
+#include "platform/Menu.h"
+#include "platform/Seam.h"
+#include "platform/Text.h"
 #include "study/frmMain.h"
 
 // The resizing kit has recorded the designed layout before this runs and scales it once after.
 void frmMain::Event_Open() {
     ResizeMode(0);
+    const frmContents* contents = fw::Existing<frmContents>();
+    if (contents && fw::textEquals(contents->txtDetect->Text(), "Max"))
+        Maximize();
+    else
+        Restore();
+    recTextColor->SetHeight(0);
+    recTextColor->SetWidth(0);
+    mov1->SetWidth(0);
+    mov1->SetHeight(0);
     if (!openBankConnectionOrQuit(QR5D, *this)) return;
-    // The chapter key the contents window chose; the question set is built from it.
-    if (const frmContents* contents = fw::Existing<frmContents>()) txtK->SetText(contents->txtK->Text());
-    if (const frmContents* contents = fw::Existing<frmContents>())
-        txtSkin->SetText(contents->txtSkin->Text());
+    txtCloneTell->SetText("");
+    txtSet->SetText("1");
+    wq = QR5D.SQLSelect(bank::sql::MarkRows);
+    cmdTransfer->SetVisible(true);
+    if (contents) txtSkin->SetText(contents->txtSkin->Text());
     GetColors();
+    rs = QR5D.SQLSelect(bank::sql::ChapterList);
+    for (; !rs.AtEOF(); rs.MoveNext())
+        cmb1->AddRow(rs.Field("Chapter").StringValue());
+    // The chapter key the contents window chose; the question set is built from it.
+    if (contents) txtK->SetText(contents->txtK->Text());
+    cmb1->SetInitialValue(txtK->Text());
     // The stopwatch's clock runs from the window's creation. The reset stops it, reading against
     // no start yet, so "00:00" goes up after it, not before; the session's reading starts here.
     cmdReset->Push();
     txtTimer2->SetText("00:00");
     elapsedTime = 0;
     StartStopWatch();
+    lblDate->SetText(fw::seam().LongDate());
+    lblTime->SetText(fw::seam().LongTime());
     openQuestionSet();
 }
 
-// Not built yet: lists the chapters in cmb1, selects txtK's set, shows its first question, sets answer mode.
-void frmMain::openQuestionSet() {}
+// The question set of the key with its first question, then the counters, the stored text
+// appearance, the answer mode and the edit state.
+void frmMain::openQuestionSet() {
+    showRenumberItems();
+    countBank();
+    selectChapterOrBank(txtK->Text(), true, 1);
+    UpdateDisplay();
+    cmdPicture->SetVisible(!txtImage->Text().isEmpty());
+    mov1->SetVisible(false);
+    cmdVideo->SetVisible(!txtVideo->Text().isEmpty());
+    txtCount->SetText(fw::Format(rs.RecordCount(), "0"));
+    Item("QuestionsLockQuestions")->SetVisible(false);
+    cmdSave2->SetVisible(false);
+    cmdTeach2->SetVisible(!txtTeach->Text().isEmpty());
+    for (fw::TextField* counter : {txtCount1, txtCorrect, txtIncorrect, txtScore})
+        counter->SetText("0");
+    ProgressBar1->SetMaximum(fw::toInt32(fw::Val(txtCount->Text())));
 
-// Not built yet: asks to add questions to the empty chapter; No returns to the contents window.
-void frmMain::Timer8_Action() {}
+    rs2 = QR5D.SQLSelect(bank::sql::Settings);
+    recTextColor->SetFillColor(rs2.Field("backcolor").ColorValue());
+    txtFont->SetText(rs2.Field("fontmain").StringValue());
+    txtFontSize->SetText(rs2.Field("fontbold").StringValue());
+    CallFonts();
+    txtOption->SetText(rs2.Field("state").StringValue());
+    setUpAnswerMode();
+
+    // An empty set is one without rows: a first question that merely lacks its chapter is shown.
+    if (rs.RecordCount() == 0) {
+        cmdNew->SetEnabled(true);
+        txtChapter->SetText(txtK->Text());
+        txtQuestion->SetFocus();
+        for (fw::TextArea* area : {txtQuestion, txtA, txtB, txtC, txtD})
+            area->SetReadOnly(false);
+        txtAnswer->SetReadOnly(false);
+        txtNotes->SetReadOnly(false);
+        txtLevel->SetReadOnly(false);
+        Item("QuestionsUnlockQuestions")->SetVisible(false);
+        Item("QuestionsLockQuestions")->SetVisible(true);
+        txtAnswer->SetVisible(true);
+        lblState->SetText("Unlocked");
+        Timer8->SetMode(fw::Timer::ModeSingle);
+    }
+
+    const frmContents* contents = fw::Existing<frmContents>();
+    if (contents) txtLastScore->SetText(contents->txtLastScore->Text());
+    showChoices();
+    const bool wholeBank = contents && fw::textEquals(contents->txtChapter->Text(), "All");
+    Item("bar3")->SetVisible(!wholeBank);
+    Item("OptionsReviewMode")->SetVisible(!wholeBank);
+    recTextColor->SetVisible(false);
+    recTextColor->SetEnabled(false);
+    cmdOk->Push();
+}
+
+// The empty chapter's question, once the open has finished. Yes starts the first question with
+// New; No goes back to the contents window. New is pushed here rather than during the open while
+// New itself is not built, so that its message answers the Yes instead of coming before the question.
+void frmMain::Timer8_Action() {
+    const int answer = fw::seam().MsgBox(
+        "There are no questions in Chapter " + txtK->Text() + ", would you like to add some?", 36);
+    if (answer == fw::MsgNo)
+        returnToContents();
+    else
+        cmdNew->Push();
+}
+
+// A contextual click on the window's background steps on while the questions are locked.
+bool frmMain::Event_MouseDown(int, int) {
+    if (fw::textEquals(lblState->Text(), "Locked") && fw::IsContextualClick()) cmdNext->Push();
+    return false;
+}

@@ -46,11 +46,24 @@ const QStringList& creationOrder() {
     return order;
 }
 
+// Every item shown and enabled, as designed.
+void showEveryItem(fw::MenuItem* menu) {
+    for (int i = 0; i < menu->Count(); ++i) {
+        fw::MenuItem* item = menu->Item(i);
+        item->SetVisible(true);
+        item->SetEnabled(true);
+        showEveryItem(item);
+    }
+}
+
 } // namespace
 
 void frmMain::Layout() {
     SetBackdrop(fw::ProjectPicture("MarrowvaleNite"));
+    // The bar outlives every study window: a new one finds it as designed, not as the last one
+    // left it (its answer mode, its edit state, whole bank or chapter).
     SetMenuBar(&fw::SharedMenuBar<MenuBar2>());
+    showEveryItem(&fw::SharedMenuBar<MenuBar2>());
     // A document window, visible and resizable, with minimise and zoom boxes and its menu bar shown:
     // the defaults. It has no close box: the study run ends through Exit.
     ApplyDesign({.Title = "Veltrane Version 2.0 - Apple Version",

@@ -489,6 +489,17 @@ public:
     void StartStopWatch();
     void StopStopWatch();
     void UpdateStopWatch();
+    // Only the correct choice's text shows, or all four when D is "all the above" (src/answering/).
+    void CallAnswerShow();
+
+    // Question set and display (src/questionset/)
+    void UpdateDisplay();
+    void ReloadChapter();
+    void ReloadDatabase();
+    void GetDataBaseNumber();
+
+    // Appearance (src/appearance/)
+    void CallFonts();
 
 protected:
     // Construction (src/study/frmMain.cpp)
@@ -496,8 +507,9 @@ protected:
     void CreateControls() override;
     void AddMenuHandlers() override;
 
-    // The Open event (src/questionset/)
+    // The Open event and a click on the window's background (src/questionset/)
     void Event_Open() override;
+    bool Event_MouseDown(int x, int y) override;
 
 private:
     using Rows = std::vector<fw::DesignRow<frmMain>>;
@@ -526,6 +538,24 @@ private:
     // What opening does beyond the first steps: the skin, the chapter list, the stopwatch, the
     // question set and the answer mode (src/questionset/).
     void openQuestionSet();
+    // Selects a question set into rs, a failed select (a chapter name the bank cannot read) as an
+    // empty set, and tops up the Mark rows so that every position of it has one; the Mark cursor
+    // then stands on `position`'s row (src/questionset/).
+    void selectQuestionSet(const QString& statement, const QVariantList& params = {}, int position = 1);
+    // txtSqlCall: the number of questions in the bank (src/questionset/).
+    void countBank();
+    // The chapter select of a key, or the whole bank for "All" when `allMeansBank` (src/questionset/).
+    void selectChapterOrBank(const QString& key, bool allMeansBank, int position);
+    // Moves the Mark cursor onto `position`'s row (src/questionset/).
+    void moveMarkTo(int position);
+    // The Renumber items for the whole bank or a chapter (src/questionset/).
+    void showRenumberItems();
+    // What every move ends with: the progress bar, the answer area cleared now or by Timer4, the
+    // aids of the question, reading aloud (src/questionset/).
+    void leaveQuestion();
+    void navigationTail(bool next);
+    // Every choice off, the correct letter and (unless kept) the result hidden (src/answering/).
+    void clearAnswerArea(bool keepResult);
     // The exits' way back: the contents window shown, the study window closed (src/answering/).
     void returnToContents();
     // Elapsed time 0, then start and stop (src/answering/).
@@ -534,5 +564,9 @@ private:
     // (src/questionset/).
     void moveChapter(fw::Listbox* from, fw::Listbox* to, int step);
     // The three memory resets: ask, then run the statements as one change (src/answering/).
+    // The Answer and Cheat buttons, the score panel and the Options menu's mode items as the
+    // answer mode in txtOption wants them; the four choices as it shows them (src/answering/).
+    void setUpAnswerMode();
+    void showChoices();
     void clearMemory(const QString& question, const QString& explanation, const QStringList& statements);
 };

@@ -1,6 +1,6 @@
-// The contents window's commands that are not built yet: each visible button among them, a
-// double-click on a chapter says so in one message, so that none silently
-// does nothing, and the window stays as it was.
+// The contents window's commands that are not built yet: each visible button among them says so
+// in one message (the launchers through the study window's command they reach), so that none
+// silently does nothing, and the window stays as it was.
 #include "contents/ContentsTest.h"
 #include "support/UserInput.h"
 
@@ -15,9 +15,8 @@ const QString kNotAvailable = "This command is not available yet.";
 TEST_F(frmContentsNotAvailable, EachUnbuiltButtonSaysSo) {
     frmContents& w = contents();
     QStringList shown;
-    for (const char* name :
-         {"cmdReport2", "cmdReLoad", "cmdPrint", "cmdTerms", "PushButton1", "cmdLoadAll", "PushButton2",
-          "cmdMistakes", "cmdCancel", "cmdCopy", "cmdMerge", "cmdNew", "cmdDelete", "cmdInput"}) {
+    for (const char* name : {"cmdReport2", "cmdReLoad", "cmdPrint", "cmdTerms", "cmdMistakes", "cmdCancel",
+                             "cmdCopy", "cmdMerge", "cmdNew", "cmdDelete", "cmdInput"}) {
         SCOPED_TRACE(name);
         fw::PushButton* button = w.Find<fw::PushButton>(name);
         ASSERT_NE(button, nullptr);
@@ -28,15 +27,6 @@ TEST_F(frmContentsNotAvailable, EachUnbuiltButtonSaysSo) {
         EXPECT_TRUE(w.Visible());
     }
     EXPECT_EQ(seam->quitCalls(), 0);
-}
-
-TEST_F(frmContentsNotAvailable, ADoubleClickOnAChapterSaysSo) {
-    fx().addChapter("Ventilation");
-    frmContents& w = contents();
-    ASSERT_EQ(w.List1->ListCount(), 1);
-    const QPoint row = w.List1->visualItemRect(w.List1->topLevelItem(0)).center();
-    support::doubleClick(w.List1->viewport(), row);
-    EXPECT_EQ(seam->messageTexts(), QStringList{kNotAvailable});
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 // Every control of the study window, as a freshly opened window shows it: its kind, container,
 // place and size, Tab index, designed text, the design values that differ from the defaults, the
-// events bound to the window, visibility and enabled state; and its eight timers.
+// events bound to the window, visibility and enabled state; and its eight timers. The texts the
+// open writes are those of its one plain question, its counters and the seam's date and time.
 #include "contents/frmContents.h"
+#include "study/PlainQuestionTest.h"
 #include "study/frmMain.h"
-#include "support/BankWindowTest.h"
 #include "support/DesignCheck.h"
 
 namespace {
@@ -20,8 +21,8 @@ const support::Designed kControls[] = {
     {"txtOption", "Label", "GroupBox4", 20, 732, 186, 16, 0, "", "align 1", ""},
     {"GroupBox5", "GroupBox", "GroupBox1", 532, 727, 392, 25, 8, "", "", ""},
     {"txtDate", "Label", "GroupBox5", 540, 732, 186, 16, 0, "", "align 1", ""},
-    {"lblTime", "Label", "GroupBox5", 829, 732, 87, 18, 3, "lblTime", "align 2; bold", ""},
-    {"lblDate", "Label", "GroupBox5", 641, 732, 213, 16, 4, "lblDate", "bold", ""},
+    {"lblTime", "Label", "GroupBox5", 829, 732, 87, 18, 3, "9:30:00 AM", "align 2; bold", ""},
+    {"lblDate", "Label", "GroupBox5", 641, 732, 213, 16, 4, "Monday, March 4, 2024", "bold", ""},
     {"lbl2", "Label", "GroupBox5", 540, 732, 98, 16, 5, "Session Start: ", "align 1; bold", ""},
     {"PopupArrow1", "PopupArrow", "GroupBox1", 457, 734, 11, 13, 11, "", "facing 0", "MouseDown"},
     {"PopupArrow2", "PopupArrow", "GroupBox1", 519, 734, 10, 16, 12, "", "facing 1", "MouseDown"},
@@ -31,18 +32,18 @@ const support::Designed kControls[] = {
     {"lblX", "Label", "GroupBox8", 1074, 732, 24, 16, 0, "", "align 1; bold", ""},
     {"GroupBox7", "GroupBox", "GroupBox1", 1110, 727, 75, 24, 19, "", "", ""},
     {"lblState", "Label", "GroupBox7", 1114, 732, 65, 16, 0, "Locked", "align 1; bold; multiline", "MouseDown"},
-    {"txtSet", "Label", "GroupBox1", 1233, 730, 33, 16, 20, "txtSet", "align 1", ""},
+    {"txtSet", "Label", "GroupBox1", 1233, 730, 33, 16, 20, "1", "align 1", ""},
     {"lblB", "Label", "GroupBox1", 1191, 732, 33, 16, 21, "B", "align 1; bold", ""},
     // Score panel and Cheat
     {"grp1", "GroupBox", "", 979, 1, 289, 59, 78, "", "", ""},
-    {"txtCorrect", "TextField", "grp1", 989, 27, 60, 20, 0, "", "align 3; read-only", ""},
+    {"txtCorrect", "TextField", "grp1", 989, 27, 60, 20, 0, "0", "align 3; read-only", ""},
     {"lblScore", "Label", "grp1", 1204, 7, 48, 20, 1, "Score", "align 1", ""},
     {"lblCount2", "Label", "grp1", 1138, 7, 48, 20, 2, "Count", "align 1", ""},
     {"lblIncorrect", "Label", "grp1", 1065, 7, 58, 20, 3, "Incorrect", "", ""},
     {"lblCorrect", "Label", "grp1", 994, 7, 48, 20, 4, "Correct", "align 1", ""},
-    {"txtScore", "TextField", "grp1", 1201, 27, 54, 20, 5, "", "align 3; read-only", ""},
-    {"txtCount1", "TextField", "grp1", 1135, 27, 54, 20, 6, "", "align 3; read-only", ""},
-    {"txtIncorrect", "TextField", "grp1", 1067, 27, 54, 20, 7, "", "align 3; read-only", ""},
+    {"txtScore", "TextField", "grp1", 1201, 27, 54, 20, 5, "0", "align 3; read-only", ""},
+    {"txtCount1", "TextField", "grp1", 1135, 27, 54, 20, 6, "0", "align 3; read-only", ""},
+    {"txtIncorrect", "TextField", "grp1", 1067, 27, 54, 20, 7, "0", "align 3; read-only", ""},
     {"cmdCheat", "PushButton", "", 1131, 58, 134, 19, 106, "Cheat", "", "Action"},
     // Memory panel
     {"grp2", "GroupBox", "", 851, 246, 348, 91, 86, "", "", "", false},
@@ -52,7 +53,7 @@ const support::Designed kControls[] = {
     {"sta11", "Label", "grp2", 866, 251, 197, 15, 3, "Question Memory/High Scores", "multiline", ""},
     {"sta12", "Label", "grp2", 866, 278, 114, 15, 4, "Elephant Memory", "multiline", ""},
     {"lblSnoop", "Label", "grp2", 866, 305, 84, 15, 5, "Snoop", "multiline", ""},
-    {"txtRemember", "TextField", "grp2", 995, 299, 26, 21, 6, "", "read-only", "", false},
+    {"txtRemember", "TextField", "grp2", 995, 299, 26, 21, 6, "R", "read-only", "", false},
     {"StaticText14", "Label", "grp2", 866, 332, 87, 23, 7, "Remember", "multiline", "", false},
     {"cmdClearSnoop", "PushButton", "grp2", 1119, 307, 52, 18, 8, "Clear", "", "Action"},
     {"cmdClearMemory", "PushButton", "grp2", 1119, 253, 52, 18, 9, "Clear", "", "Action"},
@@ -63,7 +64,7 @@ const support::Designed kControls[] = {
     {"cmdBuild", "PushButton", "GroupBox11", 903, 686, 69, 20, 1, "Print", "", "Action"},
     {"cmdExit", "PushButton", "GroupBox11", 1205, 686, 55, 20, 2, "Exit", "", "Action"},
     {"cmdNotes", "PushButton", "GroupBox11", 776, 686, 56, 20, 3, "Notes", "", "Action"},
-    {"cmdTransfer", "PushButton", "GroupBox11", 976, 686, 78, 20, 5, "Transport", "", "Action", false},
+    {"cmdTransfer", "PushButton", "GroupBox11", 976, 686, 78, 20, 5, "Transport", "", "Action"},
     {"cmdRecall", "PushButton", "GroupBox11", 1062, 686, 29, 20, 6, "R", "help \"Reloads Saved Session\"", "Action"},
     {"cmdSearch", "PushButton", "GroupBox11", 1140, 686, 59, 20, 8, "Search", "", "Action"},
     {"cmdClone", "PushButton", "GroupBox11", 1099, 686, 35, 20, 135, "CL", "help \"Clone This Session\"", "Action"},
@@ -73,15 +74,15 @@ const support::Designed kControls[] = {
     {"lblChapter", "Label", "GroupBox13", 20, 5, 100, 20, 0, "Chapter", "", ""},
     {"txtChapter", "TextField", "GroupBox13", 27, 27, 316, 22, 1, "", "read-only", ""},
     {"lblChapter1", "Label", "GroupBox13", 342, 5, 68, 20, 2, "Question #", "", ""},
-    {"txtQNUM", "TextField", "GroupBox13", 351, 27, 54, 22, 3, "", "align 3; read-only", ""},
+    {"txtQNUM", "TextField", "GroupBox13", 351, 27, 54, 22, 3, "1", "align 3; read-only", ""},
     {"lblChapter2", "Label", "GroupBox13", 403, 6, 100, 20, 4, "Database #", "align 1", ""},
-    {"txtCall", "TextField", "GroupBox13", 414, 27, 69, 22, 5, "", "align 2; read-only", ""},
+    {"txtCall", "TextField", "GroupBox13", 414, 27, 69, 22, 5, "1", "align 2; read-only", ""},
     {"lblChapter3", "Label", "GroupBox13", 519, 6, 174, 20, 7, "Select Another Chapter", "align 1", ""},
-    {"txtLevel", "TextField", "GroupBox13", 769, 27, 36, 22, 8, "", "align 2; read-only", "KeyDown KeyUp"},
+    {"txtLevel", "TextField", "GroupBox13", 769, 27, 36, 22, 8, "1", "align 2; read-only", "KeyDown KeyUp"},
     {"lblLevel", "Label", "GroupBox13", 770, 7, 34, 20, 9, "Level", "", ""},
-    {"txtCount", "TextField", "GroupBox13", 817, 27, 53, 22, 10, "", "align 3; read-only", ""},
+    {"txtCount", "TextField", "GroupBox13", 817, 27, 53, 22, 10, "1", "align 3; read-only", ""},
     {"lblCount", "Label", "GroupBox13", 820, 7, 49, 20, 11, "Count", "", ""},
-    {"txtSqlCall", "TextField", "GroupBox13", 887, 27, 54, 22, 12, "", "align 2; read-only", ""},
+    {"txtSqlCall", "TextField", "GroupBox13", 887, 27, 54, 22, 12, "1", "align 2; read-only", ""},
     {"lblTCount", "Label", "GroupBox13", 873, 6, 80, 20, 13, "Total Count", "", ""},
     {"lblFont", "Label", "GroupBox13", 700, 7, 57, 20, 14, "Type", "align 2", "MouseDown"},
     {"txtIDKey", "TextField", "GroupBox13", 145, 38, 172, 22, 99, "txtIDKey", "", "", false},
@@ -93,7 +94,7 @@ const support::Designed kControls[] = {
     {"txtInput", "TextField", "", 1066, 655, 165, 21, 132, "", "align 2", "KeyDown LostFocus", false},
     {"txtImage", "TextField", "", 132, -38, 218, 21, 138, "", "", "", false},
     {"txtCloneNum", "TextField", "", 2, 39, 113, 18, 151, "txtCloneNum", "", "", false},
-    {"txtKey", "TextField", "", 329, 38, 116, 27, 160, "txtKey", "", "", false},
+    {"txtKey", "TextField", "", 329, 38, 116, 27, 160, "1", "", "", false},
     {"txtLastClone", "TextField", "", 970, 56, 89, 22, 179, "txtLastClone", "", "", false},
     {"txtTemp", "TextField", "", 888, 662, 161, 19, 182, "", "", "", false},
     {"txtSkin", "TextField", "", 1297, 187, 103, 19, 185, "", "", "", false},
@@ -103,7 +104,7 @@ const support::Designed kControls[] = {
     {"txtVideo", "TextField", "", 40, -38, 146, 18, 190, "", "", "", false},
     {"txtQNUMLook", "TextField", "", 700, -39, 143, 19, 191, "", "", "", false},
     {"txtLastScore", "TextField", "", 1297, -8, 80, 22, 192, "", "", "", false},
-    {"txtCloneTell", "TextField", "", 850, -28, 123, 23, 193, "txtCloneTell", "", "", false},
+    {"txtCloneTell", "TextField", "", 850, -28, 123, 23, 193, "", "", "", false},
     // Hidden buttons of no panel
     {"cmdPrint2", "PushButton", "", 1297, 205, 111, 21, 61, "Print", "", "Action", false},
     {"cmdReset", "PushButton", "cmdPrint2", 1302, 207, 29, 12, 75, "T", "default", "Action", false},
@@ -156,11 +157,11 @@ const support::Designed kControls[] = {
     {"radC", "Canvas", "Canvas1", 38, 370, 22, 21, 18, "", "", "MouseDown", false},
     {"radD", "Canvas", "Canvas1", 40, 462, 22, 21, 19, "", "", "MouseDown", false},
     {"radA", "Canvas", "Canvas1", 33, 169, 22, 21, 14, "", "", "MouseDown", false},
-    {"txtA", "MagicSpellerTA", "Canvas1", 88, 208, 735, 95, 21, "", "read-only; no border; styled", "GotFocus MagicSpellerTA_KeyDown"},
-    {"txtB", "MagicSpellerTA", "Canvas1", 88, 305, 735, 95, 22, "", "read-only; no border; styled", "GotFocus MagicSpellerTA_KeyDown"},
-    {"txtC", "MagicSpellerTA", "Canvas1", 88, 405, 735, 95, 23, "", "read-only; no border; styled", "MagicSpellerTA_KeyDown"},
-    {"txtD", "MagicSpellerTA", "Canvas1", 88, 507, 735, 95, 24, "", "read-only; no border; styled", "GotFocus MagicSpellerTA_KeyDown"},
-    {"txtQuestion", "MagicSpellerTA", "Canvas1", 47, 90, 776, 106, 25, "", "read-only; no border; styled", "GotFocus MagicSpellerTA_KeyDown"},
+    {"txtA", "MagicSpellerTA", "Canvas1", 88, 208, 735, 95, 21, "Choice A", "read-only; no border; styled", "GotFocus MagicSpellerTA_KeyDown"},
+    {"txtB", "MagicSpellerTA", "Canvas1", 88, 305, 735, 95, 22, "Choice B", "read-only; no border; styled", "GotFocus MagicSpellerTA_KeyDown"},
+    {"txtC", "MagicSpellerTA", "Canvas1", 88, 405, 735, 95, 23, "Choice C", "read-only; no border; styled", "MagicSpellerTA_KeyDown"},
+    {"txtD", "MagicSpellerTA", "Canvas1", 88, 507, 735, 95, 24, "Choice D", "read-only; no border; styled", "GotFocus MagicSpellerTA_KeyDown"},
+    {"txtQuestion", "MagicSpellerTA", "Canvas1", 47, 90, 776, 106, 25, "Question 1", "read-only; no border; styled", "GotFocus MagicSpellerTA_KeyDown"},
     // Random-test chooser
     {"canChapters", "Canvas", "", 2, 63, 840, 557, 162, "", "", "", false},
     {"cmdLoadList", "PushButton", "canChapters", 159, 552, 132, 23, 7, "cmdLoadList", "", "Action", false},
@@ -187,7 +188,7 @@ const support::Designed kControls[] = {
     {"GroupBox10", "GroupBox", "", 329, 676, 331, 44, 164, "", "", ""},
     {"cmdNew", "PushButton", "GroupBox10", 342, 686, 69, 20, 0, "New", "default", "Action", true, false},
     {"cmdSave", "PushButton", "GroupBox10", 420, 686, 69, 20, 1, "Save", "default", "Action", true, false},
-    {"cmdSave2", "PushButton", "GroupBox10", 501, 686, 69, 20, 2, "Update", "", "Action"},
+    {"cmdSave2", "PushButton", "GroupBox10", 501, 686, 69, 20, 2, "Update", "", "Action", false},
     {"cmdDelete", "PushButton", "GroupBox10", 580, 686, 69, 20, 3, "Delete", "default", "Action", true, false},
     // Answer and aids row
     {"cmdAnswer2", "PushButton", "", 15, 640, 66, 20, 165, "Answer", "", "Action", false},
@@ -196,10 +197,10 @@ const support::Designed kControls[] = {
     {"cmdStop", "PushButton", "GroupBox12", 162, 641, 49, 20, 1, "Stop", "help \"Stops speech\"", "Action"},
     {"chkSpeak", "CheckBox", "", 228, 645, 18, 15, 167, "", "", ""},
     {"lblSpeak", "Label", "", 248, 643, 109, 17, 168, "Use Voice Assist", "bold", "MouseDown"},
-    {"txtAnswer", "TextField", "", 369, 638, 44, 29, 169, "", "align 2; size 20; bold; read-only; limit 1", "KeyDown", false},
+    {"txtAnswer", "TextField", "", 369, 638, 44, 29, 169, "A", "align 2; size 20; bold; read-only; limit 1", "KeyDown", false},
     {"txtSA", "TextField", "", 422, 638, 107, 29, 170, "", "align 2; size 20; bold", "", false},
-    {"cmdPicture", "PushButton", "", 542, 640, 26, 20, 171, "P", "help \"Shows stored picture\"", "Action"},
-    {"cmdVideo", "PushButton", "", 580, 640, 26, 20, 172, "V", "help \"Shows stored video\"", "Action"},
+    {"cmdPicture", "PushButton", "", 542, 640, 26, 20, 171, "P", "help \"Shows stored picture\"", "Action", false},
+    {"cmdVideo", "PushButton", "", 580, 640, 26, 20, 172, "V", "help \"Shows stored video\"", "Action", false},
     {"cmdTeach2", "PushButton", "", 618, 640, 26, 20, 173, "T", "help \"Speaks information stored in Teach Mode\"", "Action", false},
     {"cmdImage", "PushButton", "", 655, 640, 62, 20, 174, "Images", "", "Action", false},
     {"cmdSpell", "PushButton", "", 725, 640, 57, 20, 175, "Spell", "", "Action", false},
@@ -212,18 +213,18 @@ const support::Designed kControls[] = {
     {"cmdUpdate", "PushButton", "canFont", 806, 269, 69, 20, 129, "Update", "", "Action", false},
     {"GroupBox16", "GroupBox", "canFont", 572, 64, 359, 210, 130, "", "", ""},
     {"StaticText16", "Label", "GroupBox16", 585, 75, 96, 16, 0, "Type Face", "color #ffffff", ""},
-    {"txtFont", "TextField", "GroupBox16", 587, 98, 240, 20, 1, "", "", ""},
+    {"txtFont", "TextField", "GroupBox16", 587, 98, 240, 20, 1, "System", "", ""},
     {"StaticText17", "Label", "GroupBox16", 860, 80, 51, 15, 2, "Size", "align 1; color #ffffff", ""},
-    {"txtFontSize", "TextField", "GroupBox16", 861, 97, 50, 20, 3, "", "align 3", "KeyDown"},
+    {"txtFontSize", "TextField", "GroupBox16", 861, 97, 50, 20, 3, "0", "align 3", "KeyDown"},
     {"StaticText18", "Label", "GroupBox16", 840, 125, 80, 14, 4, "Font Color", "align 2; color #ffffff", ""},
-    {"recTextColor", "Rectangle", "GroupBox16", 868, 148, 37, 37, 5, "", "", "MouseDown"},
+    {"recTextColor", "Rectangle", "GroupBox16", 868, 148, 37, 37, 5, "", "", "MouseDown", false, false},
     {"cmdOk", "PushButton", "GroupBox16", 852, 245, 68, 20, 6, "Ok", "", "Action"},
     {"cmdDefaults", "PushButton", "GroupBox16", 582, 245, 78, 20, 7, "Defaults", "", "Action"},
     {"txtColor", "TextField", "GroupBox16", 783, 64, 79, 15, 8, "", "", "", false},
     {"cmdColor", "PushButton", "GroupBox16", 779, 202, 117, 15, 9, "Untitled", "", "Action", false},
     {"cmb2", "ComboBox", "GroupBox16", 587, 129, 240, 21, 10, "", "", "Change Open"},
     {"txtP", "TextField", "GroupBox16", 859, 234, 37, 21, 68, "txtP", "", "", false},
-    {"txtE", "TextField", "GroupBox16", 796, 234, 64, 23, 98, "txtE", "", "", false},
+    {"txtE", "TextField", "GroupBox16", 796, 234, 64, 23, 98, "", "", "", false},
     // Saved-sessions panel
     {"CanRecall", "Canvas", "", 2, 74, 840, 556, 177, "", "", "MouseEnter", false},
     {"cmdOldLoad", "PushButton", "CanRecall", 360, 532, 87, 20, 1, "Old Load", "", "Action", false, false},
@@ -240,7 +241,7 @@ const support::Designed kControls[] = {
     {"List2", "Listbox", "GroupBox15", 61, 165, 700, 335, 0, "", "columns 5; widths \"30, 75, 200, 340, 600\"; heading", "Change DoubleClick MouseEnter"},
 };
 
-using frmMainDesign = support::BankWindowTest;
+using frmMainDesign = PlainQuestionTest;
 
 // The skin in force colours the labels when the window opens; "White" gives them the designed black.
 // Opening copies its name into txtSkin.
@@ -286,7 +287,7 @@ TEST_F(frmMainDesign, FiguresAreReadOnlyAndTheLevelIsTypedOnlyWhenUnlocked) {
           window.txtLevel, window.txtCount, window.txtSqlCall})
         EXPECT_TRUE(field->ReadOnly()) << field->Name().toStdString();
     EXPECT_EQ(window.cmb1->ListCount(), 1);
-    EXPECT_EQ(window.ProgressBar1->Maximum(), 100);
+    EXPECT_EQ(window.ProgressBar1->Maximum(), 1); // the open's set of one question
     EXPECT_EQ(window.ProgressBar1->Value(), 0);
     EXPECT_EQ(window.cmdRecall->HelpTag(), "Reloads Saved Session");
     EXPECT_EQ(window.cmdClone->HelpTag(), "Clone This Session");

@@ -1,14 +1,14 @@
 // The keyboard focus order of the study window: Tab walks each bar and panel in its designed
 // order, which is not the order the controls read left to right, passing what is hidden or
 // disabled, and from one panel on to the next as the window numbers them.
+#include "study/PlainQuestionTest.h"
 #include "study/frmMain.h"
-#include "support/BankWindowTest.h"
 #include "support/DesignCheck.h"
 #include "support/UserInput.h"
 
 namespace {
 
-using frmMainFocusOrder = support::BankWindowTest;
+using frmMainFocusOrder = PlainQuestionTest;
 
 TEST_F(frmMainFocusOrder, TabWalksTheCommandBarInItsDesignedOrder) {
     frmMain& window = fw::Instance<frmMain>();
@@ -32,7 +32,7 @@ TEST_F(frmMainFocusOrder, TabWalksEachPanelAsDesigned) {
          w.optC,
          {"optC", "optD", "optA", "optB", "txtA", "txtB", "txtC", "txtD", "txtQuestion", "cmdFirst"}},
         {"the bars under the card, passing what is disabled or hidden",
-         {},
+         {w.cmdSave2, w.cmdPicture, w.cmdVideo}, // as while editing a question with a picture and a video
          w.cmdFirst,
          {"cmdFirst", "cmdPrevious", "cmdNext", "cmdLast", "cmdSave2", "cmdRead", "cmdStop", "chkSpeak",
           "cmdPicture", "cmdVideo"}},

@@ -2,13 +2,13 @@
 // menu item among them says so in one message, so that none silently does nothing, and the
 // window stays as it was.
 #include "platform/Menu.h"
+#include "study/PlainQuestionTest.h"
 #include "study/frmMain.h"
-#include "support/BankWindowTest.h"
 #include "support/UserInput.h"
 
 namespace {
 
-using frmMainNotAvailable = support::BankWindowTest;
+using frmMainNotAvailable = PlainQuestionTest;
 
 const QString kNotAvailable = "This command is not available yet.";
 
@@ -47,16 +47,12 @@ TEST_F(frmMainNotAvailable, EachUnbuiltControlSaysSo) {
         {"optC", Designed},
         {"optD", Designed},
         {"lblA", Designed},
-        // The navigation bar, the answer and aids row, and the edit bar.
-        {"cmdFirst", Designed},
-        {"cmdPrevious", Designed},
-        {"cmdNext", Designed},
-        {"cmdLast", Designed},
+        // The answer and aids row, and the edit bar.
         {"cmdRead", Designed},
         {"cmdStop", Designed},
-        {"cmdPicture", Designed},
-        {"cmdVideo", Designed},
-        {"cmdSave2", Designed},
+        {"cmdPicture", ShownLater},
+        {"cmdVideo", ShownLater},
+        {"cmdSave2", ShownLater},
         {"cmdAnswer2", ShownLater},
         {"cmdTeach2", ShownLater},
         {"cmdImage", ShownLater},
@@ -76,10 +72,6 @@ TEST_F(frmMainNotAvailable, EachUnbuiltControlSaysSo) {
         {"cmdCreate", ShownLater},
         {"cmdClear", ShownLater},
         {"cmdCancel1", ShownLater},
-        // The font panel.
-        {"cmdOk", ShownLater},
-        {"cmdDefaults", ShownLater},
-        {"recTextColor", ShownLater},
         // The saved-sessions panel.
         {"cmdLoad", ShownLater},
         {"cmdDelete2", ShownLater},
@@ -102,6 +94,11 @@ TEST_F(frmMainNotAvailable, EachUnbuiltControlSaysSo) {
 
 TEST_F(frmMainNotAvailable, EachUnbuiltMenuItemSaysSo) {
     frmMain& w = fw::Instance<frmMain>();
+    // Shown as the whole bank and the unlocked state would show them.
+    for (const char* hidden : {"RenumberDatabase", "QuestionsLockQuestions"}) {
+        w.Item(hidden)->SetVisible(true);
+        w.Item(hidden)->SetEnabled(true);
+    }
     QStringList shown;
     for (const char* name : {"SpellCheck",
                              "RenumberDatabase",

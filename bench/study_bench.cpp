@@ -1,0 +1,144 @@
+// The study window on the whole of a synthetic bank of 100,000 questions: opening it on "All"
+// beside the bare SQLite work the open needs (the whole-bank select with every value copied out,
+// and the two counts), and stepping Next 1,000 times. Prints the open's time ratio, the time of one
+// Next, and the peak memory the open added beside the bank file's size.
+#include "RatioReporter.h"
+#include "SyntheticBank.h"
+#include "bank/BankConnection.h"
+#include "bank/BankStatements.h"
+#include "contents/frmContents.h"
+#include "platform/Controls.h"
+#include "platform/Folders.h"
+#include "study/frmMain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int bankQuestions = 100000;
+constexpr int bankChapters = 40;
+constexpr int nextSteps = 1000;
+
+void makeBank(const QTemporaryDir& documents) {
+    fw::Folders::SetDocuments(documents.path());
+    QDir(documents.path()).mkpath("Marrowvale Data");
+    buildSyntheticBank(bankDatabasePath(), bankQuestions, bankChapters);
+}
+
+// The study window as "Load All Chapters" opens it.
+frmMain& openStudyOnAll() {
+    fw::Instance<frmContents>().txtK->SetText("All");
+    return fw::Instance<frmMain>();
+}
+
+void closeStudy() {
+    if (frmMain* w = fw::Existing<frmMain>()) w->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void StudyOpenAll(benchmark::State& state) {
+    int count = 0;
+    for (auto _ : state) {
+        count = openStudyOnAll().txtCount->Text().toInt();
+        state.PauseTiming();
+        closeStudy();
+        state.ResumeTiming();
+    }
+    state.counters["questions"] = count;
+}
+
+// What the open needs of SQLite at the least: every row of the whole bank with each value copied
+// out, the Mark rows, the bank's count and the settings row.
+void RawSelectAll(benchmark::State& state) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(bankDatabasePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                    nullptr);
+    size_t rows = 0;
+    const auto copyAll = [db](const char* sql, std::vector<std::string>& values) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+        const int columns = sqlite3_column_count(stmt);
+        size_t n = 0;
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            for (int c = 0; c < columns; ++c) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+                values.emplace_back(text ? text : "", size_t(sqlite3_column_bytes(stmt, c)));
+            }
+            ++n;
+        }
+        sqlite3_finalize(stmt);
+        return n;
+    };
+    for (auto _ : state) {
+        std::vector<std::string> values;
+        rows = copyAll(bank::sql::WholeBank, values);
+        copyAll(bank::sql::MarkRows, values);
+        copyAll("SELECT COUNT(*) FROM Questions", values);
+        copyAll(bank::sql::Settings, values);
+        benchmark::DoNotOptimize(values.data());
+    }
+    sqlite3_close(db);
+    state.counters["questions"] = double(rows);
+}
+
+// Each iteration steps Next 1,000 times from the first question.
+void StudyNext1000(benchmark::State& state) {
+    frmMain& w = openStudyOnAll();
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.cmdFirst->Push();
+        state.ResumeTiming();
+        for (int i = 0; i < nextSteps; ++i)
+            w.cmdNext->Push();
+    }
+    state.counters["position"] = w.txtSet->Text().toInt();
+    closeStudy();
+}
+
+BENCHMARK(StudyOpenAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawSelectAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(StudyNext1000)->Unit(benchmark::kMillisecond);
+
+// The process's peak resident memory so far, in kB (VmHWM).
+long peakKilobytes() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    QTemporaryDir documents;
+    makeBank(documents);
+
+    fw::Instance<frmContents>();
+    const long before = peakKilobytes();
+    openStudyOnAll();
+    const long after = peakKilobytes();
+    closeStudy();
+
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("StudyOpenAll", "RawSelectAll");
+    if (reporter.times.count("StudyNext1000"))
+        std::printf("one Next = %.3f ms\n", reporter.times["StudyNext1000"] / nextSteps);
+    std::printf("peak memory added by the open = %.1f MB; bank file = %.1f MB\n", (after - before) / 1024.0,
+                QFileInfo(bankDatabasePath()).size() / (1024.0 * 1024.0));
+    fw::CloseAllWindows();
+    benchmark::Shutdown();
+    return 0;
+}
