@@ -1,6 +1,7 @@
 // The record set against a bare SQLite loop: select the whole bank of 100,000 questions with the
 // whole-bank statement and read every field as text, through our layer and through sqlite3 alone.
 // Prints the time ratios and the peak memory of a select-and-walk beside the file's size.
+#include "ProcessMemory.h"
 #include "RatioReporter.h"
 #include "SyntheticBank.h"
 #include "bank/BankStatements.h"
@@ -35,16 +36,6 @@ const QString& bankPath() {
         return out;
     }();
     return path;
-}
-
-// Resident memory in kB from /proc/self/status ("VmRSS" now, "VmHWM" its peak).
-long statusKb(const char* key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string prefix = std::string(key) + ":";
-    while (std::getline(status, line))
-        if (line.rfind(prefix, 0) == 0) return std::stol(line.substr(prefix.size()));
-    return -1;
 }
 
 // Makes the kernel's peak resident size start again from the current one.

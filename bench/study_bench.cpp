@@ -2,6 +2,7 @@
 // beside the bare SQLite work the open needs (the whole-bank select with every value copied out,
 // and the two counts), and stepping Next 1,000 times. Prints the open's time ratio, the time of one
 // Next, and the peak memory the open added beside the bank file's size.
+#include "ProcessMemory.h"
 #include "RatioReporter.h"
 #include "SyntheticBank.h"
 #include "bank/BankConnection.h"
@@ -107,15 +108,6 @@ BENCHMARK(StudyOpenAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawSelectAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(StudyNext1000)->Unit(benchmark::kMillisecond);
 
-// The process's peak resident memory so far, in kB (VmHWM).
-long peakKilobytes() {
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -126,9 +118,9 @@ int main(int argc, char** argv) {
     makeBank(documents);
 
     fw::Instance<frmContents>();
-    const long before = peakKilobytes();
+    const long before = statusKb("VmHWM");
     openStudyOnAll();
-    const long after = peakKilobytes();
+    const long after = statusKb("VmHWM");
     closeStudy();
 
     RatioReporter reporter;
