@@ -79,7 +79,8 @@ void frmMain::showChoices() {
 // A letter other than A to D changes nothing.
 void frmMain::CallAnswerShow() {
     const QString letter = txtAnswer->Text();
-    const bool allTheAbove = txtD->Text() == "All the above." || txtD->Text() == "All of the above";
+    const bool allTheAbove =
+        fw::textEquals(txtD->Text(), "All the above.") || fw::textEquals(txtD->Text(), "All of the above");
     const std::pair<const char*, fw::TextArea*> choices[] = {
         {"A", txtA}, {"B", txtB}, {"C", txtC}, {"D", txtD}};
     for (const auto& [choice, area] : choices) {

@@ -216,6 +216,55 @@ TEST_F(frmMainAnswer, AFailedWriteIsReportedAndNotCounted) {
     EXPECT_EQ(fx().value("SELECT Snoop FROM Questions WHERE Question = 'Q1'"), "");
 }
 
+// Only the correct choice shows, or all four when D stands for all of them, in any letter case.
+TEST_F(frmMainAnswer, ShowOnlyCorrectAnswerShowsTheCorrectChoice) {
+    const struct {
+        const char *answer, *d;
+        bool a, b, c, dShown;
+    } cases[] = {
+        {"C", "Four", false, false, true, false},
+        {"c", "Four", false, false, true, false},
+        {"D", "Four", false, false, false, true},
+        {"D", "ALL THE ABOVE.", true, true, true, true},
+        {"D", "All of the above", true, true, true, true},
+        {"D", "All the above", false, false, false, true},
+        {"D", "All of the above.", false, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.answer) + " " + c.d);
+        fx().exec("UPDATE Questions SET Answer = ?, D = ? WHERE Question = 'Q1'", {c.answer, c.d});
+        frmMain& w = openIn("Show Only Correct Answer");
+        EXPECT_EQ(w.txtA->Visible(), c.a);
+        EXPECT_EQ(w.txtB->Visible(), c.b);
+        EXPECT_EQ(w.txtC->Visible(), c.c);
+        EXPECT_EQ(w.txtD->Visible(), c.dShown);
+        w.Close();
+    }
+}
+
+// The C announcement has no trailing blank; the others have one. Only the correct choice is read.
+TEST_F(frmMainAnswer, WrongAnswerFeedbackNamesTheCorrectLetterAndItsText) {
+    const struct {
+        const char *answer, *announcement, *text;
+    } cases[] = {
+        {"A", "The Correct Answer was A! ", "Choice A"},
+        {"c", "The Correct Answer was C!", "Choice C"},
+        {"D", "The Correct Answer was D! ", "All the above."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        fx().exec("UPDATE Questions SET Answer = ?, B = 'Choice B', C = 'Choice C', D = 'All the above.' "
+                  "WHERE Question = 'Q1'",
+                  {c.answer});
+        frmMain& w = openIn("Bypass Answer Button");
+        w.chkSpeak->SetValue(true);
+        const size_t said = seam->speakCalls().size();
+        support::click(w.optB);
+        EXPECT_EQ(spoken(said), (QStringList{"Incorrect!", c.announcement, c.text}));
+        w.Close();
+    }
+}
+
 TEST_F(frmMainAnswer, ModeCommandsStoreTheModeAndShowWhatItWants) {
     const QStringList items{"mnuUserAnswerButton", "mnuBipassAnswerButton", "OptionsTurboAnswer",
                             "OptionsDontTell"};
