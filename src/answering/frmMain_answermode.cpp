@@ -1,6 +1,8 @@
 // How the study window stands in each answer mode: the Options menu's mode items, the Answer and
-// Cheat buttons, the score panel, and which of the four choices show.
+// Cheat buttons, the score panel, which of the four choices show, and the spoken feedback.
+#include "bank/BankStatements.h"
 #include "platform/Menu.h"
+#include "platform/Seam.h"
 #include "platform/Text.h"
 #include "study/frmMain.h"
 
@@ -41,6 +43,30 @@ void frmMain::setUpAnswerMode() {
     }
 }
 
+// Stored first, then applied as stored: a failed store is reported and the window stays in the
+// mode the settings row still holds. Unlike opening, a command sets every control the mode touches.
+void frmMain::chooseAnswerMode(const QString& mode) {
+    rs2 = QR5D.SQLSelect(bank::sql::Settings);
+    txtOption->SetText(mode);
+    rs2.Field("state").SetStringValue(fw::Trim(txtOption->Text()));
+    if (!rs2.Update() || !QR5D.Commit())
+        fw::seam().MsgBox("The answer mode could not be saved.", 0, {}, QR5D.ErrorMessage());
+    rs2 = QR5D.SQLSelect(bank::sql::Settings);
+    txtOption->SetText(rs2.Field("state").StringValue());
+    const QString stored = txtOption->Text();
+    for (const char* item :
+         {"mnuUserAnswerButton", "mnuBipassAnswerButton", "OptionsTurboAnswer", "OptionsDontTell"})
+        Item(item)->SetVisible(true);
+    const AnswerMode* own = nullptr;
+    for (const AnswerMode& m : answerModes)
+        if (fw::textEquals(stored, m.text)) own = &m;
+    if (own) Item(own->hiddenItem)->SetVisible(false);
+    cmdAnswer2->SetVisible(own && own->answerButton);
+    grp1->SetVisible(!own || own->scorePanel);
+    cmdCheat->SetVisible(own && own->cheat);
+    showChoices();
+}
+
 void frmMain::showChoices() {
     if (fw::textEquals(txtOption->Text(), "Show Only Correct Answer")) {
         CallAnswerShow();
@@ -53,7 +79,8 @@ void frmMain::showChoices() {
 // A letter other than A to D changes nothing.
 void frmMain::CallAnswerShow() {
     const QString letter = txtAnswer->Text();
-    const bool allTheAbove = txtD->Text() == "All the above." || txtD->Text() == "All of the above";
+    const bool allTheAbove =
+        fw::textEquals(txtD->Text(), "All the above.") || fw::textEquals(txtD->Text(), "All of the above");
     const std::pair<const char*, fw::TextArea*> choices[] = {
         {"A", txtA}, {"B", txtB}, {"C", txtC}, {"D", txtD}};
     for (const auto& [choice, area] : choices) {
@@ -62,4 +89,25 @@ void frmMain::CallAnswerShow() {
             otherArea->SetVisible(otherArea == area || (area == txtD && allTheAbove));
         return;
     }
+}
+
+// Only the correct letter's choice is named, and only after a wrong answer.
+QStringList frmMain::feedback() const {
+    if (fw::textEquals(txtSA->Text(), "Correct")) return {"Correct!"};
+    if (!fw::textEquals(txtSA->Text(), "Incorrect")) return {};
+    const std::pair<const char*, fw::TextArea*> choices[] = {
+        {"A", txtA}, {"B", txtB}, {"C", txtC}, {"D", txtD}};
+    for (const auto& [letter, area] : choices) {
+        if (!fw::textEquals(fw::Trim(txtAnswer->Text()), letter)) continue;
+        // C's announcement has always been spoken without the trailing blank the others have.
+        const QString announcement =
+            QString("The Correct Answer was %1!%2").arg(letter, area == txtC ? "" : " ");
+        return {"Incorrect!", announcement, area->Text()};
+    }
+    return {"Incorrect!"};
+}
+
+void frmMain::CallSpeak() {
+    for (const QString& text : feedback())
+        fw::seam().Speak(text, false);
 }

@@ -1,32 +1,60 @@
 // Judging a choice on the question card: the four choice buttons, the letters beside them, the
 // picture radios that are never shown, the two Answer buttons and the clean-up after Next.
+#include "answering/Score.h"
 #include "app/NotAvailable.h"
 #include "platform/Picture.h"
+#include "platform/Seam.h"
+#include "platform/Text.h"
 #include "study/frmMain.h"
 
-// Not built yet: judges choice A, writes its memories and pushes Answer unless "Use Answer Button".
+// The row is written before anything is counted, and a failed write is reported and counts
+// nothing: the counters and the stored memories never disagree. With no question on screen there
+// is nothing to judge. In "Use Answer Button" mode each pick before Answer counts.
+void frmMain::judge(const QString& letter) {
+    if (rs.AtEOF() || rs.AtBOF() || !rs.Edit()) return;
+    const bool right = fw::textEquals(fw::Trim(txtAnswer->Text()), letter);
+    txtSA->SetText(right ? "Correct" : "Incorrect");
+    const auto store = [this](fw::TextField* field, const char* column, const QString& value) {
+        field->SetText(value);
+        rs.Field(column).SetStringValue(fw::Trim(field->Text()));
+    };
+    store(txtX, "X", right ? "" : "X");
+    if (!right) {
+        store(txtElephant, "Elephant", "X");
+        store(txtE, "E", "X");
+    }
+    store(txtSnoop, "snoop", letter);
+    store(txtRemember, "Remember", "X");
+    if (!rs.Update() || !QR5D.Commit()) {
+        fw::seam().MsgBox("Your answer could not be saved.", 0, {}, QR5D.ErrorMessage());
+        return;
+    }
+    if (lblX->Text().isEmpty()) {
+        fw::TextField* counter = right ? txtCorrect : txtIncorrect;
+        counter->SetText(fw::Format(fw::toInt32(fw::Val(counter->Text())) + 1, "0"));
+    }
+    if (!fw::textEquals(txtOption->Text(), "Use Answer Button")) cmdAnswer2->Push();
+}
+
 void frmMain::optA_Action() {
-    notAvailableYet();
+    judge("A");
 }
 
-// Not built yet: judges choice B as optA_Action judges A.
 void frmMain::optB_Action() {
-    notAvailableYet();
+    judge("B");
 }
 
-// Not built yet: judges choice C as optA_Action judges A.
 void frmMain::optC_Action() {
-    notAvailableYet();
+    judge("C");
 }
 
-// Not built yet: judges choice D as optA_Action judges A.
 void frmMain::optD_Action() {
-    notAvailableYet();
+    judge("D");
 }
 
-// Not built yet: marks radA on and the other picture radios off, then turns optA on.
+// The press selects A, which judges it; the label keeps no press.
 bool frmMain::lblA_MouseDown(int, int) {
-    notAvailableYet();
+    optA->SetValue(true);
     return false;
 }
 
@@ -65,9 +93,42 @@ bool frmMain::radA_MouseDown(int, int) {
     return false;
 }
 
-// Not built yet: reveals, counts and scores the answer as the answer mode says.
+// A choice is still selected only on the question where it was judged, so without one the result
+// in txtSA belongs to an earlier question and is neither shown nor spoken. The feedback is taken
+// before Next, so that it names the judged question and not the one Next shows.
 void frmMain::cmdAnswer2_Action() {
-    notAvailableYet();
+    fw::seam().Speak(" ", true);
+    const QString mode = txtOption->Text();
+    const bool judgedHere = optA->Value() || optB->Value() || optC->Value() || optD->Value();
+    if (fw::textEquals(mode, "Use Answer Button") || fw::textEquals(mode, "Bypass Answer Button")) {
+        txtAnswer->SetVisible(true);
+        txtSA->SetVisible(judgedHere);
+    }
+    if (!fw::textEquals(lblX->Text(), "X")) {
+        txtCount1->SetText(fw::Format(fw::toInt32(fw::Val(txtCount1->Text())) + 1, "0"));
+        txtScore->SetText(fw::Format(scorePercent(fw::toInt32(fw::Val(txtCorrect->Text())),
+                                                  fw::toInt32(fw::Val(txtIncorrect->Text()))),
+                                     "0"));
+    }
+    UpDateMark();
+    const QStringList said = chkSpeak->Value() && judgedHere ? feedback() : QStringList();
+    if (fw::textEquals(mode, "Turbo-Answer")) {
+        txtSA->SetVisible(judgedHere);
+        cmdNext->Push();
+    } else if (fw::textEquals(mode, "Don't Tell Me How I'm Doing")) {
+        cmdNext->Push();
+    }
+    for (const QString& text : said)
+        fw::seam().Speak(text, false);
+}
+
+// The mark goes through the Mark cursor, so that coming back to the position shows it.
+void frmMain::UpDateMark() {
+    lblX->SetText("X");
+    if (!wq.Edit()) return;
+    wq.Field("XX").SetStringValue(fw::Trim(lblX->Text()));
+    if (!wq.Update() || !QR5D.Commit())
+        fw::seam().MsgBox("This question could not be marked as answered.", 0, {}, QR5D.ErrorMessage());
 }
 
 // Not built yet: saves the question on the card, then judges and counts the selected choice.

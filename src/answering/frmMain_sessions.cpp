@@ -37,33 +37,28 @@ void frmMain::cmdResume2_Action() {
     notAvailableYet();
 }
 
-// Not built yet: sets and stores the answer mode "Use Answer Button".
 bool frmMain::mnuUserAnswerButton_Action() {
-    notAvailableYet();
+    chooseAnswerMode("Use Answer Button");
     return false;
 }
 
-// Not built yet: sets and stores the answer mode "Bypass Answer Button".
 bool frmMain::mnuBipassAnswerButton_Action() {
-    notAvailableYet();
+    chooseAnswerMode("Bypass Answer Button");
     return false;
 }
 
-// Not built yet: sets and stores the answer mode "Turbo-Answer".
 bool frmMain::OptionsTurboAnswer_Action() {
-    notAvailableYet();
+    chooseAnswerMode("Turbo-Answer");
     return false;
 }
 
-// Not built yet: sets and stores the answer mode "Don't Tell Me How I'm Doing".
 bool frmMain::OptionsDontTell_Action() {
-    notAvailableYet();
+    chooseAnswerMode("Don't Tell Me How I'm Doing");
     return false;
 }
 
-// Not built yet: sets and stores the answer mode "Show Only Correct Answer".
 bool frmMain::OptionShowCorrect_Action() {
-    notAvailableYet();
+    chooseAnswerMode("Show Only Correct Answer");
     return false;
 }
 

@@ -491,6 +491,11 @@ public:
     void UpdateStopWatch();
     // Only the correct choice's text shows, or all four when D is "all the above" (src/answering/).
     void CallAnswerShow();
+    // After a judged choice: "Correct!", or "Incorrect!" with the correct letter and its text
+    // (src/answering/).
+    void CallSpeak();
+    // Marks the position on screen as counted in this study run (src/answering/).
+    void UpDateMark();
 
     // Question set and display (src/questionset/)
     void UpdateDisplay();
@@ -568,5 +573,12 @@ private:
     // answer mode in txtOption wants them; the four choices as it shows them (src/answering/).
     void setUpAnswerMode();
     void showChoices();
+    // The Options menu's mode commands: stores the mode, then shows and hides as it wants
+    // (src/answering/).
+    void chooseAnswerMode(const QString& mode);
+    // Judges the choice with `letter` and stores the question's memories (src/answering/).
+    void judge(const QString& letter);
+    // What CallSpeak says for the question on screen (src/answering/).
+    QStringList feedback() const;
     void clearMemory(const QString& question, const QString& explanation, const QStringList& statements);
 };

@@ -1,0 +1,306 @@
+// Answering a question: the judge behind the four choices and the letter A, the Answer button in
+// each answer mode (what it reveals, counts, scores, speaks and moves), the row's memories as
+// another connection reads them, and the Options menu's mode commands.
+#include "contents/frmContents.h"
+#include "platform/Menu.h"
+#include "study/frmMain.h"
+#include "support/BankLock.h"
+#include "support/BankWindowTest.h"
+#include "support/UserInput.h"
+
+namespace {
+
+class frmMainAnswer : public support::BankWindowTest {
+protected:
+    // Two questions of one chapter: the first answered B (its X still set from an earlier wrong
+    // answer), the second answered C, so that feedback naming the wrong question shows.
+    void SetUp() override {
+        BankWindowTest::SetUp();
+        fx().addChapter("Pumps");
+        fx().addQuestion(
+            {{"Chapter", "Pumps"}, {"Question", "Q1"}, {"Answer", "B"}, {"B", "Two"}, {"X", "X"}});
+        fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "Q2"}, {"Answer", "C"}, {"C", "Three"}});
+    }
+    frmMain& openIn(const QString& mode) {
+        fx().exec("UPDATE Settings1 SET state = ?", {mode});
+        fw::Instance<frmContents>().txtK->SetText("Pumps");
+        return fw::Instance<frmMain>();
+    }
+    // What was queued to be spoken since the `from`th Speak call, the silencing blanks left out.
+    QStringList spoken(size_t from = 0) {
+        QStringList texts;
+        for (size_t i = from; i < seam->speakCalls().size(); ++i)
+            if (!seam->speakCalls()[i].interrupt) texts << seam->speakCalls()[i].text;
+        return texts;
+    }
+    // X, Elephant, E, Snoop and Remember of the first question, through a second connection.
+    QStringList firstRow() {
+        QStringList row;
+        for (const char* column : {"X", "Elephant", "E", "Snoop", "Remember"})
+            row << fx().value(QString("SELECT %1 FROM Questions WHERE Question = 'Q1'").arg(column));
+        return row;
+    }
+};
+
+TEST_F(frmMainAnswer, EachModeRevealsCountsSpeaksAndMovesAsItShould) {
+    const QStringList wrongSaid{"Incorrect!", "The Correct Answer was B! ", "Two"};
+    const struct {
+        const char* mode;
+        bool right;
+        bool pressAnswer; // the user presses Answer after the pick
+        bool letterShown, resultShown;
+        const char* position;
+    } cases[] = {
+        {"Use Answer Button", true, true, true, true, "1"},
+        {"Use Answer Button", false, true, true, true, "1"},
+        {"Bypass Answer Button", true, false, true, true, "1"},
+        {"Bypass Answer Button", false, false, true, true, "1"},
+        {"Turbo-Answer", true, false, false, true, "2"},
+        {"Turbo-Answer", false, false, false, true, "2"},
+        {"Don't Tell Me How I'm Doing", true, false, false, false, "2"},
+        {"Don't Tell Me How I'm Doing", false, false, false, false, "2"},
+        {"Show Only Correct Answer", true, false, false, false, "1"},
+        {"Show Only Correct Answer", false, false, false, false, "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + (c.right ? ", right" : ", wrong"));
+        fx().exec("UPDATE Questions SET X = 'X', Elephant = NULL, E = NULL, Snoop = NULL, Remember = NULL");
+        fx().exec("UPDATE Mark SET XX = ''");
+        const size_t said = seam->speakCalls().size();
+        frmMain& w = openIn(c.mode);
+        w.chkSpeak->SetValue(true);
+        support::click(c.right ? w.optB : w.optA);
+        if (c.pressAnswer) support::click(w.cmdAnswer2);
+        support::runEventLoop();
+
+        EXPECT_EQ(w.txtSet->Text(), c.position);
+        EXPECT_EQ(w.txtAnswer->Visible(), c.letterShown);
+        EXPECT_EQ(w.txtSA->Visible(), c.resultShown);
+        EXPECT_EQ(w.txtSA->Text(), c.right ? "Correct" : "Incorrect");
+        EXPECT_EQ(w.txtCorrect->Text(), c.right ? "1" : "0");
+        EXPECT_EQ(w.txtIncorrect->Text(), c.right ? "0" : "1");
+        EXPECT_EQ(w.txtCount1->Text(), "1");
+        EXPECT_EQ(w.txtScore->Text(), c.right ? "100" : "0");
+        EXPECT_EQ(spoken(said), c.right ? QStringList{"Correct!"} : wrongSaid);
+        EXPECT_EQ(firstRow(),
+                  c.right ? (QStringList{"", "", "", "B", "X"}) : (QStringList{"X", "X", "X", "A", "X"}));
+        EXPECT_EQ(fx().value("SELECT XX FROM Mark WHERE ID = 1"), "X");
+        w.Close();
+    }
+}
+
+// Session marks belong to positions: once Answer has marked one, picks there move no counter.
+TEST_F(frmMainAnswer, APositionCountsOnceAnswerHasMarkedIt) {
+    frmMain& w = openIn("Use Answer Button");
+    const struct {
+        const char* step;
+        QWidget* pushed;
+        const char *correct, *incorrect, *count, *score;
+    } steps[] = {
+        {"wrong pick counts", w.optA, "0", "1", "0", "0"},
+        {"right pick before Answer counts too", w.optB, "1", "1", "0", "0"},
+        {"Answer counts the position", w.cmdAnswer2, "1", "1", "1", "50"},
+        {"a pick after Answer counts nothing", w.optA, "1", "1", "1", "50"},
+        {"Answer again counts nothing", w.cmdAnswer2, "1", "1", "1", "50"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        support::click(s.pushed);
+        EXPECT_EQ(w.txtCorrect->Text(), s.correct);
+        EXPECT_EQ(w.txtIncorrect->Text(), s.incorrect);
+        EXPECT_EQ(w.txtCount1->Text(), s.count);
+        EXPECT_EQ(w.txtScore->Text(), s.score);
+    }
+    EXPECT_EQ(firstRow(), (QStringList{"X", "X", "X", "A", "X"}));
+    support::click(w.cmdNext); // coming back shows the mark, and still counts nothing
+    support::click(w.cmdPrevious);
+    EXPECT_EQ(w.lblX->Text(), "X");
+    support::click(w.optB);
+    EXPECT_EQ(w.txtCorrect->Text(), "1");
+}
+
+TEST_F(frmMainAnswer, BypassCountsTheFirstPickOnly) {
+    frmMain& w = openIn("Bypass Answer Button");
+    support::click(w.optA);
+    support::click(w.optB);
+    EXPECT_EQ(w.txtCorrect->Text(), "0");
+    EXPECT_EQ(w.txtIncorrect->Text(), "1");
+    EXPECT_EQ(w.txtCount1->Text(), "1");
+    EXPECT_EQ(firstRow(), (QStringList{"", "X", "X", "B", "X"})); // Elephant and E are never cleared
+}
+
+TEST_F(frmMainAnswer, ScoreIsWholePercentAndZeroBeforeAnyAnswer) {
+    const struct {
+        const char *correct, *incorrect, *score;
+    } scores[] = {{"2", "1", "66"}, {"97", "0", "100"}, {"0", "0", "0"}, {"1", "2", "33"}};
+    for (const auto& s : scores) {
+        SCOPED_TRACE(std::string(s.correct) + " of " + s.incorrect);
+        fx().exec("UPDATE Mark SET XX = ''");
+        frmMain& w = openIn("Use Answer Button");
+        w.txtCorrect->SetText(s.correct);
+        w.txtIncorrect->SetText(s.incorrect);
+        support::click(w.cmdAnswer2);
+        EXPECT_EQ(w.txtScore->Text(), s.score);
+        w.Close();
+    }
+}
+
+// The result of the earlier question is neither shown nor spoken at a question not yet picked.
+TEST_F(frmMainAnswer, AnswerBeforeAnyChoiceRevealsAndCountsOnly) {
+    frmMain& w = openIn("Use Answer Button");
+    w.chkSpeak->SetValue(true);
+    support::click(w.optA);
+    support::click(w.cmdAnswer2);
+    support::click(w.cmdNext);
+    support::runEventLoop();
+    const size_t said = seam->speakCalls().size();
+    support::click(w.cmdAnswer2);
+    EXPECT_TRUE(w.txtAnswer->Visible());
+    EXPECT_FALSE(w.txtSA->Visible());
+    EXPECT_EQ(w.txtCount1->Text(), "2");
+    EXPECT_EQ(spoken(said), QStringList{});
+    EXPECT_EQ(fx().value("SELECT XX FROM Mark WHERE ID = 2"), "X");
+}
+
+TEST_F(frmMainAnswer, TheLetterLabelJudgesA) {
+    frmMain& w = openIn("Bypass Answer Button");
+    support::click(w.lblA);
+    EXPECT_TRUE(w.optA->Value());
+    EXPECT_EQ(w.txtSA->Text(), "Incorrect");
+    EXPECT_EQ(w.txtIncorrect->Text(), "1");
+}
+
+// A lower-case letter is its letter; anything else is never right, and the user goes on.
+TEST_F(frmMainAnswer, OddAnswerLettersAreJudgedWithoutFault) {
+    const struct {
+        const char* answer;
+        const char* verdictOfA;
+    } answers[] = {{"a", "Correct"}, {"", "Incorrect"}, {"Z", "Incorrect"}, {"AB", "Incorrect"}};
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.answer);
+        fx().exec("UPDATE Questions SET Answer = ? WHERE Question = 'Q1'", {a.answer});
+        frmMain& w = openIn("Bypass Answer Button");
+        support::click(w.optA);
+        EXPECT_EQ(w.txtSA->Text(), a.verdictOfA);
+        support::click(w.optB);
+        EXPECT_EQ(w.txtSA->Text(), "Incorrect");
+        support::click(w.cmdNext);
+        EXPECT_EQ(w.txtSet->Text(), "2");
+        w.Close();
+    }
+    EXPECT_TRUE(seam->messages().empty());
+}
+
+TEST_F(frmMainAnswer, APickWithNoQuestionWritesNothing) {
+    fx().addChapter("Empty");
+    fx().exec("UPDATE Settings1 SET state = 'Bypass Answer Button'");
+    fw::Instance<frmContents>().txtK->SetText("Empty");
+    frmMain& w = fw::Instance<frmMain>();
+    const QByteArray before = fx().databaseBytes();
+    support::click(w.optA);
+    EXPECT_EQ(w.txtCorrect->Text(), "0");
+    EXPECT_EQ(w.txtIncorrect->Text(), "0");
+    EXPECT_TRUE(seam->messages().empty());
+    EXPECT_EQ(fx().databaseBytes(), before);
+}
+
+TEST_F(frmMainAnswer, AFailedWriteIsReportedAndNotCounted) {
+    frmMain& w = openIn("Bypass Answer Button");
+    {
+        support::BankLock lock(fx().databasePath());
+        support::click(w.optA);
+    }
+    EXPECT_EQ(seam->messageTexts(), QStringList{"Your answer could not be saved."});
+    EXPECT_EQ(w.txtIncorrect->Text(), "0");
+    EXPECT_EQ(w.txtCount1->Text(), "0");
+    EXPECT_EQ(fx().value("SELECT Snoop FROM Questions WHERE Question = 'Q1'"), "");
+}
+
+// Only the correct choice shows, or all four when D stands for all of them, in any letter case.
+TEST_F(frmMainAnswer, ShowOnlyCorrectAnswerShowsTheCorrectChoice) {
+    const struct {
+        const char *answer, *d;
+        bool a, b, c, dShown;
+    } cases[] = {
+        {"C", "Four", false, false, true, false},
+        {"c", "Four", false, false, true, false},
+        {"D", "Four", false, false, false, true},
+        {"D", "ALL THE ABOVE.", true, true, true, true},
+        {"D", "All of the above", true, true, true, true},
+        {"D", "All the above", false, false, false, true},
+        {"D", "All of the above.", false, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.answer) + " " + c.d);
+        fx().exec("UPDATE Questions SET Answer = ?, D = ? WHERE Question = 'Q1'", {c.answer, c.d});
+        frmMain& w = openIn("Show Only Correct Answer");
+        EXPECT_EQ(w.txtA->Visible(), c.a);
+        EXPECT_EQ(w.txtB->Visible(), c.b);
+        EXPECT_EQ(w.txtC->Visible(), c.c);
+        EXPECT_EQ(w.txtD->Visible(), c.dShown);
+        w.Close();
+    }
+}
+
+// The C announcement has no trailing blank; the others have one. Only the correct choice is read.
+TEST_F(frmMainAnswer, WrongAnswerFeedbackNamesTheCorrectLetterAndItsText) {
+    const struct {
+        const char *answer, *announcement, *text;
+    } cases[] = {
+        {"A", "The Correct Answer was A! ", "Choice A"},
+        {"c", "The Correct Answer was C!", "Choice C"},
+        {"D", "The Correct Answer was D! ", "All the above."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        fx().exec("UPDATE Questions SET Answer = ?, B = 'Choice B', C = 'Choice C', D = 'All the above.' "
+                  "WHERE Question = 'Q1'",
+                  {c.answer});
+        frmMain& w = openIn("Bypass Answer Button");
+        w.chkSpeak->SetValue(true);
+        const size_t said = seam->speakCalls().size();
+        support::click(w.optB);
+        EXPECT_EQ(spoken(said), (QStringList{"Incorrect!", c.announcement, c.text}));
+        w.Close();
+    }
+}
+
+TEST_F(frmMainAnswer, ModeCommandsStoreTheModeAndShowWhatItWants) {
+    const QStringList items{"mnuUserAnswerButton", "mnuBipassAnswerButton", "OptionsTurboAnswer",
+                            "OptionsDontTell"};
+    const struct {
+        const char* item;
+        const char* mode;
+        int hiddenItem; // index into items, -1 none
+        bool answer, score, cheat;
+    } commands[] = {
+        {"OptionsDontTell", "Don't Tell Me How I'm Doing", 3, false, false, true},
+        {"mnuUserAnswerButton", "Use Answer Button", 0, true, true, false},
+        {"mnuBipassAnswerButton", "Bypass Answer Button", 1, false, true, false},
+        {"OptionsTurboAnswer", "Turbo-Answer", 2, false, true, false},
+        {"OptionShowCorrect", "Show Only Correct Answer", -1, false, true, false},
+        {"OptionShowCorrect", "Show Only Correct Answer", -1, false, true, false},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.item);
+        frmMain& w = openIn("Bypass Answer Button");
+        w.ChooseMenuItem(c.item);
+        EXPECT_EQ(w.txtOption->Text(), c.mode);
+        EXPECT_EQ(fx().value("SELECT state FROM Settings1"), c.mode);
+        for (int i = 0; i < items.size(); ++i)
+            EXPECT_EQ(w.Item(items[i])->Visible(), i != c.hiddenItem) << items[i].toStdString();
+        EXPECT_TRUE(w.Item("OptionShowCorrect")->Visible());
+        EXPECT_EQ(w.cmdAnswer2->Visible(), c.answer);
+        EXPECT_EQ(w.grp1->Visible(), c.score);
+        EXPECT_EQ(w.cmdCheat->Visible(), c.cheat);
+        EXPECT_EQ(w.txtA->Visible(), c.hiddenItem != -1); // only B, the correct one, in the last mode
+        EXPECT_TRUE(w.txtB->Visible());
+        w.Close();
+        frmMain& reopened = fw::Instance<frmMain>();
+        EXPECT_EQ(reopened.txtOption->Text(), c.mode);
+        reopened.Close();
+        fx().exec("UPDATE Settings1 SET state = 'Bypass Answer Button'");
+    }
+}
+
+} // namespace
