@@ -1,0 +1,28 @@
+// The common main of a benchmark program that compares two of its benchmarks: an offscreen
+// application, a fresh Documents folder that `setUp` fills, the runs, then "a / b".
+#pragma once
+
+#include "RatioReporter.h"
+#include "platform/Folders.h"
+#include "platform/Window.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <functional>
+
+inline int runRatioBenchmarks(int argc, char** argv, const std::function<void()>& setUp, const char* a,
+                              const char* b) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    QTemporaryDir documents;
+    fw::Folders::SetDocuments(documents.path());
+    setUp();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio(a, b);
+    fw::CloseAllWindows();
+    benchmark::Shutdown();
+    return 0;
+}
