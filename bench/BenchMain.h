@@ -1,5 +1,6 @@
 // The common main of a benchmark program that compares two of its benchmarks: an offscreen
-// application, a fresh Documents folder that `setUp` fills, the runs, then "a / b".
+// application, a fresh Documents folder that `setUp` fills, the runs, then "a / b" and whatever
+// `report` prints of the reporter's times.
 #pragma once
 
 #include "RatioReporter.h"
@@ -12,7 +13,7 @@
 #include <functional>
 
 inline int runRatioBenchmarks(int argc, char** argv, const std::function<void()>& setUp, const char* a,
-                              const char* b) {
+                              const char* b, const std::function<void(RatioReporter&)>& report = {}) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
@@ -22,6 +23,7 @@ inline int runRatioBenchmarks(int argc, char** argv, const std::function<void()>
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio(a, b);
+    if (report) report(reporter);
     fw::CloseAllWindows();
     benchmark::Shutdown();
     return 0;

@@ -2,7 +2,7 @@
 // of 100,000 questions, beside the same four counts taken by one bare SQLite query. A third of the
 // questions are answered and one in fifty is marked incorrect, so the list of incorrectly answered
 // questions holds 2,000 questions. Prints the time ratio.
-#include "RatioReporter.h"
+#include "BenchMain.h"
 #include "SyntheticBank.h"
 #include "bank/BankConnection.h"
 #include "contents/frmContents.h"
@@ -21,9 +21,8 @@ constexpr int bankQuestions = 100000;
 constexpr int bankChapters = 40;
 
 // Documents with the synthetic bank at the program's path, built once per run.
-void makeBank(const QTemporaryDir& documents) {
-    fw::Folders::SetDocuments(documents.path());
-    QDir(documents.path()).mkpath("Marrowvale Data");
+void makeBank() {
+    QDir(fw::Folders::Documents()).mkpath("Marrowvale Data");
     buildSyntheticBank(bankDatabasePath(), bankQuestions, bankChapters);
     fw::Database db;
     db.SetDatabaseFile(bankDatabasePath());
@@ -69,15 +68,5 @@ BENCHMARK(RawCountsQuery)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    QTemporaryDir documents;
-    makeBank(documents);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("StatisticsAll", "RawCountsQuery");
-    fw::CloseAllWindows();
-    benchmark::Shutdown();
-    return 0;
+    return runRatioBenchmarks(argc, argv, makeBank, "StatisticsAll", "RawCountsQuery");
 }

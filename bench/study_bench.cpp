@@ -2,8 +2,8 @@
 // beside the bare SQLite work the open needs (the whole-bank select with every value copied out,
 // and the two counts), and stepping Next 1,000 times. Prints the open's time ratio, the time of one
 // Next, and the peak memory the open added beside the bank file's size.
+#include "BenchMain.h"
 #include "ProcessMemory.h"
-#include "RatioReporter.h"
 #include "SyntheticBank.h"
 #include "bank/BankConnection.h"
 #include "bank/BankStatements.h"
@@ -26,12 +26,6 @@ namespace {
 constexpr int bankQuestions = 100000;
 constexpr int bankChapters = 40;
 constexpr int nextSteps = 1000;
-
-void makeBank(const QTemporaryDir& documents) {
-    fw::Folders::SetDocuments(documents.path());
-    QDir(documents.path()).mkpath("Marrowvale Data");
-    buildSyntheticBank(bankDatabasePath(), bankQuestions, bankChapters);
-}
 
 // The study window as "Load All Chapters" opens it.
 frmMain& openStudyOnAll() {
@@ -103,6 +97,20 @@ void StudyNext1000(benchmark::State& state) {
     closeStudy();
 }
 
+// The bank, and the peak memory that opening the study window on it adds, measured once before
+// the runs.
+long openPeakKb = 0;
+
+void makeBankAndMeasureTheOpen() {
+    QDir(fw::Folders::Documents()).mkpath("Marrowvale Data");
+    buildSyntheticBank(bankDatabasePath(), bankQuestions, bankChapters);
+    fw::Instance<frmContents>();
+    const long before = statusKb("VmHWM");
+    openStudyOnAll();
+    openPeakKb = statusKb("VmHWM") - before;
+    closeStudy();
+}
+
 BENCHMARK(StudyOpenAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawSelectAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(StudyNext1000)->Unit(benchmark::kMillisecond);
@@ -110,26 +118,11 @@ BENCHMARK(StudyNext1000)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    QTemporaryDir documents;
-    makeBank(documents);
-
-    fw::Instance<frmContents>();
-    const long before = statusKb("VmHWM");
-    openStudyOnAll();
-    const long after = statusKb("VmHWM");
-    closeStudy();
-
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("StudyOpenAll", "RawSelectAll");
-    if (reporter.times.count("StudyNext1000"))
-        std::printf("one Next = %.3f ms\n", reporter.times["StudyNext1000"] / nextSteps);
-    std::printf("peak memory added by the open = %.1f MB; bank file = %.1f MB\n", (after - before) / 1024.0,
-                QFileInfo(bankDatabasePath()).size() / (1024.0 * 1024.0));
-    fw::CloseAllWindows();
-    benchmark::Shutdown();
-    return 0;
+    return runRatioBenchmarks(
+        argc, argv, makeBankAndMeasureTheOpen, "StudyOpenAll", "RawSelectAll", [](RatioReporter& reporter) {
+            if (reporter.times.count("StudyNext1000"))
+                std::printf("one Next = %.3f ms\n", reporter.times["StudyNext1000"] / nextSteps);
+            std::printf("peak memory added by the open = %.1f MB; bank file = %.1f MB\n", openPeakKb / 1024.0,
+                        QFileInfo(bankDatabasePath()).size() / (1024.0 * 1024.0));
+        });
 }
