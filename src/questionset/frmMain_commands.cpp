@@ -32,6 +32,12 @@ void frmMain::cmdSearch_Action() {
     notAvailableYet();
 }
 
+// Every Mark row loses its session mark, not only the rows of the current set; a failure is told.
+void frmMain::clearSessionMarks() {
+    if (!QR5D.SQLExecute("update Mark set XX=''"))
+        fw::seam().MsgBox("The session marks could not be cleared.", 0, {}, QR5D.ErrorMessage());
+}
+
 // A new session on the chosen chapter (or the whole bank for "All"): the session marks cleared,
 // the counters at "0", the first question shown. Choosing the chapter already shown restarts it;
 // the row "List Of Chapters" chooses nothing.
@@ -40,8 +46,7 @@ void frmMain::cmb1_Change() {
     if (fw::textEquals(chosen, "List Of Chapters")) return;
     txtAnswer->SetVisible(false);
     txtSA->SetVisible(false);
-    if (!QR5D.SQLExecute("update Mark set XX=''"))
-        fw::seam().MsgBox("The session marks could not be cleared.", 0, {}, QR5D.ErrorMessage());
+    clearSessionMarks();
     lblX->SetText("");
     wq = QR5D.SQLSelect(bank::sql::MarkRows);
     txtK->SetText(chosen);

@@ -551,6 +551,8 @@ private:
     void countBank();
     // The chapter select of a key, or the whole bank for "All" when `allMeansBank` (src/questionset/).
     void selectChapterOrBank(const QString& key, bool allMeansBank, int position);
+    // Clears the session mark XX of every Mark row, telling the user when that fails (src/questionset/).
+    void clearSessionMarks();
     // Moves the Mark cursor onto `position`'s row (src/questionset/).
     void moveMarkTo(int position);
     // The Renumber items for the whole bank or a chapter (src/questionset/).
@@ -568,7 +570,6 @@ private:
     // Moves the selected chapter of one chooser list to the end of the other and counts the move
     // (src/questionset/).
     void moveChapter(fw::Listbox* from, fw::Listbox* to, int step);
-    // The three memory resets: ask, then run the statements as one change (src/answering/).
     // The Answer and Cheat buttons, the score panel and the Options menu's mode items as the
     // answer mode in txtOption wants them; the four choices as it shows them (src/answering/).
     void setUpAnswerMode();
@@ -580,5 +581,6 @@ private:
     void judge(const QString& letter);
     // What CallSpeak says for the question on screen (src/answering/).
     QStringList feedback() const;
+    // The three memory resets: ask, then run the statements as one change (src/answering/).
     void clearMemory(const QString& question, const QString& explanation, const QStringList& statements);
 };
