@@ -96,17 +96,18 @@ void frmMain::selectChapterOrBank(const QString& key, bool allMeansBank, int pos
 void frmMain::selectQuestionSet(const QString& statement, const QVariantList& params, int position) {
     rs = QR5D.SQLSelect(statement, params);
     const int marks = wq.RecordCount();
-    if (rs.RecordCount() <= marks) return;
-    const bool added = QR5D.Transaction([&] {
-        for (int id = marks + 1; id <= rs.RecordCount(); ++id)
-            if (!QR5D.SQLExecute("INSERT OR IGNORE INTO Mark (ID, Key, XX) VALUES (?, '', '')", {id}))
-                return false;
-        return true;
-    });
-    if (!added)
-        fw::seam().MsgBox("The position marks of this question set could not be added.", 0, {},
-                          QR5D.ErrorMessage());
-    wq = QR5D.SQLSelect(bank::sql::MarkRows);
+    if (rs.RecordCount() > marks) {
+        const bool added = QR5D.Transaction([&] {
+            for (int id = marks + 1; id <= rs.RecordCount(); ++id)
+                if (!QR5D.SQLExecute("INSERT OR IGNORE INTO Mark (ID, Key, XX) VALUES (?, '', '')", {id}))
+                    return false;
+            return true;
+        });
+        if (!added)
+            fw::seam().MsgBox("The position marks of this question set could not be added.", 0, {},
+                              QR5D.ErrorMessage());
+        wq = QR5D.SQLSelect(bank::sql::MarkRows);
+    }
     moveMarkTo(position);
 }
 
