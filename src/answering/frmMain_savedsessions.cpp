@@ -1,29 +1,157 @@
-// The saved-sessions panel's handlers: choosing a session in the list, and loading and deleting
-// sessions.
-#include "app/NotAvailable.h"
+// Saved sessions: "CL" copies the current set with its counters into the Clone table under a new
+// number, "R" lists the sessions in the panel over the card, and the panel loads and deletes them.
+#include "platform/Seam.h"
+#include "platform/Text.h"
 #include "study/frmMain.h"
 
-// Not built yet: the standard arrow cursor over the panel.
-void frmMain::CanRecall_MouseEnter() {}
+namespace {
 
-// Not built yet: asks, then deletes the selected session's rows and its row of the list.
+// Stored numbers are text: read as numbers, "10" comes after "9".
+const QString LastSessionNumber = QStringLiteral("SELECT MAX(CAST(Bookmark AS INTEGER)) FROM Clone");
+// The rows of the sessions in the order they were saved, a session's rows one after another.
+const QString SessionListRows =
+    QStringLiteral("SELECT Bookmark, Time, Date, Chapter, Score FROM Clone ORDER BY ID");
+const QString SessionRows =
+    QStringLiteral("SELECT * FROM Clone WHERE UPPER(Bookmark) = UPPER(?) ORDER BY ID");
+const QString SessionRowCount = QStringLiteral("SELECT COUNT(*) FROM Clone WHERE UPPER(Bookmark) = UPPER(?)");
+const QString DeleteSession = QStringLiteral("DELETE FROM Clone WHERE UPPER(Bookmark) = UPPER(?)");
+const QString DeleteAllSessions = QStringLiteral("DELETE FROM Clone");
+
+// The columns a save takes from each question of the set.
+constexpr const char* QuestionColumns[] = {"Question", "Answer",  "QNUM", "Call",    "A",     "B",    "C",
+                                           "D",        "Chapter", "Memo", "Picture", "Video", "Teach"};
+
+// Deletes saved rows as one change; a failure is told, and false leaves the list as it was.
+bool deleteSavedRows(fw::Database& db, const QString& statement, const QVariantList& params = {}) {
+    if (db.Transaction([&] { return db.SQLExecute(statement, params); })) return true;
+    fw::seam().MsgBox("The saved session could not be deleted; nothing was changed.", 0, {},
+                      db.ErrorMessage());
+    return false;
+}
+
+} // namespace
+
+// Every question of the set goes in at once or none does, so a session is never saved in part,
+// and the notice of success comes only when its rows are written.
+void frmMain::cmdClone_Action() {
+    if (rs.RecordCount() == 0) {
+        fw::seam().MsgBox("There are no questions to save.");
+        return;
+    }
+    fw::seam().SetCursor(fw::Cursor::Wait);
+    txtLastClone->SetText(txtCall->Text());
+    cl = QR5D.SQLSelect(LastSessionNumber);
+    txtCloneNum->SetText(fw::Format(fw::Floor(fw::Val(cl.IdxField(1).StringValue())) + 1, "0"));
+    const auto session = [this](fw::DatabaseRecord& row) {
+        row.Column("Right", fw::Trim(txtCorrect->Text()));
+        row.Column("Wrong", fw::Trim(txtIncorrect->Text()));
+        row.Column("Date", fw::Trim(lblDate->Text()));
+        row.Column("Time", fw::Trim(lblTime->Text()));
+        row.Column("Score", fw::Trim(txtScore->Text()));
+        row.Column("Bookmark", fw::Trim(txtCloneNum->Text()));
+        row.Column("MarkLast", fw::Trim(txtLastClone->Text()));
+    };
+    const bool saved = QR5D.Transaction([&] {
+        for (rs.MoveFirst(); !rs.AtEOF(); rs.MoveNext()) {
+            fw::DatabaseRecord row;
+            for (const char* column : QuestionColumns)
+                row.Column(column, fw::Trim(rs.Field(column).StringValue()));
+            session(row);
+            if (!QR5D.InsertRecord("Clone", row)) return false;
+        }
+        return true;
+    });
+    // The walk leaves the set past its end; the save ends on the first question, as First goes
+    // there, with the position and the Mark cursor on its row.
+    cmdFirst->Push();
+    fw::seam().SetCursor(fw::Cursor::Arrow);
+    if (saved)
+        fw::seam().MsgBox("Cloning Operation Completed");
+    else
+        fw::seam().MsgBox("The session could not be saved; nothing was written.", 0, {}, QR5D.ErrorMessage());
+}
+
+// A session's rows follow one another in the order saved, so a new number starts a new list row.
+void frmMain::cmdRecall_Action() {
+    cmdCancel1->Push();
+    Canvas1->SetVisible(false);
+    GroupBox14->SetVisible(false);
+    cmdRecall->SetEnabled(false);
+    cmdClone->SetEnabled(false);
+    CanRecall->SetVisible(true);
+    List2->DeleteAllRows();
+    const char* headings[] = {"ID", "Time", "Date", "Chapter", "Score"};
+    for (int column = 0; column < 5; ++column)
+        List2->SetHeading(column, headings[column]);
+    fw::RecordSet rows = QR5D.SQLSelect(SessionListRows);
+    for (bool first = true; !rows.AtEOF(); rows.MoveNext(), first = false) {
+        const QString number = rows.Field("Bookmark").StringValue();
+        if (first || number != txtLook->Text())
+            List2->AddRow(QStringList{number, rows.Field("Time").StringValue(),
+                                      rows.Field("Date").StringValue(), rows.Field("Chapter").StringValue(),
+                                      rows.Field("Score").StringValue()});
+        txtLook->SetText(number);
+    }
+}
+
+void frmMain::CanRecall_MouseEnter() {
+    CanRecall->SetMouseCursor(fw::Cursor::Arrow);
+}
+
+// The current set is left alone: a loaded session's rows stay on screen after they are deleted.
 void frmMain::cmdDelete2_Action() {
-    notAvailableYet();
+    const int selected = List2->ListIndex();
+    if (selected < 0) return;
+    if (fw::seam().MsgBox("Do you really want to delete Session ID " + txtID->Text() + "? ", 36, "") !=
+        fw::MsgYes)
+        return;
+    if (!deleteSavedRows(QR5D, DeleteSession, {txtID->Text()})) return;
+    List2->RemoveRow(selected);
+    showNoSessionChosen();
 }
 
-// Not built yet: hides the panel, shows the card again and enables "CL" and "R".
 void frmMain::cmdCancel2_Action() {
-    notAvailableYet();
+    CanRecall->SetVisible(false);
+    GroupBox14->SetVisible(true);
+    Canvas1->SetVisible(true);
+    cmdClone->SetEnabled(true);
+    cmdRecall->SetEnabled(true);
 }
 
-// Not built yet: asks, then deletes every saved session and empties the list and both fields.
 void frmMain::cmdDeleteAll_Action() {
-    notAvailableYet();
+    if (fw::seam().MsgBox("Do you really want to delete all save Sessions? ", 36, "") != fw::MsgYes) return;
+    if (!deleteSavedRows(QR5D, DeleteAllSessions)) return;
+    List2->DeleteAllRows();
+    showNoSessionChosen();
 }
 
-// Not built yet: asks, then resumes the selected session on the question current when it was saved.
+// Loading needs a chosen session with rows. It returns to the question on screen when the session
+// was saved, or to the first question when that one is not among the rows; the position and the
+// Mark cursor stand on its place in the set.
 void frmMain::cmdLoad_Action() {
-    notAvailableYet();
+    if (List2->ListIndex() < 0) return;
+    if (fw::seam().MsgBox("Are you sure you would like to resume Saved Session " + txtID->Text() + "? ", 36,
+                          "") != fw::MsgYes)
+        return;
+    if (QR5D.SQLSelect(SessionRowCount, {txtID->Text()}).IdxField(1).StringValue().toInt() == 0) return;
+    selectQuestionSet(SessionRows, {txtID->Text()});
+    txtCloneTell->SetText("Clone");
+    UpdateDisplay();
+    int position = 1;
+    while (!rs.AtEOF() && !fw::textEquals(rs.Field("Call").StringValue(), txtLastClone->Text())) {
+        rs.MoveNext();
+        ++position;
+    }
+    if (rs.AtEOF()) {
+        rs.MoveFirst();
+        position = 1;
+    }
+    moveMarkTo(position);
+    UpdateDisplay();
+    txtSet->SetText(fw::Format(position, "0"));
+    cmdCancel2->Push();
+    txtK->SetText(txtChapter->Text());
+    cmdTeach2->SetVisible(!txtTeach->Text().isEmpty());
 }
 
 // Load and Delete are offered only for a row that names a chapter; no row selected names none.
@@ -36,8 +164,18 @@ void frmMain::List2_Change() {
     cmdDelete2->SetEnabled(chosen);
 }
 
-// Not built yet: the pointing-finger cursor over the list.
-void frmMain::List2_MouseEnter() {}
+// The selection can go with its row without a Change, so the panel is put in the state of no
+// row chosen here: empty fields, Load and Delete disabled.
+void frmMain::showNoSessionChosen() {
+    List2->SetListIndex(-1);
+    List2_Change();
+}
 
-// Not built yet: shows the card canvas and pushes Load.
-void frmMain::List2_DoubleClick() {}
+void frmMain::List2_MouseEnter() {
+    List2->SetMouseCursor(fw::Cursor::Finger);
+}
+
+void frmMain::List2_DoubleClick() {
+    Canvas1->SetVisible(true);
+    cmdLoad->Push();
+}

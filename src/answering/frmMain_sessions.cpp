@@ -22,16 +22,6 @@ void frmMain::returnToContents() {
     Close();
 }
 
-// Not built yet: opens the saved-sessions panel and lists the saved sessions.
-void frmMain::cmdRecall_Action() {
-    notAvailableYet();
-}
-
-// Not built yet: saves the current set as a new saved session under the next number.
-void frmMain::cmdClone_Action() {
-    notAvailableYet();
-}
-
 // Not built yet: asks, then resumes the last session's chapter, counters and question.
 void frmMain::cmdResume2_Action() {
     notAvailableYet();

@@ -583,4 +583,7 @@ private:
     QStringList feedback() const;
     // The three memory resets: ask, then run the statements as one change (src/answering/).
     void clearMemory(const QString& question, const QString& explanation, const QStringList& statements);
+    // The saved-sessions panel with no row chosen: both fields empty, Load and Delete disabled
+    // (src/answering/).
+    void showNoSessionChosen();
 };

@@ -35,9 +35,7 @@ TEST_F(frmMainNotAvailable, EachUnbuiltControlSaysSo) {
         {"cmdTerms", Designed},
         {"cmdBuild", Designed},
         {"cmdNotes", Designed},
-        {"cmdRecall", Designed},
         {"cmdSearch", Designed},
-        {"cmdClone", Designed},
         {"cmdReview1", Designed},
         {"lblFont", Designed},
         {"lblState", Designed},
@@ -65,11 +63,6 @@ TEST_F(frmMainNotAvailable, EachUnbuiltControlSaysSo) {
         {"cmdCreate", ShownLater},
         {"cmdClear", ShownLater},
         {"cmdCancel1", ShownLater},
-        // The saved-sessions panel.
-        {"cmdLoad", ShownLater},
-        {"cmdDelete2", ShownLater},
-        {"cmdDeleteAll", ShownLater},
-        {"cmdCancel2", ShownLater},
     };
     for (const UnbuiltControl& row : controls) {
         SCOPED_TRACE(row.name);
