@@ -7,31 +7,6 @@
 #include "platform/Text.h"
 #include "study/frmMain.h"
 
-// Not built yet: shows the terminology library window.
-void frmMain::cmdTerms_Action() {
-    notAvailableYet();
-}
-
-// Not built yet: shows the printing centre window.
-void frmMain::cmdBuild_Action() {
-    notAvailableYet();
-}
-
-// Not built yet: shows or hides the notes panel with the memory panel, and cmdCopy while unlocked.
-void frmMain::cmdNotes_Action() {
-    notAvailableYet();
-}
-
-// Not built yet: refuses for the whole bank, else shows the review window.
-void frmMain::cmdReview1_Action() {
-    notAvailableYet();
-}
-
-// Not built yet: shows the search box txtInput, disables Search and keeps the position in lblB.
-void frmMain::cmdSearch_Action() {
-    notAvailableYet();
-}
-
 // Every Mark row loses its session mark, not only the rows of the current set; a failure is told.
 void frmMain::clearSessionMarks() {
     if (!QR5D.SQLExecute("update Mark set XX=''"))
@@ -77,16 +52,3 @@ void frmMain::cmdElephant_Action() {
 void frmMain::cmdResume3_Action() {
     notAvailableYet();
 }
-
-// Not built yet: moves on to the question the contents window chose from its list.
-void frmMain::cmdFindFast_Action() {
-    notAvailableYet();
-}
-
-// Not built yet: Return in the search box runs the search.
-bool frmMain::txtInput_KeyDown(const QString&) {
-    return false;
-}
-
-// Not built yet: hides the search box and enables Search again.
-void frmMain::txtInput_LostFocus() {}

@@ -1,6 +1,5 @@
-// Moving through the question set and the aids of the row under the card: reading aloud, the
-// voice-assist switch, the question's picture, video and teaching text.
-#include "app/NotAvailable.h"
+// Moving through the question set: First, Back, Next and Last, and what every move does to the
+// card and its aids.
 #include "platform/Seam.h"
 #include "platform/Text.h"
 #include "study/frmMain.h"
@@ -100,48 +99,4 @@ void frmMain::navigationTail(bool next) {
     mov1->SetVisible(false);
     cmdVideo->SetVisible(!txtVideo->Text().isEmpty());
     showChoices();
-}
-
-// Not built yet: reads the question and its choices aloud.
-void frmMain::cmdRead_Action() {
-    notAvailableYet();
-}
-
-// Not built yet: interrupts speech.
-void frmMain::cmdStop_Action() {
-    notAvailableYet();
-}
-
-// The label is the check box's caption: a click on it toggles the box.
-bool frmMain::lblSpeak_MouseDown(int, int) {
-    chkSpeak->SetValue(!chkSpeak->Value());
-    return false;
-}
-
-// Not built yet: shows the question's picture at the window's top-left corner, or hides it.
-void frmMain::cmdPicture_Action() {
-    notAvailableYet();
-}
-
-// Not built yet: shows the movie player with the question's video, or stops and hides it.
-void frmMain::cmdVideo_Action() {
-    notAvailableYet();
-}
-
-// Not built yet: stops speech and speaks the question's teaching text.
-void frmMain::cmdTeach2_Action() {
-    notAvailableYet();
-}
-
-// Not built yet: opens the picture and video editor on the question.
-void frmMain::cmdImage_Action() {
-    notAvailableYet();
-}
-
-// Not built yet: after a search, pushes First once more.
-void frmMain::Timer5_Action() {}
-
-// Not built yet: a click on the shown picture hides it.
-bool frmMain::Canvas4_MouseDown(int, int) {
-    return false;
 }

@@ -44,6 +44,7 @@ protected:
 
 TEST_F(frmMainAnswer, EachModeRevealsCountsSpeaksAndMovesAsItShould) {
     const QStringList wrongSaid{"Incorrect!", "The Correct Answer was B! ", "Two"};
+    const QStringList nextRead{"Q2", "A!", "Choice A.", "B!", "Choice B.", "C!", "Three.", "D!", "Choice D."};
     const struct {
         const char* mode;
         bool right;
@@ -81,7 +82,10 @@ TEST_F(frmMainAnswer, EachModeRevealsCountsSpeaksAndMovesAsItShould) {
         EXPECT_EQ(w.txtIncorrect->Text(), c.right ? "0" : "1");
         EXPECT_EQ(w.txtCount1->Text(), "1");
         EXPECT_EQ(w.txtScore->Text(), c.right ? "100" : "0");
-        EXPECT_EQ(spoken(said), c.right ? QStringList{"Correct!"} : wrongSaid);
+        // A mode that moves on has Voice Assist read the next question first; the verdict, queued
+        // behind that reading, still names the answered question's answer.
+        const QStringList verdict = c.right ? QStringList{"Correct!"} : wrongSaid;
+        EXPECT_EQ(spoken(said), QString(c.position) == "2" ? nextRead + verdict : verdict);
         EXPECT_EQ(firstRow(),
                   c.right ? (QStringList{"", "", "", "B", "X"}) : (QStringList{"X", "X", "X", "A", "X"}));
         EXPECT_EQ(fx().value("SELECT XX FROM Mark WHERE ID = 1"), "X");

@@ -34,18 +34,11 @@ TEST_F(frmMainNotAvailable, EachUnbuiltControlSaysSo) {
         // The command bar and the clickable labels.
         {"cmdTerms", Designed},
         {"cmdBuild", Designed},
-        {"cmdNotes", Designed},
-        {"cmdSearch", Designed},
         {"cmdReview1", Designed},
         {"lblFont", Designed},
         {"lblState", Designed},
         // The answer and aids row, and the edit bar.
-        {"cmdRead", Designed},
-        {"cmdStop", Designed},
-        {"cmdPicture", ShownLater},
-        {"cmdVideo", ShownLater},
         {"cmdSave2", ShownLater},
-        {"cmdTeach2", ShownLater},
         {"cmdImage", ShownLater},
         {"cmdSpell", ShownLater},
         {"cmdTeach", ShownLater},

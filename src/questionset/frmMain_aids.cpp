@@ -1,0 +1,106 @@
+// The aids of the question on the card (its picture, video, teaching text and notes) and the
+// buttons that open the windows working on the study window's questions: the picture and video
+// editor, the terminology library, the printing centre and review mode.
+#include "app/NotAvailable.h"
+#include "platform/Folders.h"
+#include "platform/Seam.h"
+#include "platform/Text.h"
+#include "study/frmMain.h"
+
+#include <QImage>
+
+namespace {
+
+// A question's picture or video: the bare name its row holds, inside its folder beside the
+// program. A name that reaches elsewhere gives "" and opens nothing.
+QString questionFile(const char* folder, const QString& name) {
+    return fw::Folders::BareChild(fw::Folders::ApplicationFolder() + "/" + folder, name);
+}
+
+// Not built yet: shows review mode over the study window's question set.
+void showReviewMode() {
+    notAvailableYet();
+}
+
+} // namespace
+
+// The picture is shown at its own size over the window's top-left corner, reloaded from its file
+// at each showing. A picture that is missing or cannot be read shows nothing.
+void frmMain::cmdPicture_Action() {
+    if (Canvas4->Visible()) {
+        Canvas4->SetVisible(false);
+        return;
+    }
+    const QImage picture(questionFile("Pictures", txtImage->Text()));
+    if (picture.isNull()) return;
+    Canvas4->SetBounds(0, 0, picture.width(), picture.height());
+    Canvas4->SetBackdrop(picture);
+    Canvas4->widget()->raise();
+    Canvas4->SetVisible(true);
+}
+
+bool frmMain::Canvas4_MouseDown(int, int) {
+    Canvas4->SetVisible(false);
+    return false;
+}
+
+// The player is given the movie but not started: the user plays it. Closing it repaints the
+// window it covered and redisplays the question, the focus coming back to V.
+void frmMain::cmdVideo_Action() {
+    if (mov1->Visible()) {
+        mov1->Stop();
+        mov1->SetHeight(1);
+        mov1->SetWidth(1);
+        mov1->SetVisible(false);
+        Refresh(true);
+        cmb1->SetFocus();
+        UpdateDisplay();
+        cmdVideo->SetFocus();
+        return;
+    }
+    mov1->SetVisible(true);
+    mov1->SetMovie(questionFile("Video", txtVideo->Text()));
+}
+
+void frmMain::cmdTeach2_Action() {
+    cmdStop->Push();
+    fw::seam().Speak(txtTeach->Text(), false);
+}
+
+// Not built yet: shows the picture and video editor on the question.
+void frmMain::cmdImage_Action() {
+    notAvailableYet();
+}
+
+// The memory panel comes and goes with the notes; Copy only while the questions may be edited.
+void frmMain::cmdNotes_Action() {
+    if (grpNotes->Visible()) {
+        for (fw::Control* panel : std::initializer_list<fw::Control*>{grpNotes, grp2, cmdCopy})
+            panel->SetVisible(false);
+        return;
+    }
+    grpNotes->SetVisible(true);
+    grp2->SetVisible(true);
+    cmdCopy->SetVisible(fw::textEquals(lblState->Text(), "Unlocked"));
+}
+
+// Not built yet: shows the terminology library.
+void frmMain::cmdTerms_Action() {
+    notAvailableYet();
+}
+
+// Not built yet: shows the printing centre.
+void frmMain::cmdBuild_Action() {
+    notAvailableYet();
+}
+
+// Review mode reads one chapter; the message keeps its original wording, without a full stop.
+void frmMain::cmdReview1_Action() {
+    if (fw::textEquals(txtK->Text(), "All")) {
+        fw::seam().MsgBox(
+            "Cannot Use Review Mode When Selecting All Chapters. Select a single chapter to use "
+            "this feature");
+        return;
+    }
+    showReviewMode();
+}
