@@ -135,6 +135,7 @@ TEST_F(frmMainSessionEnd, TheExitButtonStoresOnlyABeatenBestScoreAndTheMenuNone)
         c.exit.take(w);
         EXPECT_EQ(bestScore("Ventilation"), c.after);
         EXPECT_EQ(bestScore("Pumps"), "90");
+        EXPECT_EQ(fw::Instance<frmContents>().txtLastScore->Text(), c.after) << "the best score shown";
         support::runEventLoop();
     }
 }
