@@ -15,6 +15,9 @@ void frmMain::cmdResume2_Action() {
         returnToContents();
         return;
     }
+    // An opening on an empty chapter has armed its question about adding questions; the set it
+    // asks about is replaced here, so it is not asked.
+    Timer8->SetMode(fw::Timer::ModeOff);
     rs2 = QR5D.SQLSelect(bank::sql::Settings);
     txtCorrect->SetText(rs2.Field("Correct").StringValue());
     txtIncorrect->SetText(rs2.Field("Incorrect").StringValue());

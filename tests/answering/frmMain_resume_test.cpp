@@ -138,6 +138,22 @@ TEST_F(frmMainResume, NoReturnsToTheContentsWindowAndResumeCanBeChosenAgain) {
     EXPECT_EQ(w.txtQuestion->Text(), "Question 4");
 }
 
+// Resume Test chosen on an empty chapter: the resumed session replaces the empty set, so the
+// opening's question about adding questions to it is not asked.
+TEST_F(frmMainResume, AResumeOverAnEmptyChapterAsksNothingAboutIt) {
+    fx().addChapter("Empty");
+    recordSession("Ventilation", "2");
+    frmContents& contents = fw::Instance<frmContents>();
+    contents.txtK->SetText("Empty");
+    support::click(contents.cmdReLoad);
+    support::runEventLoop();
+    ASSERT_EQ(seam->messageTexts(),
+              QStringList{"Are you sure you would like to resume the last saved test? "});
+    frmMain* w = fw::Existing<frmMain>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->txtQuestion->Text(), "Question 3");
+}
+
 // A session ended by Exit resumes where it ended, and its question counts again when answered,
 // since the exit cleared the session marks.
 TEST_F(frmMainResume, ASessionEndedByExitResumesWhereItEnded) {
