@@ -1,18 +1,70 @@
-// Ending, resuming and saving study sessions, the answer modes and the Help menu.
+// Ending study sessions, the answer modes and the Help menu.
 #include "app/NotAvailable.h"
+#include "app/frmAbout.h"
+#include "bank/BankStatements.h"
+#include "contents/HelpPages.h"
 #include "contents/frmContents.h"
+#include "platform/Seam.h"
+#include "platform/Text.h"
 #include "study/frmMain.h"
 
-// Until the session's end is built (its marks cleared, the session recorded in Settings1, a
-// better score handed over), Exit only returns to the contents window, so no one is kept here.
+// Only the Exit button hands a better score to the contents window.
 void frmMain::cmdExit_Action() {
-    returnToContents();
+    endSession(true);
 }
 
-// As Exit, for now.
+// The session is recorded as the Exit button records it, but the menu never changes a best score.
 bool frmMain::FileExit_Action() {
-    returnToContents();
+    endSession(false);
     return false;
+}
+
+// Both exits: the session's marks cleared, speech cut off, the session recorded in Settings1; then
+// the contents window shows that record and the statistics of its chapter. A record that could
+// not be written is reported and the window closes all the same, so the user is never kept here.
+void frmMain::endSession(bool handOverScore) {
+    fw::seam().SetCursor(fw::Cursor::Wait);
+    clearSessionMarks();
+    fw::seam().Speak(" ", true);
+    txtChapterLook->SetText(txtK->Text());
+    txtQNUMLook->SetText(fw::textEquals(txtK->Text(), "All") ? txtCall->Text() : txtQNUM->Text());
+    recordLastSession();
+    if (handOverScore) handOverBestScore();
+    fw::seam().SetCursor(fw::Cursor::Arrow);
+    frmContents& contents = fw::Instance<frmContents>();
+    returnToContents();
+    // Closing has only hidden this window; it goes once this handler has returned.
+    contents.GetScore();
+    contents.cmdGet->Push();
+}
+
+// The figures as the screen shows them; Total is the question's number in the set's own
+// numbering (its Call in the whole bank, its QNUM in a chapter), which Resume Test looks for.
+void frmMain::recordLastSession() {
+    rs2 = QR5D.SQLSelect(bank::sql::Settings);
+    rs2.Edit();
+    const std::pair<const char*, QString> columns[] = {
+        {"Correct", txtCorrect->Text()},     {"Incorrect", txtIncorrect->Text()},
+        {"Score", txtScore->Text()},         {"Count", txtCount1->Text()},
+        {"balloon", txtTimer2->Text()},      {"Date1", lblDate->Text()},
+        {"Time1", lblTime->Text()},          {"Total", txtQNUMLook->Text()},
+        {"Chapter", txtChapterLook->Text()},
+    };
+    for (const auto& [column, text] : columns)
+        rs2.Field(column).SetStringValue(fw::Trim(text));
+    if (!rs2.Update() || !QR5D.Commit())
+        fw::seam().MsgBox("The last session could not be recorded.", 0, {}, QR5D.ErrorMessage());
+}
+
+// The best score belongs to the chapter of the set on screen, which a chapter change may have made
+// another than the one this window opened on (and whose best score it took then); SaveLastScore
+// measures the score against that chapter's stored best. The whole bank keeps no best score.
+void frmMain::handOverBestScore() {
+    if (fw::textEquals(txtK->Text(), "All")) return;
+    frmContents& contents = fw::Instance<frmContents>();
+    contents.txtK->SetText(txtK->Text());
+    contents.txtLastScore->SetText(txtScore->Text());
+    contents.SaveLastScore();
 }
 
 // The contents window is shown before the study window closes, so a window stays shown; the next
@@ -20,11 +72,6 @@ bool frmMain::FileExit_Action() {
 void frmMain::returnToContents() {
     fw::Instance<frmContents>().Show();
     Close();
-}
-
-// Not built yet: asks, then resumes the last session's chapter, counters and question.
-void frmMain::cmdResume2_Action() {
-    notAvailableYet();
 }
 
 bool frmMain::mnuUserAnswerButton_Action() {
@@ -58,27 +105,25 @@ bool frmMain::OptionsReviewMode_Action() {
     return false;
 }
 
-// Not built yet: opens the maker's user guide in the browser, as the user-guide item does.
+// The website item has always opened the user guide, as the next item does.
 bool frmMain::HelpMarrowvaleWebsite_Action() {
-    notAvailableYet();
+    fw::seam().ShowURL(helpPages::UserGuide);
     return false;
 }
 
-// Not built yet: opens the maker's user guide in the browser.
 bool frmMain::HelpDownloadMarrowvaleUserGuide_Action() {
-    notAvailableYet();
+    fw::seam().ShowURL(helpPages::UserGuide);
     return false;
 }
 
-// Not built yet: opens the maker's instruction-video page in the browser.
 bool frmMain::Help_Videos_Action() {
-    notAvailableYet();
+    fw::seam().ShowURL(helpPages::InstructionVideos);
     return false;
 }
 
-// Not built yet: shows the About window.
+// An About window already open is brought to the front; there is never a second one.
 bool frmMain::HelpAboutQuorrel102_Action() {
-    notAvailableYet();
+    fw::Instance<frmAbout>().Show();
     return false;
 }
 

@@ -565,6 +565,13 @@ private:
     void clearAnswerArea(bool keepResult);
     // The exits' way back: the contents window shown, the study window closed (src/answering/).
     void returnToContents();
+    // Both exits' steps; only the Exit button hands over the score (src/answering/).
+    void endSession(bool handOverScore);
+    // The session's figures into the last-session columns of Settings1 (src/answering/).
+    void recordLastSession();
+    // The session's score to the contents window, stored there when it beats its chapter's best
+    // (src/answering/).
+    void handOverBestScore();
     // Elapsed time 0, then start and stop (src/answering/).
     void resetStopWatch();
     // Moves the selected chapter of one chooser list to the end of the other and counts the move

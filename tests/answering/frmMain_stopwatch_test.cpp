@@ -79,12 +79,81 @@ TEST_F(frmMainStopwatch, RunsFromOpeningAndRunsOnFromItsReadingAfterAStop) {
 TEST_F(frmMainStopwatch, AKeyOnTheStatusBarShowsTheWholeMinutesAndSeconds) {
     frmMain& window = fw::Instance<frmMain>();
     const int now = int(seam->Microseconds() / 1'000'000);
-    for (const auto& [elapsed, reading] :
-         {std::pair{425, "07:05"}, {0, "00:00"}, {6000, "100:00"}, {59, "00:59"}}) {
+    for (const auto& [elapsed, reading] : {std::pair{425, "07:05"},
+                                           {0, "00:00"},
+                                           {6000, "100:00"},
+                                           {59, "00:59"},
+                                           {3599, "59:59"},
+                                           {3600, "60:00"},
+                                           {5999, "99:59"}}) {
         window.startTime = now - elapsed;
         support::typeKey(window.GroupBox1, Qt::Key_Space, " ");
         EXPECT_EQ(window.txtTimer2->Text(), reading);
         EXPECT_EQ(window.elapsedTime, elapsed);
+    }
+}
+
+// The reading counts the clock's whole-second boundaries: the first second after a start may be
+// short, a stop drops the running second's fraction, and a start counts on from the reading.
+TEST_F(frmMainStopwatch, CountsWholeSecondsOfTheClockAcrossAStopAndAStart) {
+    frmMain& window = fw::Instance<frmMain>();
+    const auto at = [&](double seconds) { seam->setMicroseconds(seconds * 1e6); };
+    ASSERT_TRUE(window.ChooseMenuItem("OptionsStopStopwatch"));
+    ASSERT_TRUE(window.ChooseMenuItem("OptionsResetStopwatch"));
+    at(5000.3);
+    ASSERT_TRUE(window.ChooseMenuItem("OptionsStartStopwatch"));
+    at(5001.0);
+    window.Timer1->Action();
+    EXPECT_EQ(window.txtTimer2->Text(), "00:01");
+    at(5065.7);
+    ASSERT_TRUE(window.ChooseMenuItem("OptionsStopStopwatch"));
+    EXPECT_EQ(window.txtTimer2->Text(), "01:05");
+    at(6000.2);
+    ASSERT_TRUE(window.ChooseMenuItem("OptionsStartStopwatch"));
+    EXPECT_EQ(window.startTime, 5935);
+    at(6000.9);
+    window.Timer1->Action();
+    EXPECT_EQ(window.txtTimer2->Text(), "01:05");
+    at(6001.0);
+    window.Timer1->Action();
+    EXPECT_EQ(window.txtTimer2->Text(), "01:06");
+}
+
+// Every reset leaves the stopwatch stopped: a running one stops at its reading, and only a second
+// reset brings it to "00:00"; the next start counts from there.
+TEST_F(frmMainStopwatch, AResetStopsARunningStopwatchAndASecondResetZeroesIt) {
+    struct Case {
+        const char* what;
+        std::function<void(frmMain&)> reset;
+    };
+    const Case cases[] = {
+        {"reset arrow", [](frmMain& w) { support::click(w.PopupArrow2); }},
+        {"hidden reset button", [](frmMain& w) { w.cmdReset->Push(); }},
+        {"Reset Stopwatch", [](frmMain& w) { ASSERT_TRUE(w.ChooseMenuItem("OptionsResetStopwatch")); }},
+    };
+    frmMain& window = fw::Instance<frmMain>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(window.ChooseMenuItem("OptionsStopStopwatch"));
+        ASSERT_TRUE(window.ChooseMenuItem("OptionsResetStopwatch"));
+        ASSERT_TRUE(window.ChooseMenuItem("OptionsStartStopwatch"));
+        seam->advanceSeconds(200);
+        window.Timer1->Action();
+        ASSERT_EQ(window.txtTimer2->Text(), "03:20");
+
+        seam->advanceSeconds(2);
+        c.reset(window);
+        EXPECT_EQ(window.txtTimer2->Text(), "03:22");
+        EXPECT_EQ(window.Timer1->Mode(), fw::Timer::ModeOff);
+        seam->advanceSeconds(30);
+        c.reset(window);
+        EXPECT_EQ(window.txtTimer2->Text(), "00:00");
+        EXPECT_EQ(window.Timer1->Mode(), fw::Timer::ModeOff);
+
+        ASSERT_TRUE(window.ChooseMenuItem("OptionsStartStopwatch"));
+        seam->advanceSeconds(5);
+        window.Timer1->Action();
+        EXPECT_EQ(window.txtTimer2->Text(), "00:05");
     }
 }
 

@@ -102,11 +102,7 @@ TEST_F(frmMainNotAvailable, EachUnbuiltMenuItemSaysSo) {
                              "RandomAll",
                              "QuestionsOrderQuestions",
                              "QuestionsRamdomizeQuestions",
-                             "ClearMarkers",
-                             "HelpMarrowvaleWebsite",
-                             "HelpDownloadMarrowvaleUserGuide",
-                             "Help_Videos",
-                             "HelpAboutQuorrel102"}) {
+                             "ClearMarkers"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(w.ChooseMenuItem(name));
         shown << kNotAvailable; // one message more, each time

@@ -1,0 +1,51 @@
+// Resume Test: the last session that an exit recorded in Settings1 is reopened at the question
+// that was on screen, with its counters, so that the user answers on.
+#include "bank/BankStatements.h"
+#include "platform/Seam.h"
+#include "platform/Text.h"
+#include "study/frmMain.h"
+
+// The recorded chapter, or the whole bank, is reopened whole, whatever set the session ended in.
+// The position and the Mark cursor are brought to the question found, so that navigation and the
+// session mark go on from there; a question gone since (deleted or renumbered) leaves the first
+// one on screen, with the position and the cursor on it. The session marks are left as they are:
+// the exit that recorded the session cleared them.
+void frmMain::cmdResume2_Action() {
+    if (fw::seam().MsgBox("Are you sure you would like to resume the last saved test? ", 36) != fw::MsgYes) {
+        returnToContents();
+        return;
+    }
+    // An opening on an empty chapter has armed its question about adding questions; the set it
+    // asks about is replaced here, so it is not asked.
+    Timer8->SetMode(fw::Timer::ModeOff);
+    rs2 = QR5D.SQLSelect(bank::sql::Settings);
+    txtCorrect->SetText(rs2.Field("Correct").StringValue());
+    txtIncorrect->SetText(rs2.Field("Incorrect").StringValue());
+    txtScore->SetText(rs2.Field("Score").StringValue());
+    txtCount1->SetText(rs2.Field("Count").StringValue());
+    txtQNUMLook->SetText(rs2.Field("Total").StringValue());
+    txtChapterLook->SetText(rs2.Field("Chapter").StringValue());
+    const bool wholeBank = fw::textEquals(txtChapterLook->Text(), "All");
+    txtK->SetText(wholeBank ? QStringLiteral("All") : txtChapterLook->Text());
+    selectChapterOrBank(txtK->Text(), true, 1);
+
+    // Found by its number as text, as the exit wrote it: a recorded 7 does not find a 07.
+    const char* number = wholeBank ? "Call" : "QNUM";
+    int position = 1;
+    while (!rs.AtEOF() && rs.Field(number).StringValue() != txtQNUMLook->Text()) {
+        rs.MoveNext();
+        ++position;
+    }
+    if (rs.AtEOF()) {
+        rs.MoveFirst();
+        position = 1;
+    }
+    txtSet->SetText(fw::Format(position, "0"));
+    moveMarkTo(position);
+    UpdateDisplay();
+    txtCount->SetText(fw::Format(rs.RecordCount(), "0"));
+    ProgressBar1->SetValue(fw::toInt32(fw::Val(rs.Field(number).StringValue())));
+    cmdPicture->SetVisible(!txtImage->Text().isEmpty());
+    cmdVideo->SetVisible(!txtVideo->Text().isEmpty());
+    cmdTeach2->SetVisible(!txtTeach->Text().isEmpty());
+}
