@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <sqlite3.h>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -30,21 +29,25 @@ void DrillWholeBank(benchmark::State& state) {
     w.Close();
 }
 
+// The least the drill needs of SQLite: its select run with every value copied out, end to end
+// into one buffer.
 void RawDrillSelect(benchmark::State& state) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(bankDatabasePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
                     nullptr);
     sqlite3_stmt* drill = nullptr;
     sqlite3_prepare_v2(db, "SELECT * FROM Questions WHERE UPPER(X) = UPPER(?)", -1, &drill, nullptr);
+    const int columns = sqlite3_column_count(drill);
+    std::string values;
     size_t rows = 0;
     for (auto _ : state) {
-        std::vector<std::string> values;
-        sqlite3_bind_text(drill, 1, "X", -1, SQLITE_STATIC);
+        values.clear();
         rows = 0;
+        sqlite3_bind_text(drill, 1, "X", -1, SQLITE_STATIC);
         while (sqlite3_step(drill) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(drill); ++c) {
+            for (int c = 0; c < columns; ++c) {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(drill, c));
-                values.emplace_back(text ? text : "", size_t(sqlite3_column_bytes(drill, c)));
+                if (text) values.append(text, size_t(sqlite3_column_bytes(drill, c)));
             }
             ++rows;
         }

@@ -1,6 +1,5 @@
-// The Questions menu's drills on the memories, level filters, orders and clears, and the three
-// hidden drills the contents window pushes. Each drill replaces the question set and starts it
-// at position 1; the session (counters, score, stopwatch, session marks) goes on across it.
+// The Questions menu's drills, level filters, orders and clears, and the hidden drills the contents
+// window pushes; a new set starts at position 1 while the session (counters, marks) goes on.
 #include "answering/MemoryTexts.h"
 #include "bank/BankStatements.h"
 #include "contents/frmContents.h"
