@@ -1,5 +1,5 @@
 // The question set's commands on the study window's bars, and the hidden buttons the contents
-// window pushes to start a drill.
+// window pushes to find a question.
 #include "app/NotAvailable.h"
 #include "bank/BankStatements.h"
 #include "platform/Menu.h"
@@ -38,17 +38,3 @@ void frmMain::cmb1_Change() {
     txtSet->SetText("1");
 }
 
-// Not built yet: replaces the set by the unanswered questions, or returns to the contents window if none.
-void frmMain::cmdUnanswered_Action() {
-    notAvailableYet();
-}
-
-// Not built yet: replaces the set by the Elephant Memory's questions.
-void frmMain::cmdElephant_Action() {
-    notAvailableYet();
-}
-
-// Not built yet: replaces the set by the Question Memory's questions.
-void frmMain::cmdResume3_Action() {
-    notAvailableYet();
-}

@@ -588,9 +588,34 @@ private:
     void judge(const QString& letter);
     // What CallSpeak says for the question on screen (src/answering/).
     QStringList feedback() const;
-    // The three memory resets: ask, then run the statements as one change (src/answering/).
-    void clearMemory(const QString& question, const QString& explanation, const QStringList& statements);
     // The saved-sessions panel with no row chosen: both fields empty, Load and Delete disabled
     // (src/answering/).
     void showNoSessionChosen();
+    // One statement of a change to the bank, with its bound values.
+    struct BankChange {
+        QString sql;
+        QVariantList params = {};
+    };
+    // The memory clears: ask, then run the statements as one change; true when they ran, a
+    // failure told (src/answering/).
+    bool clearMemory(const QString& question, const QString& explanation, const QList<BankChange>& changes);
+    // Runs the statements in one transaction: all of them or none, a failure told (src/answering/).
+    bool changeBank(const QList<BankChange>& changes);
+
+    // The Questions menu's drills and the hidden drills (src/questionset/). A new set starts at
+    // position 1 with the Mark cursor on its first row, and is shown.
+    void showNewSet(const QString& statement, const QVariantList& params = {});
+    // The questions whose `column` reads `value` in any letter case, of the chapter `key` or, for
+    // "All", of the whole bank; none gives `emptyMessage` and the way back to the contents window.
+    void showMarked(const char* column, const QString& value, const QString& key,
+                    const QString& emptyMessage);
+    // The chapter of `key` (the whole bank for "All"), in stored or in random order.
+    void showWholeChapter(const QString& key, bool randomOrder);
+    // An empty set's way back: the message, the session marks cleared, the contents window shown.
+    void leaveEmptySet(const QString& message);
+    // The hidden drills' chapter: the whole bank when the contents window chose "All".
+    QString drillKey();
+    // The chapter clears: refused on "All"; asked, then the chapter's rows changed in one go and
+    // the chapter shown again (src/questionset/).
+    void clearChapter(const QString& memory, const QString& explanation, const QList<BankChange>& changes);
 };

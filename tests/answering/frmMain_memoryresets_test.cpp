@@ -4,6 +4,8 @@
 #include "support/BankWindowTest.h"
 #include "support/UserInput.h"
 
+#include <QFile>
+
 namespace {
 
 struct ClearCase {
@@ -20,7 +22,7 @@ void PrintTo(const ClearCase& c, std::ostream* os) {
     *os << c.button;
 }
 
-class frmMainClear : public support::BankWindowTest, public ::testing::WithParamInterface<ClearCase> {
+class frmMainClearBase : public support::BankWindowTest {
 protected:
     void SetUp() override {
         BankWindowTest::SetUp();
@@ -57,6 +59,8 @@ protected:
         return window;
     }
 };
+
+class frmMainClear : public frmMainClearBase, public ::testing::WithParamInterface<ClearCase> {};
 
 TEST_P(frmMainClear, NoChangesNothing) {
     seam->answerMsgBox(fw::MsgNo);
@@ -100,7 +104,61 @@ INSTANTIATE_TEST_SUITE_P(
             "Question Memory.",
             {"X//X/B/X", "X//X/C/X", "85", "90"}}));
 
-using frmMainClearFailure = frmMainClear;
+struct ColumnsCase {
+    const char* button;
+    QStringList changed; // Table.Column
+};
+
+void PrintTo(const ColumnsCase& c, std::ostream* os) {
+    *os << c.button;
+}
+
+class frmMainClearColumns : public frmMainClearBase, public ::testing::WithParamInterface<ColumnsCase> {
+protected:
+    // Every column of every table, less the ones named, that differs from the copy of the bank.
+    QStringList differences(const QString& copy, const QStringList& changed) {
+        fw::Database db = fx().connect();
+        if (!db.SQLExecute("ATTACH DATABASE ? AS before", {copy})) return {"cannot attach the copy"};
+        QStringList found;
+        for (const QString& table : fx().column("SELECT name FROM sqlite_master WHERE type = 'table'")) {
+            QStringList kept;
+            for (const QString& column : fx().column("SELECT name FROM pragma_table_info(?)", {table}))
+                if (!changed.contains(table + "." + column)) kept << column;
+            const QString columns = kept.join(", ");
+            const fw::RecordSet diff = db.SQLSelect(
+                QStringLiteral(
+                    "SELECT (SELECT COUNT(*) FROM (SELECT %1 FROM main.%2 EXCEPT SELECT %1 FROM before.%2)) "
+                    "+ (SELECT COUNT(*) FROM (SELECT %1 FROM before.%2 EXCEPT SELECT %1 FROM main.%2))")
+                    .arg(columns, table));
+            if (diff.IsNull() || diff.IdxField(1).StringValue() != "0") found << table;
+        }
+        return found;
+    }
+};
+
+// Only the columns a reset names change: no other column of any table, nor the Mark rows, nor
+// the Settings1 row.
+TEST_P(frmMainClearColumns, YesChangesNoOtherColumn) {
+    fx().addQuestion({{"Chapter", "Ventilation"}, {"Memo", "note"}, {"FF", "2"}, {"Teach", "t"}});
+    fx().exec("UPDATE Mark SET XX = 'X' WHERE ID < 3");
+    fx().exec("UPDATE Settings1 SET Correct = ?, Chapter = ?", {"4", "Fire Behavior"});
+    fw::Instance<frmMain>();
+    const QString copy = fx().documents() + "/before.rsd";
+    ASSERT_TRUE(QFile::copy(fx().databasePath(), copy));
+    seam->answerMsgBox(fw::MsgYes);
+    clickClear(GetParam().button);
+    EXPECT_EQ(differences(copy, GetParam().changed), QStringList{});
+    // The named columns did change, so the comparison would have seen a change.
+    EXPECT_NE(differences(copy, {}), QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, frmMainClearColumns,
+    ::testing::Values(ColumnsCase{"cmdClearSnoop", {"Questions.Snoop"}},
+                      ColumnsCase{"cmdClearMemory", {"Questions.X", "Questions.Remember", "Chapters.Line"}},
+                      ColumnsCase{"cmdClearElephant", {"Questions.Elephant"}}));
+
+using frmMainClearFailure = frmMainClearBase;
 
 // The second of the Question Memory's three statements fails: the first is undone with it, and
 // the user is told, not told to leave the chapter.

@@ -73,13 +73,16 @@ TEST_F(frmContentsLaunchers, ADoubleClickOnAChapterOpensIt) {
     EXPECT_TRUE(seam->messages().empty());
 }
 
-// A drill not built yet says so in the study window, which stays shown: a window is always shown.
+// The Elephant drill with nothing in the memory keeps the study window, which stays shown on the
+// whole chapter while this window steps aside.
 TEST_F(frmContentsLaunchers, TheElephantDrillReachesTheStudyWindow) {
     fx().addQuestion({{"Chapter", "Pumps"}});
     frmContents& w = contents();
     w.txtK->SetText("Pumps");
     support::click(w.PushButton2);
-    EXPECT_EQ(seam->messageTexts(), QStringList{"This command is not available yet."});
+    EXPECT_EQ(seam->messageTexts(),
+              QStringList{
+                  "You have no Elephant Memory questions currently stored.\r\rQuestion Database Resetting."});
     ASSERT_NE(fw::Existing<frmMain>(), nullptr);
     EXPECT_TRUE(fw::Existing<frmMain>()->Visible());
     EXPECT_FALSE(w.Visible());

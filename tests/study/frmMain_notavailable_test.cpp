@@ -79,30 +79,9 @@ TEST_F(frmMainNotAvailable, EachUnbuiltMenuItemSaysSo) {
         w.Item(hidden)->SetEnabled(true);
     }
     QStringList shown;
-    for (const char* name : {"SpellCheck",
-                             "RenumberDatabase",
-                             "RenumberQuestions",
-                             "OptionsReviewMode",
-                             "ChangeType",
-                             "QuestionsLockQuestions",
-                             "QuestionsUnlockQuestions",
-                             "QuestionsDisplayLevel1QuestionsOnly",
-                             "QuestionsDisplayLevel2QuestionsOnly",
-                             "QuestionsResetToDisplayBothLevels",
-                             "QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter",
-                             "QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase",
-                             "QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter",
-                             "QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase",
-                             "QuestionsDrillQuestionsSavedInElephantModeCurrentChapter",
-                             "QuestionsAllElephant",
-                             "ClearElephantChapter",
-                             "ClearAllElephantMemory",
-                             "RandomFromCurrent",
-                             "RandomMultiple",
-                             "RandomAll",
-                             "QuestionsOrderQuestions",
-                             "QuestionsRamdomizeQuestions",
-                             "ClearMarkers"}) {
+    for (const char* name : {"SpellCheck", "RenumberDatabase", "RenumberQuestions", "OptionsReviewMode",
+                             "ChangeType", "QuestionsLockQuestions", "QuestionsUnlockQuestions",
+                             "RandomFromCurrent", "RandomMultiple", "RandomAll"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(w.ChooseMenuItem(name));
         shown << kNotAvailable; // one message more, each time

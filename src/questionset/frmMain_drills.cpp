@@ -1,0 +1,187 @@
+// The Questions menu's drills, level filters, orders and clears, and the hidden drills the contents
+// window pushes; a new set starts at position 1 while the session (counters, marks) goes on.
+#include "answering/MemoryTexts.h"
+#include "bank/BankStatements.h"
+#include "contents/frmContents.h"
+#include "platform/Seam.h"
+#include "platform/Text.h"
+#include "study/frmMain.h"
+
+namespace {
+
+const QString NoIncorrect = QStringLiteral("You have no incorrectly answered questions currently stored.");
+
+bool isWholeBank(const QString& key) {
+    return fw::textEquals(key, "All");
+}
+
+struct Select {
+    QString sql;
+    QVariantList params;
+};
+
+// Markers are compared in capitals, so a marker stored in lower case counts as set.
+Select markedSelect(const char* column, const QString& value, const QString& key) {
+    const QString marked = QStringLiteral("SELECT * FROM Questions WHERE UPPER(%1) = UPPER(?)").arg(column);
+    if (isWholeBank(key)) return {marked, {value}};
+    return {marked + " AND UPPER(Chapter) = UPPER(?)", {value, key}};
+}
+
+} // namespace
+
+void frmMain::showNewSet(const QString& statement, const QVariantList& params) {
+    selectQuestionSet(statement, params, 1);
+    txtSet->SetText("1");
+    moveMarkTo(1);
+    UpdateDisplay();
+}
+
+void frmMain::showMarked(const char* column, const QString& value, const QString& key,
+                         const QString& emptyMessage) {
+    const Select marked = markedSelect(column, value, key);
+    showNewSet(marked.sql, marked.params);
+    // A set without rows is empty, even where its first question has no chapter.
+    if (rs.RecordCount() == 0) leaveEmptySet(emptyMessage);
+}
+
+void frmMain::showWholeChapter(const QString& key, bool randomOrder) {
+    const QString order = randomOrder ? QStringLiteral(" ORDER BY random()") : QString();
+    if (isWholeBank(key))
+        showNewSet(bank::sql::WholeBank + order);
+    else
+        showNewSet(bank::sql::ChapterQuestions + order, {key});
+}
+
+// Nothing of the session is recorded, as nothing was studied; its marks are cleared so that the
+// next run starts without them.
+void frmMain::leaveEmptySet(const QString& message) {
+    fw::seam().MsgBox(message);
+    clearSessionMarks();
+    returnToContents();
+}
+
+// The contents window decides "All"; a chapter comes from this window's own key.
+QString frmMain::drillKey() {
+    return isWholeBank(fw::Instance<frmContents>().txtK->Text()) ? QStringLiteral("All") : txtK->Text();
+}
+
+bool frmMain::QuestionsDisplayLevel1QuestionsOnly_Action() {
+    showMarked("FF", "1", txtK->Text(), "THERE ARE NO LEVEL 1 QUESTIONS.");
+    return false;
+}
+
+bool frmMain::QuestionsDisplayLevel2QuestionsOnly_Action() {
+    showMarked("FF", "2", txtK->Text(), "THERE ARE NO LEVEL 2 QUESTIONS.");
+    return false;
+}
+
+bool frmMain::QuestionsResetToDisplayBothLevels_Action() {
+    showWholeChapter(txtK->Text(), false);
+    return false;
+}
+
+// On "All" the chapter's drill is the whole bank's, not a search for a chapter named "All".
+bool frmMain::QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter_Action() {
+    showMarked("X", "X", txtK->Text(), NoIncorrect);
+    return false;
+}
+
+bool frmMain::QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase_Action() {
+    showMarked("X", "X", "All", NoIncorrect);
+    return false;
+}
+
+bool frmMain::QuestionsDrillQuestionsSavedInElephantModeCurrentChapter_Action() {
+    showMarked("Elephant", "X", txtK->Text(), NoIncorrect);
+    return false;
+}
+
+bool frmMain::QuestionsAllElephant_Action() {
+    showMarked("Elephant", "X", "All", NoIncorrect);
+    return false;
+}
+
+bool frmMain::QuestionsOrderQuestions_Action() {
+    showWholeChapter(txtK->Text(), false);
+    return false;
+}
+
+bool frmMain::QuestionsRamdomizeQuestions_Action() {
+    showWholeChapter(txtK->Text(), true);
+    return false;
+}
+
+void frmMain::cmdUnanswered_Action() {
+    showMarked("Remember", "R", drillKey(), "You have no unanswered questions currently stored.");
+}
+
+// With no question in the Elephant Memory the study window stays open on the whole chapter (or
+// bank); the contents window's button steps aside once this returns.
+void frmMain::cmdElephant_Action() {
+    const QString key = drillKey();
+    const Select marked = markedSelect("Elephant", "X", key);
+    showNewSet(marked.sql, marked.params);
+    if (rs.RecordCount() > 0) return;
+    fw::seam().MsgBox("You have no Elephant Memory questions currently stored." + fw::CR + fw::CR +
+                      "Question Database Resetting.");
+    showWholeChapter(key, false);
+    fw::Instance<frmContents>().Show();
+}
+
+void frmMain::cmdResume3_Action() {
+    showMarked("X", "X", drillKey(), NoIncorrect);
+}
+
+// The chapter clears work on one chapter: with "All" chosen the user is sent to choose one, since
+// the whole bank has its own clears.
+void frmMain::clearChapter(const QString& memory, const QString& explanation,
+                           const QList<BankChange>& changes) {
+    if (isWholeBank(txtK->Text())) {
+        fw::seam().MsgBox("Please choose one chapter first: this command clears the " + memory +
+                          " of one chapter. The whole bank's " + memory + " has its own command.");
+        return;
+    }
+    if (!clearMemory("Are you sure you want to delete the " + memory + " For This Chapter? ", explanation,
+                     changes))
+        return;
+    showWholeChapter(txtK->Text(), false);
+    fw::seam().MsgBox(memorytexts::TakesEffectLater);
+}
+
+// The chapter's questions leave the Question Memory and count as unanswered again.
+bool frmMain::QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_Action() {
+    clearChapter("Question Memory", memorytexts::QuestionMemory,
+                 {{"UPDATE Questions SET X = ?, Remember = ? WHERE UPPER(Chapter) = UPPER(?)",
+                   {"", "R", txtK->Text()}}});
+    return false;
+}
+
+bool frmMain::ClearElephantChapter_Action() {
+    clearChapter("Elephant Memory", memorytexts::ElephantMemory,
+                 {{"UPDATE Questions SET Elephant = ? WHERE UPPER(Chapter) = UPPER(?)", {"", txtK->Text()}}});
+    return false;
+}
+
+// Unlike the memory panel's reset, the best scores stay.
+bool frmMain::QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase_Action() {
+    if (clearMemory("Are you sure you want to delete the Question Memory For The Entire Database? ",
+                    memorytexts::QuestionMemory,
+                    {{"UPDATE Questions SET X = ?", {""}}, {"UPDATE Questions SET Remember = ?", {"R"}}}))
+        fw::seam().MsgBox(memorytexts::TakesEffectLater);
+    return false;
+}
+
+// The same question and the same change as the memory panel's Elephant reset.
+bool frmMain::ClearAllElephantMemory_Action() {
+    cmdClearElephant_Action();
+    return false;
+}
+
+// Every question of the bank counts as unanswered again; the whole bank becomes the set, whatever
+// the chapter key.
+bool frmMain::ClearMarkers_Action() {
+    if (!changeBank({{"UPDATE Questions SET Remember = ?", {"R"}}})) return false;
+    showNewSet(bank::sql::AllQuestions);
+    fw::seam().MsgBox(memorytexts::TakesEffectLater);
+    return false;
+}
