@@ -1,7 +1,7 @@
 // The random-test chooser's handlers: filling the list of available chapters, moving chapters
 // between the two lists by double-click with their count, and the spoken help.
-#include "app/NotAvailable.h"
 #include "bank/BankStatements.h"
+#include "platform/Seam.h"
 #include "platform/Text.h"
 #include "study/frmMain.h"
 
@@ -18,24 +18,55 @@ void frmMain::cmdLoadList_Action() {
     txtCount2->SetText("0");
 }
 
-// Not built yet: hides the chooser and shows the card with its four choices again.
+// The lists, their count, the number typed and the question set stay as they are.
 void frmMain::cmdCancel1_Action() {
-    notAvailableYet();
+    canChapters->SetVisible(false);
+    for (fw::Control* shown : std::initializer_list<fw::Control*>{Canvas1, txtA, txtB, txtC, txtD})
+        shown->SetVisible(true);
 }
 
-// Not built yet: empties both lists and fills the list of available chapters afresh, counting 0.
+// The question set and its size in the chapter bar are left as they are.
 void frmMain::cmdClear_Action() {
-    notAvailableYet();
+    List11->DeleteAllRows();
+    List12->DeleteAllRows();
+    cmdLoadList->Push();
 }
 
-// Not built yet: draws the number of questions in txtNum at random from the included chapters.
+// Each included chapter is matched by its trimmed name in any letter case, every name a bound
+// value. A refused count, an empty choice or a test with no questions keeps the chooser open,
+// with the current set behind it unchanged.
 void frmMain::cmdCreate_Action() {
-    notAvailableYet();
+    const std::optional<int> count = randomTestCount(txtNum->Text());
+    if (!count) {
+        txtNum->SetText("");
+        txtNum->SetFocus();
+        return;
+    }
+    if (List12->ListCount() == 0) {
+        fw::seam().MsgBox("Choose at least one chapter for the random test.");
+        return;
+    }
+    QVariantList params;
+    QStringList placeholders;
+    for (int row = 0; row < List12->ListCount(); ++row) {
+        params.append(fw::Trim(List12->Cell(row, 0)));
+        placeholders.append("UPPER(?)");
+    }
+    params.append(*count);
+    if (!drawRandomTest(randomDrawStatement(" WHERE UPPER(Chapter) IN (" + placeholders.join(", ") + ")"),
+                        params))
+        return;
+    Show();
+    Canvas1->SetVisible(true);
+    canChapters->SetVisible(false);
 }
 
-// Not built yet: Return in the number of questions pushes Create Test.
-bool frmMain::txtNum_KeyDown(const QString&) {
-    return false;
+// Return builds the test here and goes no further: the window would otherwise push Create Test,
+// its default button, a second time.
+bool frmMain::txtNum_KeyDown(const QString& key) {
+    if (key != fw::Chr(13)) return false;
+    cmdCreate->Push();
+    return true;
 }
 
 // The caption says what the next push does; it stays "Stop" when the help ends by itself, and

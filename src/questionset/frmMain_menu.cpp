@@ -69,9 +69,8 @@ bool frmMain::ClearAllElephantMemory_Action() {
     return false;
 }
 
-// Not built yet: asks for a number of questions for a random test of the chapter.
 bool frmMain::RandomFromCurrent_Action() {
-    notAvailableYet();
+    askRandomTestCount("1");
     return false;
 }
 
@@ -81,9 +80,8 @@ bool frmMain::RandomMultiple_Action() {
     return false;
 }
 
-// Not built yet: asks for a number of questions for a random test of the bank.
 bool frmMain::RandomAll_Action() {
-    notAvailableYet();
+    askRandomTestCount("2");
     return false;
 }
 

@@ -1,30 +1,21 @@
 // The random-test chooser's lists: opening lists every chapter on the left with a count of 0,
 // double-clicks move chapters between the two lists both ways with the count following, and
 // Help starts and stops the spoken guidance.
+#include "questionset/ChooserTest.h"
 #include "study/frmMain.h"
-#include "support/BankWindowTest.h"
 #include "support/ListRows.h"
 #include "support/UserInput.h"
 
 namespace {
 
-class frmMainChooser : public support::BankWindowTest {
+class frmMainChooser : public support::ChooserTest {
 protected:
-    // The chooser as the Questions menu opens it: shown over the card and filled.
     frmMain& openChooser() {
         for (const char* chapter : {"Pumps", "Hose", "Ladders"})
             fx().addChapter(chapter);
         frmMain& window = fw::Instance<frmMain>();
-        window.canChapters->SetVisible(true);
-        window.cmdLoadList->Push();
+        showChooser(window);
         return window;
-    }
-    static void doubleClickRow(fw::Listbox* list, int row) {
-        support::doubleClick(list->viewport(), list->visualItemRect(list->topLevelItem(row)).center());
-    }
-    // A double-click on the list's empty area, below its rows.
-    static void doubleClickBelowRows(fw::Listbox* list) {
-        support::doubleClick(list->viewport(), QPoint(10, list->viewport()->height() - 5));
     }
 };
 

@@ -61,10 +61,6 @@ TEST_F(frmMainNotAvailable, EachUnbuiltControlSaysSo) {
         {"cmdCancel", ShownLater},
         {"cmdAnswer", ShownLater},
         {"cmdUpdateDatabase", ShownLater},
-        // The random-test chooser.
-        {"cmdCreate", ShownLater},
-        {"cmdClear", ShownLater},
-        {"cmdCancel1", ShownLater},
         // The saved-sessions panel.
         {"cmdLoad", ShownLater},
         {"cmdDelete2", ShownLater},
@@ -111,9 +107,7 @@ TEST_F(frmMainNotAvailable, EachUnbuiltMenuItemSaysSo) {
                              "QuestionsAllElephant",
                              "ClearElephantChapter",
                              "ClearAllElephantMemory",
-                             "RandomFromCurrent",
                              "RandomMultiple",
-                             "RandomAll",
                              "QuestionsOrderQuestions",
                              "QuestionsRamdomizeQuestions",
                              "ClearMarkers",
