@@ -90,7 +90,7 @@ void frmMain::cmdHelp_Action() {
 // A drop changes nothing: chapters move between the lists only by double-click.
 void frmMain::List12_DropObject(const fw::DragItem&, int) {}
 
-// Not built yet: lets the list of included chapters accept dropped text.
+// The list takes dropped text once its drop handler is bound, so opening has nothing to declare.
 void frmMain::List12_Open() {}
 
 void frmMain::List12_Change() {
@@ -101,8 +101,9 @@ void frmMain::List12_DoubleClick() {
     moveChapter(List12, List11, -1);
 }
 
-// Not built yet: the pointing-finger cursor over the list.
-void frmMain::List12_MouseEnter() {}
+void frmMain::List12_MouseEnter() {
+    List12->SetMouseCursor(fw::Cursor::Finger);
+}
 
 void frmMain::List11_DoubleClick() {
     moveChapter(List11, List12, +1);
@@ -112,8 +113,9 @@ void frmMain::List11_Change() {
     txtList->SetText(List11->Text());
 }
 
-// Not built yet: the pointing-finger cursor over the list.
-void frmMain::List11_MouseEnter() {}
+void frmMain::List11_MouseEnter() {
+    List11->SetMouseCursor(fw::Cursor::Finger);
+}
 
 // The chapter moved is the one last selected in either list (txtList); a chapter moved back goes
 // to the end of the list, not to its former place. Nothing moves without a selected row.

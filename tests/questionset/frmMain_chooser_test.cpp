@@ -1,10 +1,12 @@
 // The random-test chooser's lists: opening lists every chapter on the left with a count of 0,
 // double-clicks move chapters between the two lists both ways with the count following, and
-// Help starts and stops the spoken guidance.
+// Help starts and stops the spoken guidance; the cursor over either list is the finger.
 #include "questionset/ChooserTest.h"
 #include "study/frmMain.h"
 #include "support/ListRows.h"
 #include "support/UserInput.h"
+
+#include <QApplication>
 
 namespace {
 
@@ -102,6 +104,16 @@ TEST_F(frmMainChooser, HelpFinishedByItselfStillNeedsOnePushToReadHelp) {
     support::click(window.cmdHelp);
     EXPECT_EQ(window.cmdHelp->Caption(), "Help");
     EXPECT_EQ(seam->heard().size(), 3);
+}
+
+TEST_F(frmMainChooser, BothListsShowTheFingerOverThem) {
+    frmMain& window = openChooser();
+    for (fw::Listbox* list : {window.List11, window.List12}) {
+        SCOPED_TRACE(list->Name().toStdString());
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(list, &enter);
+        EXPECT_EQ(list->cursor().shape(), Qt::PointingHandCursor);
+    }
 }
 
 } // namespace
