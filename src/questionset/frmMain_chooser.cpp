@@ -1,7 +1,7 @@
 // The random-test chooser's handlers: filling the list of available chapters, moving chapters
 // between the two lists by double-click with their count, and the spoken help.
-#include "app/NotAvailable.h"
 #include "bank/BankStatements.h"
+#include "platform/Seam.h"
 #include "platform/Text.h"
 #include "study/frmMain.h"
 
@@ -18,24 +18,55 @@ void frmMain::cmdLoadList_Action() {
     txtCount2->SetText("0");
 }
 
-// Not built yet: hides the chooser and shows the card with its four choices again.
+// The lists, their count, the number typed and the question set stay as they are.
 void frmMain::cmdCancel1_Action() {
-    notAvailableYet();
+    canChapters->SetVisible(false);
+    for (fw::Control* shown : std::initializer_list<fw::Control*>{Canvas1, txtA, txtB, txtC, txtD})
+        shown->SetVisible(true);
 }
 
-// Not built yet: empties both lists and fills the list of available chapters afresh, counting 0.
+// The question set and its size in the chapter bar are left as they are.
 void frmMain::cmdClear_Action() {
-    notAvailableYet();
+    List11->DeleteAllRows();
+    List12->DeleteAllRows();
+    cmdLoadList->Push();
 }
 
-// Not built yet: draws the number of questions in txtNum at random from the included chapters.
+// Each included chapter is matched by its trimmed name in any letter case, every name a bound
+// value. A refused count, an empty choice or a test with no questions keeps the chooser open,
+// with the current set behind it unchanged.
 void frmMain::cmdCreate_Action() {
-    notAvailableYet();
+    const std::optional<int> count = randomTestCount(txtNum->Text());
+    if (!count) {
+        txtNum->SetText("");
+        txtNum->SetFocus();
+        return;
+    }
+    if (List12->ListCount() == 0) {
+        fw::seam().MsgBox("Choose at least one chapter for the random test.");
+        return;
+    }
+    QVariantList params;
+    QStringList placeholders;
+    for (int row = 0; row < List12->ListCount(); ++row) {
+        params.append(fw::Trim(List12->Cell(row, 0)));
+        placeholders.append("UPPER(?)");
+    }
+    params.append(*count);
+    if (!drawRandomTest(randomDrawStatement(" WHERE UPPER(Chapter) IN (" + placeholders.join(", ") + ")"),
+                        params))
+        return;
+    Show();
+    Canvas1->SetVisible(true);
+    canChapters->SetVisible(false);
 }
 
-// Not built yet: Return in the number of questions pushes Create Test.
-bool frmMain::txtNum_KeyDown(const QString&) {
-    return false;
+// Return builds the test here and goes no further: the window would otherwise push Create Test,
+// its default button, a second time.
+bool frmMain::txtNum_KeyDown(const QString& key) {
+    if (key != fw::Chr(13)) return false;
+    cmdCreate->Push();
+    return true;
 }
 
 // The caption says what the next push does; it stays "Stop" when the help ends by itself, and
@@ -59,7 +90,7 @@ void frmMain::cmdHelp_Action() {
 // A drop changes nothing: chapters move between the lists only by double-click.
 void frmMain::List12_DropObject(const fw::DragItem&, int) {}
 
-// Not built yet: lets the list of included chapters accept dropped text.
+// The list takes dropped text once its drop handler is bound, so opening has nothing to declare.
 void frmMain::List12_Open() {}
 
 void frmMain::List12_Change() {
@@ -70,8 +101,9 @@ void frmMain::List12_DoubleClick() {
     moveChapter(List12, List11, -1);
 }
 
-// Not built yet: the pointing-finger cursor over the list.
-void frmMain::List12_MouseEnter() {}
+void frmMain::List12_MouseEnter() {
+    List12->SetMouseCursor(fw::Cursor::Finger);
+}
 
 void frmMain::List11_DoubleClick() {
     moveChapter(List11, List12, +1);
@@ -81,8 +113,9 @@ void frmMain::List11_Change() {
     txtList->SetText(List11->Text());
 }
 
-// Not built yet: the pointing-finger cursor over the list.
-void frmMain::List11_MouseEnter() {}
+void frmMain::List11_MouseEnter() {
+    List11->SetMouseCursor(fw::Cursor::Finger);
+}
 
 // The chapter moved is the one last selected in either list (txtList); a chapter moved back goes
 // to the end of the list, not to its former place. Nothing moves without a selected row.

@@ -37,4 +37,3 @@ void frmMain::cmb1_Change() {
     CallFonts();
     txtSet->SetText("1");
 }
-

@@ -1,21 +1,22 @@
 // The Questions menu's random tests.
-#include "app/NotAvailable.h"
 #include "study/frmMain.h"
 
-// Not built yet: asks for a number of questions for a random test of the chapter.
 bool frmMain::RandomFromCurrent_Action() {
-    notAvailableYet();
+    askRandomTestCount("1");
     return false;
 }
 
-// Not built yet: shows the chooser of chapters for a random test.
+// The chooser takes the card's place; an open saved-sessions panel, which lies in the same
+// place, is closed first.
 bool frmMain::RandomMultiple_Action() {
-    notAvailableYet();
+    cmdCancel2->Push();
+    canChapters->SetVisible(true);
+    Canvas1->SetVisible(false);
+    cmdLoadList->Push();
     return false;
 }
 
-// Not built yet: asks for a number of questions for a random test of the bank.
 bool frmMain::RandomAll_Action() {
-    notAvailableYet();
+    askRandomTestCount("2");
     return false;
 }

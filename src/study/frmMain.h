@@ -16,6 +16,7 @@
 #include "platform/MoviePlayer.h"
 #include "platform/Timer.h"
 
+#include <optional>
 #include <vector>
 
 class frmMain : public fw::ElasticWindow {
@@ -502,6 +503,16 @@ public:
     void ReloadChapter();
     void ReloadDatabase();
     void GetDataBaseNumber();
+    // Replace the set by the number of questions in txtInput drawn at random from the chapter in
+    // txtK (the whole bank for "All"), or from the whole bank, which then becomes the key.
+    void CallRandomChapter();
+    void CallRandomAll();
+    // The number of questions typed for a random test, or nothing once the user has been told why
+    // it is refused (src/questionset/).
+    static std::optional<int> randomTestCount(const QString& typed);
+    // The draw of a random test from the questions that `filter` (a WHERE clause or nothing)
+    // leaves; its last value is the number of questions (src/questionset/).
+    static QString randomDrawStatement(const QString& filter);
 
     // Appearance (src/appearance/)
     void CallFonts();
@@ -577,6 +588,12 @@ private:
     // Moves the selected chapter of one chooser list to the end of the other and counts the move
     // (src/questionset/).
     void moveChapter(fw::Listbox* from, fw::Listbox* to, int step);
+    // Shows the random-test count dialog, asking for the test of `mode` ("1" the chapter, "2" the
+    // bank) (src/questionset/).
+    void askRandomTestCount(const QString& mode);
+    // Makes the drawn questions the set at position 1; an empty or failed draw keeps the set as it
+    // was and tells the user why, returning false (src/questionset/).
+    bool drawRandomTest(const QString& statement, const QVariantList& params);
     // The Answer and Cheat buttons, the score panel and the Options menu's mode items as the
     // answer mode in txtOption wants them; the four choices as it shows them (src/answering/).
     void setUpAnswerMode();

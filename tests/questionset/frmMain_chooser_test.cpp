@@ -1,30 +1,23 @@
 // The random-test chooser's lists: opening lists every chapter on the left with a count of 0,
 // double-clicks move chapters between the two lists both ways with the count following, and
-// Help starts and stops the spoken guidance.
+// Help starts and stops the spoken guidance; the cursor over either list is the finger.
+#include "questionset/ChooserTest.h"
 #include "study/frmMain.h"
-#include "support/BankWindowTest.h"
 #include "support/ListRows.h"
 #include "support/UserInput.h"
 
+#include <QApplication>
+
 namespace {
 
-class frmMainChooser : public support::BankWindowTest {
+class frmMainChooser : public support::ChooserTest {
 protected:
-    // The chooser as the Questions menu opens it: shown over the card and filled.
     frmMain& openChooser() {
         for (const char* chapter : {"Pumps", "Hose", "Ladders"})
             fx().addChapter(chapter);
         frmMain& window = fw::Instance<frmMain>();
-        window.canChapters->SetVisible(true);
-        window.cmdLoadList->Push();
+        showChooser(window);
         return window;
-    }
-    static void doubleClickRow(fw::Listbox* list, int row) {
-        support::doubleClick(list->viewport(), list->visualItemRect(list->topLevelItem(row)).center());
-    }
-    // A double-click on the list's empty area, below its rows.
-    static void doubleClickBelowRows(fw::Listbox* list) {
-        support::doubleClick(list->viewport(), QPoint(10, list->viewport()->height() - 5));
     }
 };
 
@@ -34,6 +27,18 @@ TEST_F(frmMainChooser, OpeningListsEveryChapterInTableOrderAndCountsNone) {
     EXPECT_TRUE(support::rowsOf(window.List12).isEmpty());
     EXPECT_EQ(window.txtCount2->Text(), "0");
     EXPECT_EQ(window.NZ, 0);
+}
+
+// The saved-sessions panel lies where the chooser opens; it is closed first, and its session
+// buttons come back.
+TEST_F(frmMainChooser, OpeningClosesTheSavedSessionsPanel) {
+    frmMain& window = fw::Instance<frmMain>();
+    support::click(window.cmdRecall);
+    ASSERT_TRUE(window.CanRecall->Visible());
+    showChooser(window);
+    EXPECT_FALSE(window.CanRecall->Visible());
+    EXPECT_TRUE(window.cmdRecall->Enabled());
+    EXPECT_TRUE(window.cmdClone->Enabled());
 }
 
 // Each step double-clicks a row of one list; the lists and the count are checked after it.
@@ -111,6 +116,16 @@ TEST_F(frmMainChooser, HelpFinishedByItselfStillNeedsOnePushToReadHelp) {
     support::click(window.cmdHelp);
     EXPECT_EQ(window.cmdHelp->Caption(), "Help");
     EXPECT_EQ(seam->heard().size(), 3);
+}
+
+TEST_F(frmMainChooser, BothListsShowTheFingerOverThem) {
+    frmMain& window = openChooser();
+    for (fw::Listbox* list : {window.List11, window.List12}) {
+        SCOPED_TRACE(list->Name().toStdString());
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(list, &enter);
+        EXPECT_EQ(list->cursor().shape(), Qt::PointingHandCursor);
+    }
 }
 
 } // namespace

@@ -52,10 +52,6 @@ TEST_F(frmMainNotAvailable, EachUnbuiltControlSaysSo) {
         {"cmdCancel", ShownLater},
         {"cmdAnswer", ShownLater},
         {"cmdUpdateDatabase", ShownLater},
-        // The random-test chooser.
-        {"cmdCreate", ShownLater},
-        {"cmdClear", ShownLater},
-        {"cmdCancel1", ShownLater},
     };
     for (const UnbuiltControl& row : controls) {
         SCOPED_TRACE(row.name);
@@ -80,8 +76,7 @@ TEST_F(frmMainNotAvailable, EachUnbuiltMenuItemSaysSo) {
     }
     QStringList shown;
     for (const char* name : {"SpellCheck", "RenumberDatabase", "RenumberQuestions", "OptionsReviewMode",
-                             "ChangeType", "QuestionsLockQuestions", "QuestionsUnlockQuestions",
-                             "RandomFromCurrent", "RandomMultiple", "RandomAll"}) {
+                             "ChangeType", "QuestionsLockQuestions", "QuestionsUnlockQuestions"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(w.ChooseMenuItem(name));
         shown << kNotAvailable; // one message more, each time

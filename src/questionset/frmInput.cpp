@@ -1,0 +1,58 @@
+// The random-test count dialog: its design, and Ok, which checks the typed count before the study
+// window draws the test.
+#include "questionset/frmInput.h"
+
+#include "bank/BankConnection.h"
+#include "platform/Design.h"
+#include "platform/Text.h"
+#include "study/frmMain.h"
+
+void frmInput::Layout() {
+    // Visible, with its close and minimise boxes and the default menu bar shown: the defaults.
+    ApplyDesign({.Title = "Marrowvale Software",
+                 .Width = 421,
+                 .Height = 190,
+                 .Frame = 1,
+                 .Placement = 2,
+                 .Resizeable = false,
+                 .MaximizeButton = false});
+}
+
+void frmInput::CreateControls() {
+    using D = fw::Design<frmInput>;
+    // clang-format off
+    D::create(this, {
+        D::field (&frmInput::txtTrace,  "txtTrace",  391, 115, 30, 26).hidden().readOnly().tabIndex(4),
+        D::button(&frmInput::cmdOK,     "cmdOK",     123, 141, 73, 20, "Ok").isDefault().tabIndex(2).on(&frmInput::cmdOK_Action),
+        D::button(&frmInput::cmdCancel, "cmdCancel", 225, 141, 73, 20, "Cancel").isCancel().tabIndex(3).on(&frmInput::cmdCancel_Action),
+        D::field (&frmInput::txtInput,  "txtInput",  179,  84, 62, 20).align(2).tabIndex(1),
+        D::label (&frmInput::lblTitle,  "lblTitle",   20,  22, 381, 25, "lblTitle").align(1).tabIndex(0),
+    });
+    // clang-format on
+}
+
+void frmInput::Event_Open() {
+    txtInput->SetFocus();
+}
+
+// A refused count keeps the dialog open with the count as typed. The study window shows the first
+// question of the test, or says why there is none, before the dialog closes.
+void frmInput::cmdOK_Action() {
+    if (!openBankConnectionOrQuit(QR5D, *this)) return;
+    txtInput->SetFocus();
+    if (txtInput->Text().isEmpty()) return;
+    if (!frmMain::randomTestCount(txtInput->Text())) return;
+    const bool chapter = fw::textEquals(txtTrace->Text(), "1");
+    if (!chapter && !fw::textEquals(txtTrace->Text(), "2")) return;
+    frmMain& study = fw::Instance<frmMain>();
+    study.txtInput->SetText(txtInput->Text());
+    if (chapter)
+        study.CallRandomChapter();
+    else
+        study.CallRandomAll();
+    Close();
+}
+
+void frmInput::cmdCancel_Action() {
+    Close();
+}

@@ -1,0 +1,81 @@
+// Random tests: the count the user asked for, checked once for every way of asking, and the draw
+// that replaces the question set by that many questions of the current chapter, of the whole bank
+// or of several chapters, in random order.
+#include "platform/Seam.h"
+#include "platform/Text.h"
+#include "questionset/frmInput.h"
+#include "study/frmMain.h"
+
+#include <climits>
+#include <cmath>
+
+// A count that is not a whole number from 1 up would give an empty test, or, negative, the whole
+// bank (the database reads a negative limit as none), and one beyond 32 bits would overflow.
+std::optional<int> frmMain::randomTestCount(const QString& typed) {
+    if (!fw::IsNumeric(typed)) {
+        fw::seam().MsgBox("You must enter a numeric value.");
+        return std::nullopt;
+    }
+    const double count = fw::Val(typed);
+    if (count < 1 || count > INT_MAX || count != std::floor(count)) {
+        fw::seam().MsgBox("The number of questions must be a whole number from 1 up.");
+        return std::nullopt;
+    }
+    return int(count);
+}
+
+// The dialog is shown first and told which test to make after; it does not wait, so both are in
+// place before the user can act on it.
+void frmMain::askRandomTestCount(const QString& mode) {
+    frmInput& input = fw::Instance<frmInput>();
+    input.Show();
+    input.lblTitle->SetText("How Many Questions Would Like For This Test?");
+    input.txtTrace->SetText(mode);
+}
+
+// The database picks the questions by their IDs only, so no row's text is read but the drawn
+// ones'; the outer select stays a plain one on Questions, so that the judge can write the
+// memories into the drawn rows, and shuffles just those.
+QString frmMain::randomDrawStatement(const QString& filter) {
+    return "SELECT * FROM Questions WHERE ID IN (SELECT ID FROM Questions" + filter +
+           " order by random() limit ?) ORDER BY random()";
+}
+
+// "All" has no chapter of its own: the current chapter's test then draws from the whole bank.
+void frmMain::CallRandomChapter() {
+    const std::optional<int> count = randomTestCount(txtInput->Text());
+    if (!count) return;
+    if (fw::textEquals(txtK->Text(), "All"))
+        drawRandomTest(randomDrawStatement({}), {*count});
+    else
+        drawRandomTest(randomDrawStatement(" WHERE UPPER(Chapter) = UPPER(?)"), {txtK->Text(), *count});
+}
+
+// The chapter key becomes "All" only once there is a test of the whole bank to work on.
+void frmMain::CallRandomAll() {
+    const std::optional<int> count = randomTestCount(txtInput->Text());
+    if (!count) return;
+    if (drawRandomTest(randomDrawStatement({}), {*count})) txtK->SetText("All");
+}
+
+// An empty draw, or one the bank refused, keeps the question set on screen as it was and says
+// why: a blank card is never shown. The session's counters and marks stay as they were.
+bool frmMain::drawRandomTest(const QString& statement, const QVariantList& params) {
+    const fw::RecordSet previous = rs;
+    selectQuestionSet(statement, params, 1);
+    if (rs.IsNull() || rs.RecordCount() == 0) {
+        const bool failed = rs.IsNull();
+        rs = previous;
+        if (failed)
+            fw::seam().MsgBox("Error: Record Set returns NIL", 0, {}, QR5D.ErrorMessage());
+        else
+            fw::seam().MsgBox("There are no questions to make this random test from.");
+        return false;
+    }
+    wq.MoveFirst();
+    UpdateDisplay();
+    txtCount->SetText(fw::Format(rs.RecordCount(), "0"));
+    txtSet->SetText("1");
+    ProgressBar1->SetValue(1);
+    return true;
+}
