@@ -31,17 +31,7 @@ void frmMain::cmdResume2_Action() {
 
     // Found by its number as text, as the exit wrote it: a recorded 7 does not find a 07.
     const char* number = wholeBank ? "Call" : "QNUM";
-    int position = 1;
-    while (!rs.AtEOF() && rs.Field(number).StringValue() != txtQNUMLook->Text()) {
-        rs.MoveNext();
-        ++position;
-    }
-    if (rs.AtEOF()) {
-        rs.MoveFirst();
-        position = 1;
-    }
-    txtSet->SetText(fw::Format(position, "0"));
-    moveMarkTo(position);
+    goToFirstRowWhere([&] { return rs.Field(number).StringValue() == txtQNUMLook->Text(); });
     UpdateDisplay();
     txtCount->SetText(fw::Format(rs.RecordCount(), "0"));
     ProgressBar1->SetValue(fw::toInt32(fw::Val(rs.Field(number).StringValue())));

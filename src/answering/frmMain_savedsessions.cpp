@@ -137,18 +137,8 @@ void frmMain::cmdLoad_Action() {
     selectQuestionSet(SessionRows, {txtID->Text()});
     txtCloneTell->SetText("Clone");
     UpdateDisplay();
-    int position = 1;
-    while (!rs.AtEOF() && !fw::textEquals(rs.Field("Call").StringValue(), txtLastClone->Text())) {
-        rs.MoveNext();
-        ++position;
-    }
-    if (rs.AtEOF()) {
-        rs.MoveFirst();
-        position = 1;
-    }
-    moveMarkTo(position);
+    goToFirstRowWhere([&] { return fw::textEquals(rs.Field("Call").StringValue(), txtLastClone->Text()); });
     UpdateDisplay();
-    txtSet->SetText(fw::Format(position, "0"));
     cmdCancel2->Push();
     txtK->SetText(txtChapter->Text());
     cmdTeach2->SetVisible(!txtTeach->Text().isEmpty());

@@ -111,6 +111,22 @@ void frmMain::selectQuestionSet(const QString& statement, const QVariantList& pa
     moveMarkTo(position);
 }
 
+int frmMain::goToFirstRowWhere(const std::function<bool()>& isSought) {
+    rs.MoveFirst();
+    int position = 1;
+    while (!rs.AtEOF() && !isSought()) {
+        rs.MoveNext();
+        ++position;
+    }
+    if (rs.AtEOF()) {
+        rs.MoveFirst();
+        position = 1;
+    }
+    txtSet->SetText(fw::Format(position, "0"));
+    moveMarkTo(position);
+    return position;
+}
+
 void frmMain::moveMarkTo(int position) {
     wq.MoveFirst();
     for (int row = 1; row < position && !wq.AtEOF(); ++row)

@@ -32,7 +32,6 @@ Select markedSelect(const char* column, const QString& value, const QString& key
 void frmMain::showNewSet(const QString& statement, const QVariantList& params) {
     selectQuestionSet(statement, params, 1);
     txtSet->SetText("1");
-    moveMarkTo(1);
     UpdateDisplay();
 }
 

@@ -16,6 +16,7 @@
 #include "platform/MoviePlayer.h"
 #include "platform/Timer.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -564,6 +565,10 @@ private:
     void selectChapterOrBank(const QString& key, bool allMeansBank, int position);
     // Clears the session mark XX of every Mark row, telling the user when that fails (src/questionset/).
     void clearSessionMarks();
+    // Makes the set's first row for which `isSought` holds (reading rs) the current one, or its
+    // first row when none does, and puts the position and the Mark cursor on it; returns the
+    // position (src/questionset/).
+    int goToFirstRowWhere(const std::function<bool()>& isSought);
     // Moves the Mark cursor onto `position`'s row (src/questionset/).
     void moveMarkTo(int position);
     // The Renumber items for the whole bank or a chapter (src/questionset/).
