@@ -25,12 +25,23 @@ frmMain& study() {
     return fw::Instance<frmMain>();
 }
 
+// The whole content area drawn into an image of its size, as the screen would receive it: the
+// offscreen platform exposes no window, so a repaint request alone would draw nothing.
+void drawWindow(frmMain& w, QImage& into) {
+    if (into.size() != w.contentArea()->size())
+        into = QImage(w.contentArea()->size(), QImage::Format_ARGB32_Premultiplied);
+    w.contentArea()->render(&into);
+    benchmark::DoNotOptimize(into.constBits());
+}
+
 void StudyRepaintFullScreen(benchmark::State& state) {
     frmMain& w = study();
     w.SetSize(fullWidth, fullHeight);
+    QImage screen;
     for (auto _ : state)
-        w.contentArea()->repaint();
-    state.counters["width"] = w.Width();
+        drawWindow(w, screen);
+    state.counters["width"] = screen.width();
+    state.counters["height"] = screen.height();
 }
 
 // What a repaint cannot do without: the skin's window picture stretched over the whole window.
@@ -48,11 +59,12 @@ void PictureAloneFullScreen(benchmark::State& state) {
 // Designed size to full screen and back, each step drawn at once as the user would see it.
 void StudyResizeAndBack(benchmark::State& state) {
     frmMain& w = study();
+    QImage screen;
     for (auto _ : state) {
         w.SetSize(fullWidth, fullHeight);
-        w.contentArea()->repaint();
+        drawWindow(w, screen);
         w.SetSize(1277, 765);
-        w.contentArea()->repaint();
+        drawWindow(w, screen);
     }
 }
 

@@ -39,7 +39,6 @@ TEST_F(frmMainNotAvailable, EachUnbuiltControlSaysSo) {
         {"cmdSearch", Designed},
         {"cmdClone", Designed},
         {"cmdReview1", Designed},
-        {"lblFont", Designed},
         {"lblState", Designed},
         // The answer and aids row, and the edit bar.
         {"cmdRead", Designed},
@@ -97,7 +96,6 @@ TEST_F(frmMainNotAvailable, EachUnbuiltMenuItemSaysSo) {
                              "RenumberDatabase",
                              "RenumberQuestions",
                              "OptionsReviewMode",
-                             "ChangeType",
                              "QuestionsLockQuestions",
                              "QuestionsUnlockQuestions",
                              "QuestionsDisplayLevel1QuestionsOnly",
