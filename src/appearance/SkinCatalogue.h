@@ -10,8 +10,9 @@
 #include <vector>
 
 namespace fw {
+class Graphics;
 class Label;
-}
+} // namespace fw
 
 // Which colour routine colours a window's skin-coloured labels. No skin uses Gray.
 enum class LabelScheme { White, Black, Mixed, Gray };
@@ -20,6 +21,7 @@ struct Skin {
     const char* name;
     const char* contentsPicture; // the contents window's picture
     const char* studyPicture;    // the study window's backdrop
+    const char* studyPainted;    // the picture painted over the study window
     const char* cardPicture;     // the picture under the study window's question card
     // The scheme the contents window takes when it opens on the skin, and the study window always.
     LabelScheme schemeAtOpen;
@@ -40,6 +42,16 @@ const Skin* findSkin(const QString& name);
 // designed backdrop) for an empty or unknown name, so that the skin's white texts stay readable
 // on a fresh or foreign bank. The fallback is only shown, never stored.
 const Skin& shownSkin(const QString& name);
+
+// The skin in force: the contents window's skin field, which both main windows read afresh at
+// every paint and resize; "" when the contents window is not open. Reading it never opens the
+// contents window, so a paint that comes while the program closes cannot bring one back.
+QString currentSkinName();
+
+// Draws the skin's picture stretched over the whole of `g`, for the window picture of either main
+// window (`picture` picks the column). A name of no skin, or a picture that cannot be loaded,
+// draws nothing.
+void paintSkinPicture(fw::Graphics& g, const QString& skinName, const char* Skin::*picture);
 
 // A label a scheme colours, and whether the Mixed scheme makes it black.
 struct SkinLabel {

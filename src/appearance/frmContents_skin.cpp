@@ -1,12 +1,11 @@
 // The contents window's skin: the skin chooser, the label colour schemes and the list row colours.
+#include "appearance/SettingsRow.h"
 #include "appearance/SkinCatalogue.h"
-#include "bank/BankStatements.h"
 #include "contents/frmContents.h"
 #include "platform/Controls.h"
 #include "platform/Graphics.h"
 #include "platform/Listbox.h"
 #include "platform/Picture.h"
-#include "platform/Seam.h"
 #include "platform/Text.h"
 
 namespace {
@@ -47,8 +46,9 @@ bool colourSkinText(const frmContents& w, fw::Graphics& g) {
 
 } // namespace
 
-// Not built yet: draws the skin's window picture over the whole window.
-void frmContents::Event_Paint(fw::Graphics&) {}
+void frmContents::Event_Paint(fw::Graphics& g) {
+    paintSkinPicture(g, currentSkinName(), &Skin::contentsPicture);
+}
 
 // The painted skin picture follows the window's size at every step of a drag and once it ends.
 void frmContents::Event_Resized() {
@@ -82,18 +82,11 @@ void frmContents::cmbSkin_Change() {
     Refresh(true);
 }
 
-// The choice is kept for the next start in the settings row. A bank without that row, or a write
-// that fails, is reported; the choice still stands for this run.
+// The choice is kept for the next start; it stands for this run even when it cannot be stored.
 void frmContents::storeSkin() {
-    rs2 = QR5D.SQLSelect(bank::sql::Settings);
-    if (rs2.AtEOF()) {
-        fw::seam().MsgBox("The skin could not be saved: the question bank has no settings row.");
-        return;
-    }
-    rs2.Edit();
-    rs2.Field("skin").SetStringValue(fw::Trim(txtSkin->Text()));
-    const bool written = rs2.Update();
-    if (!QR5D.Commit() || !written) fw::seam().MsgBox("The skin could not be saved: " + QR5D.ErrorMessage());
+    storeSettings(QR5D, rs2, "The skin", [this](fw::RecordSet& row) {
+        row.Field("skin").SetStringValue(fw::Trim(txtSkin->Text()));
+    });
 }
 
 void frmContents::CallWhite() {

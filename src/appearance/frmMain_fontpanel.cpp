@@ -1,43 +1,131 @@
-// Opening the font panel from the chapter bar's "Type" label and the Options menu.
-#include "app/NotAvailable.h"
+// The question text's appearance (typeface, size and colour of the question, the four choices and
+// the notes) as the settings row holds it, and the font panel that changes it.
+#include "appearance/SettingsRow.h"
+#include "bank/BankStatements.h"
+#include "platform/Seam.h"
+#include "platform/Text.h"
 #include "study/frmMain.h"
 
-// Not built yet: shows the font panel with "Select A New Type Face" in its typeface box.
+#include <algorithm>
+#include <array>
+
+namespace {
+
+const QString kPrompt = QStringLiteral("Select A New Type Face");
+
+// In the order the appearance is always applied.
+std::array<fw::MagicSpellerTA*, 6> textAreas(const frmMain& w) {
+    return {w.txtQuestion, w.txtA, w.txtB, w.txtC, w.txtD, w.txtNotes};
+}
+
+// The size a size text gives the areas: its leading number, fraction kept. Nothing, zero or less
+// is the platform's size, and a size past 200 is held at 200, which still fits a question on the
+// card; the text itself is stored as typed.
+double textSizeOf(const QString& text) {
+    const double size = fw::Val(text);
+    return size > 0 ? std::min(size, 200.0) : 0;
+}
+
+} // namespace
+
+void frmMain::CallFonts() {
+    rs2 = QR5D.SQLSelect(bank::sql::Settings);
+    // Without the settings row the areas keep what they show; Ok at opening has said it is missing.
+    if (!rs2.AtEOF()) {
+        recTextColor->SetFillColor(rs2.Field("backcolor").ColorValue());
+        txtFont->SetText(rs2.Field("fontmain").StringValue());
+        txtFontSize->SetText(rs2.Field("fontbold").StringValue());
+    }
+    applyTextAppearance();
+}
+
+void frmMain::applyTextAppearance() {
+    for (fw::MagicSpellerTA* area : textAreas(*this))
+        area->SetTextFont(txtFont->Text());
+    shownTextSize = textSizeOf(txtFontSize->Text());
+    for (fw::MagicSpellerTA* area : textAreas(*this))
+        area->SetTextSize(shownTextSize);
+    for (fw::MagicSpellerTA* area : textAreas(*this))
+        area->SetTextColor(recTextColor->FillColor());
+}
+
+// The resizing kit puts the areas back at their designed size; the user's size stands instead.
+void frmMain::Event_ControlsScaled() {
+    for (fw::MagicSpellerTA* area : textAreas(*this))
+        area->SetTextSize(shownTextSize);
+}
+
+void frmMain::openFontPanel() {
+    canFont->SetVisible(true);
+    cmb2->SetText(kPrompt);
+}
+
 bool frmMain::lblFont_MouseDown(int, int) {
-    notAvailableYet();
+    openFontPanel();
     return false;
 }
 
-// Not built yet: as a click on "Type".
 bool frmMain::ChangeType_Action() {
-    notAvailableYet();
+    openFontPanel();
     return false;
 }
 
-// Not built yet: Return or Enter in the size pushes Ok.
-bool frmMain::txtFontSize_KeyDown(const QString&) {
-    return false;
+// Return and Enter are taken here: passed on, they would also push the window's default button,
+// Next, and move off the question whose text was just resized.
+bool frmMain::txtFontSize_KeyDown(const QString& key) {
+    if (key != fw::Chr(13) && key != fw::Chr(3)) return false;
+    cmdOk->Push();
+    return true;
 }
 
-// Not built yet: a click on the colour swatch pushes cmdColor.
 bool frmMain::recTextColor_MouseDown(int, int) {
+    cmdColor->Push();
     return false;
 }
 
-// Not built yet: applies and stores the typeface, size and colour of the six texts, hides the panel.
-void frmMain::cmdOk_Action() {}
+void frmMain::cmdOk_Action() {
+    canFont->SetVisible(false);
+    applyTextAppearance();
+    storeSettings(QR5D, rs2, "The type face", [this](fw::RecordSet& row) {
+        row.Field("fontmain").SetStringValue(txtFont->Text());
+        row.Field("fontbold").SetStringValue(txtFontSize->Text());
+        row.Field("backcolor").SetColorValue(recTextColor->FillColor());
+    });
+}
 
-// Not built yet: stores the system typeface, size 0 and black, then pushes Ok.
-void frmMain::cmdDefaults_Action() {}
+// The printer's size goes back to 10 with the rest; the print-out's title colour stays.
+void frmMain::cmdDefaults_Action() {
+    recTextColor->SetFillColor(QColor(0, 0, 0));
+    storeSettings(QR5D, rs2, "The type face", [this](fw::RecordSet& row) {
+        row.Field("backcolor").SetColorValue(recTextColor->FillColor());
+        row.Field("fontmain").SetStringValue("System");
+        row.Field("fontbold").SetStringValue("0");
+        row.Field("fontItal").SetStringValue("10");
+    });
+    txtFont->SetText("System");
+    txtFontSize->SetText("0");
+    cmdOk->Push();
+}
 
-// Not built yet: asks for the text colour with the colour picker and stores it.
-void frmMain::cmdColor_Action() {}
+void frmMain::cmdColor_Action() {
+    QColor chosen(0, 0, 0);
+    if (!fw::seam().SelectColor(chosen, "Choose a color")) return;
+    recTextColor->SetFillColor(chosen);
+    storeSettings(QR5D, rs2, "The type face", [this](fw::RecordSet& row) {
+        row.Field("backcolor").SetColorValue(recTextColor->FillColor());
+    });
+}
 
-// Not built yet: lists every installed typeface.
-void frmMain::cmb2_Open() {}
+void frmMain::cmb2_Open() {
+    cmb2->AddRows(fw::seam().Fonts());
+}
 
-// Not built yet: puts the typeface picked into txtFont and stores it with the size.
-void frmMain::cmb2_Change() {}
-
-// Not built yet: applies the stored typeface, size and text colour to the question, choices and notes.
-void frmMain::CallFonts() {}
+// Opening the panel puts the prompt into the box, which is no typeface to keep.
+void frmMain::cmb2_Change() {
+    if (fw::textEquals(cmb2->Text(), kPrompt)) return;
+    txtFont->SetText(cmb2->Text());
+    storeSettings(QR5D, rs2, "The type face", [this](fw::RecordSet& row) {
+        row.Field("fontmain").SetStringValue(txtFont->Text());
+        row.Field("fontbold").SetStringValue(txtFontSize->Text());
+    });
+}

@@ -41,6 +41,8 @@ void ElasticWindow::pass(bool forced) {
         r.control->SetBounds(r.left * w / 100, r.top * h / 100, r.width * w / 100, r.height * h / 100);
         if (r.control->HasText()) r.control->SetTextSize(r.textSize * f / 100);
     }
+    HandlerScope scope;
+    Event_ControlsScaled();
 }
 
 } // namespace fw

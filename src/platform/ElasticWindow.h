@@ -9,6 +9,8 @@
 // whole numbers; every recorded control gets Left and Width scaled by W / 100, Top and Height by
 // H / 100 and its text size by min(W, H) / 100, each division dropping the fraction toward zero.
 // What code sets after the recording is replaced at the next pass; visibility is never touched.
+// A window that keeps a value of its own (a text size the user chose, say) puts it back in
+// Event_ControlsScaled, which follows every pass that moved the controls.
 #pragma once
 
 #include "platform/Window.h"
@@ -24,6 +26,10 @@ public:
     int CurrentResizeMode() const { return resizeMode_; }
 
 protected:
+    // Raised after every pass that rescaled the controls: at the end of Open and before the
+    // window's Event_Resized or Event_Resizing.
+    virtual void Event_ControlsScaled() {}
+
     void openWindow() override;
     void sizeChanged(bool interactive) override;
 

@@ -517,6 +517,12 @@ public:
 
     // Appearance (src/appearance/)
     void CallFonts();
+    // The card picture of the skin in force, stretched to the card's size now, as Canvas1's backdrop.
+    void DrawMyCanvas();
+    // The typeface in txtFont, the size txtFontSize reads as and the colour of recTextColor, on
+    // the question, the four choices and the notes.
+    void applyTextAppearance();
+    double shownTextSize = 0; // the size applyTextAppearance gave the six areas last
 
 protected:
     // Construction (src/study/frmMain.cpp)
@@ -527,6 +533,13 @@ protected:
     // The Open event and a click on the window's background (src/questionset/)
     void Event_Open() override;
     bool Event_MouseDown(int x, int y) override;
+
+    // The skin's window picture, the card picture at every resize, and the question text's size
+    // put back after each pass of the resizing kit (src/appearance/)
+    void Event_Paint(fw::Graphics& g) override;
+    void Event_Resized() override;
+    void Event_Resizing() override;
+    void Event_ControlsScaled() override;
 
 private:
     using Rows = std::vector<fw::DesignRow<frmMain>>;
@@ -640,4 +653,6 @@ private:
     // The chapter clears: refused on "All"; asked, then the chapter's rows changed in one go and
     // the chapter shown again (src/questionset/).
     void clearChapter(const QString& memory, const QString& explanation, const QList<BankChange>& changes);
+    // The font panel shown with the prompt in its typeface box (src/appearance/).
+    void openFontPanel();
 };

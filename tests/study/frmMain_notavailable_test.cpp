@@ -35,7 +35,6 @@ TEST_F(frmMainNotAvailable, EachUnbuiltControlSaysSo) {
         {"cmdTerms", Designed},
         {"cmdBuild", Designed},
         {"cmdReview1", Designed},
-        {"lblFont", Designed},
         {"lblState", Designed},
         // The answer and aids row, and the edit bar.
         {"cmdSave2", ShownLater},
@@ -76,7 +75,7 @@ TEST_F(frmMainNotAvailable, EachUnbuiltMenuItemSaysSo) {
     }
     QStringList shown;
     for (const char* name : {"SpellCheck", "RenumberDatabase", "RenumberQuestions", "OptionsReviewMode",
-                             "ChangeType", "QuestionsLockQuestions", "QuestionsUnlockQuestions"}) {
+                             "QuestionsLockQuestions", "QuestionsUnlockQuestions"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(w.ChooseMenuItem(name));
         shown << kNotAvailable; // one message more, each time

@@ -1,0 +1,182 @@
+// The font panel: opened by the "Type" label and "Change Type Face" with a prompt that is never
+// kept as a typeface; a typeface picked is stored at once; Return, Enter and Ok apply and store
+// the size as typed; Defaults stores the system typeface and size, black and the printer's 10;
+// a write that fails is told.
+#include "appearance/TextAppearanceTest.h"
+#include "support/ListRows.h"
+#include "support/UserInput.h"
+
+#include <QKeyEvent>
+#include <functional>
+
+namespace {
+
+const QString kPrompt = "Select A New Type Face";
+
+class frmMainFontPanel : public support::TextAppearanceTest {
+protected:
+    // The study window with its font panel opened from the "Type" label.
+    frmMain& openPanel() {
+        frmMain& w = openStudy();
+        support::click(w.lblFont);
+        return w;
+    }
+    static void typeSize(frmMain& w, const QString& size) {
+        w.txtFontSize->SetText("");
+        support::typeText(w.txtFontSize, size);
+    }
+};
+
+TEST_F(frmMainFontPanel, TheLabelAndTheMenuOpenThePanelWithThePrompt) {
+    const std::pair<const char*, std::function<void(frmMain&)>> ways[] = {
+        {"Type", [](frmMain& w) { support::click(w.lblFont); }},
+        {"Change Type Face", [](frmMain& w) { ASSERT_TRUE(w.ChooseMenuItem("ChangeType")); }},
+    };
+    for (const auto& [name, open] : ways) {
+        SCOPED_TRACE(name);
+        storeAppearance("DejaVu Serif", "16", qRgb(0, 0, 0));
+        frmMain& w = openStudy();
+        ASSERT_FALSE(w.canFont->Visible());
+        open(w);
+        EXPECT_TRUE(w.canFont->Visible());
+        EXPECT_EQ(w.cmb2->Text(), kPrompt);
+        EXPECT_EQ(w.txtFont->Text(), "DejaVu Serif");
+        EXPECT_EQ(w.txtFontSize->Text(), "16");
+        // The prompt is no typeface: nothing is stored and the next question keeps the face.
+        EXPECT_EQ(fx().value("SELECT fontmain FROM Settings1"), "DejaVu Serif");
+        w.cmdNext->Push();
+        expectAreas(w, {"DejaVu Serif", 16, QColor(0, 0, 0)});
+        EXPECT_TRUE(seam->messages().empty()) << seam->messageTexts().join(" | ").toStdString();
+        fw::CloseAllWindows();
+    }
+}
+
+TEST_F(frmMainFontPanel, TheListHoldsTheInstalledTypefacesAsThePlatformListsThem) {
+    seam->setFonts({"Zed Sans", "Able Serif", "Mid Mono"});
+    frmMain& w = openPanel();
+    EXPECT_EQ(support::rowsOf(w.cmb2), (QStringList{"Zed Sans", "Able Serif", "Mid Mono"}));
+}
+
+// Stored with whatever the size field holds; the areas change at the next question.
+TEST_F(frmMainFontPanel, ATypefacePickedIsStoredAtOnce) {
+    seam->setFonts({"Zed Sans", "Able Serif"});
+    storeAppearance("System", "0", qRgb(0, 0, 0));
+    frmMain& w = openPanel();
+    typeSize(w, "17");
+    w.cmb2->SetListIndex(1);
+    EXPECT_EQ(w.txtFont->Text(), "Able Serif");
+    EXPECT_EQ(storedAppearance(), (QStringList{"Able Serif", "17", "0", "10"}));
+    EXPECT_TRUE(w.canFont->Visible());
+    expectAreas(w, {"System", 0, QColor(0, 0, 0)});
+    w.cmdNext->Push();
+    expectAreas(w, {"Able Serif", 17, QColor(0, 0, 0)});
+}
+
+// Each size is confirmed by Return, by Enter and by Ok, and stored exactly as typed.
+TEST_F(frmMainFontPanel, ATypedSizeIsAppliedAsItsNumberAndStoredAsTyped) {
+    const std::pair<const char*, std::function<void(frmMain&)>> confirms[] = {
+        {"Return", [](frmMain& w) { support::typeKey(w.txtFontSize, Qt::Key_Return, "\r"); }},
+        {"Enter", [](frmMain& w) { support::typeKey(w.txtFontSize, Qt::Key_Enter, "\r"); }},
+        {"Ok", [](frmMain& w) { support::click(w.cmdOk); }},
+    };
+    const std::pair<const char*, double> sizes[] = {{"abc", 0},     {"0", 0}, {"-5", 0},     {"14abc", 14},
+                                                    {"99999", 200}, {"", 0},  {"10.5", 10.5}};
+    for (const auto& [confirm, press] : confirms) {
+        for (const auto& [typed, shown] : sizes) {
+            SCOPED_TRACE(std::string(confirm) + " after \"" + typed + "\"");
+            storeAppearance("DejaVu Serif", "22", qRgb(0x10, 0x20, 0x30));
+            frmMain& w = openPanel();
+            typeSize(w, typed);
+            press(w);
+            EXPECT_EQ(w.txtQuestion->Text(), "One?"); // as Ok: the question stays
+            EXPECT_FALSE(w.canFont->Visible());
+            expectAreas(w, {"DejaVu Serif", shown, QColor(0x10, 0x20, 0x30)});
+            EXPECT_EQ(storedAppearance(), (QStringList{"DejaVu Serif", typed, "1056816", "10"}));
+            // The next question shows what was stored.
+            w.cmdNext->Push();
+            expectAreas(w, {"DejaVu Serif", shown, QColor(0x10, 0x20, 0x30)});
+            fw::CloseAllWindows();
+        }
+    }
+}
+
+TEST_F(frmMainFontPanel, OtherKeysOnlyEditTheSize) {
+    storeAppearance("DejaVu Serif", "22", qRgb(0, 0, 0));
+    frmMain& w = openPanel();
+    typeSize(w, "30");
+    support::typeKey(w.txtFontSize, Qt::Key_Tab, "\t");
+    EXPECT_EQ(w.txtFontSize->Text(), "30");
+    EXPECT_TRUE(w.canFont->Visible());
+    EXPECT_EQ(fx().value("SELECT fontbold FROM Settings1"), "22");
+    expectAreas(w, {"DejaVu Serif", 22, QColor(0, 0, 0)});
+    // Left unconfirmed, the stored size comes back with the next question.
+    w.cmdNext->Push();
+    EXPECT_EQ(w.txtFontSize->Text(), "22");
+}
+
+// Ok writes the typeface, the size and the colour back over whatever the row holds, and no more.
+TEST_F(frmMainFontPanel, OkStoresTheTypefaceSizeAndColourOnly) {
+    storeAppearance("DejaVu Serif", "22", qRgb(0x10, 0x20, 0x30));
+    fx().exec("UPDATE Settings1 SET fontItal = '12', fontColor = 255");
+    frmMain& w = openPanel();
+    fx().exec("UPDATE Settings1 SET backcolor = 0, fontmain = 'Other', skin = 'Fire'");
+    w.txtFont->SetText("DejaVu Sans Mono");
+    typeSize(w, "15");
+    support::click(w.cmdOk);
+    EXPECT_EQ(storedAppearance(), (QStringList{"DejaVu Sans Mono", "15", "1056816", "12"}));
+    EXPECT_EQ(fx().value("SELECT fontColor FROM Settings1"), "255");
+    EXPECT_EQ(fx().value("SELECT skin FROM Settings1"), "Fire");
+    expectAreas(w, {"DejaVu Sans Mono", 15, QColor(0x10, 0x20, 0x30)});
+}
+
+TEST_F(frmMainFontPanel, DefaultsStoresTheSystemTypefaceSizeBlackAndThePrintersTen) {
+    storeAppearance("DejaVu Serif", "22", qRgb(0x10, 0x20, 0x30));
+    fx().exec("UPDATE Settings1 SET fontItal = '12', fontColor = 255");
+    frmMain& w = openPanel();
+    support::click(w.cmdDefaults);
+    EXPECT_EQ(storedAppearance(), (QStringList{"System", "0", "0", "10"}));
+    EXPECT_EQ(fx().value("SELECT fontColor FROM Settings1"), "255"); // the print-out's title colour
+    EXPECT_FALSE(w.canFont->Visible());
+    EXPECT_EQ(w.txtFont->Text(), "System");
+    EXPECT_EQ(w.txtFontSize->Text(), "0");
+    expectAreas(w, {"System", 0, QColor(0, 0, 0)});
+    EXPECT_TRUE(seam->messages().empty());
+}
+
+// The colour picker is reached only by code: its swatch is hidden when the window opens.
+TEST_F(frmMainFontPanel, TheColourPickerStoresTheColourChosen) {
+    frmMain& w = openPanel();
+    seam->cancelNextColor();
+    w.cmdColor->Push();
+    EXPECT_EQ(fx().value("SELECT backcolor FROM Settings1"), "0");
+    seam->answerColor(QColor(0x12, 0x34, 0x56));
+    w.cmdColor->Push();
+    EXPECT_EQ(seam->colorPrompts(), (QStringList{"Choose a color", "Choose a color"}));
+    EXPECT_EQ(fx().value("SELECT backcolor FROM Settings1"), QString::number(0x123456));
+    EXPECT_EQ(w.recTextColor->FillColor(), QColor(0x12, 0x34, 0x56));
+}
+
+TEST_F(frmMainFontPanel, AWriteThatFailsIsTold) {
+    seam->setFonts({"Zed Sans", "Able Serif"});
+    const std::pair<const char*, std::function<void(frmMain&)>> writes[] = {
+        {"Ok", [](frmMain& w) { support::click(w.cmdOk); }},
+        {"Defaults", [](frmMain& w) { support::click(w.cmdDefaults); }},
+        {"a typeface picked", [](frmMain& w) { w.cmb2->SetListIndex(0); }},
+    };
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name);
+        frmMain& w = openPanel();
+        fx().exec("CREATE TRIGGER keep BEFORE UPDATE ON Settings1 BEGIN SELECT RAISE(ABORT, 'locked'); END");
+        const qsizetype before = seam->messageTexts().size();
+        write(w);
+        const QStringList told = seam->messageTexts().mid(before);
+        ASSERT_FALSE(told.empty());
+        for (const QString& text : told)
+            EXPECT_TRUE(text.startsWith("The type face could not be saved: ")) << text.toStdString();
+        EXPECT_EQ(fx().value("SELECT fontmain FROM Settings1"), "System");
+        fw::CloseAllWindows();
+        fx().exec("DROP TRIGGER keep");
+    }
+}
+
+} // namespace
