@@ -2,6 +2,7 @@
 // of 100,000 questions, beside the same four counts taken by one bare SQLite query. A third of the
 // questions are answered and one in fifty is marked incorrect, so the list of incorrectly answered
 // questions holds 2,000 questions. Prints the time ratio.
+#include "BareSqlite.h"
 #include "BenchMain.h"
 #include "SyntheticBank.h"
 #include "bank/BankConnection.h"
@@ -45,9 +46,7 @@ void StatisticsAll(benchmark::State& state) {
 }
 
 void RawCountsQuery(benchmark::State& state) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(bankDatabasePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
-                    nullptr);
+    sqlite3* db = openBankDirectly();
     int incorrect = 0;
     for (auto _ : state) {
         sqlite3_stmt* stmt = nullptr;

@@ -1,6 +1,7 @@
 // A drill over the whole of a synthetic bank of 100,000 questions, a third of them in the Question
 // Memory ("Display All Incorrectly Answered Questions"), beside the bare SQLite work it needs: the
 // same select with every value copied out. Prints the time ratio.
+#include "BareSqlite.h"
 #include "BenchMain.h"
 #include "SyntheticBank.h"
 #include "bank/BankConnection.h"
@@ -32,9 +33,7 @@ void DrillWholeBank(benchmark::State& state) {
 // The least the drill needs of SQLite: its select run with every value copied out, end to end
 // into one buffer.
 void RawDrillSelect(benchmark::State& state) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(bankDatabasePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
-                    nullptr);
+    sqlite3* db = openBankDirectly();
     sqlite3_stmt* drill = nullptr;
     sqlite3_prepare_v2(db, "SELECT * FROM Questions WHERE UPPER(X) = UPPER(?)", -1, &drill, nullptr);
     const int columns = sqlite3_column_count(drill);

@@ -2,6 +2,7 @@
 // whole-bank test (the set replaced and its first question shown) beside the bare SQLite work of
 // the same draw (the statement run and every value of the drawn rows copied out), with the plain
 // "select every row in random order" draw for comparison. Prints the draw's time ratio.
+#include "BareSqlite.h"
 #include "BenchMain.h"
 #include "SyntheticBank.h"
 #include "bank/BankConnection.h"
@@ -45,23 +46,13 @@ size_t drawAndCopy(sqlite3* db, const std::string& sql, std::vector<std::string>
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
     sqlite3_bind_int(stmt, 1, testQuestions);
-    const int columns = sqlite3_column_count(stmt);
-    size_t rows = 0;
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-        for (int c = 0; c < columns; ++c) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-            values.emplace_back(text ? text : "", size_t(sqlite3_column_bytes(stmt, c)));
-        }
-        ++rows;
-    }
+    const size_t rows = copyEveryValue(stmt, values);
     sqlite3_finalize(stmt);
     return rows;
 }
 
 void rawDraw(benchmark::State& state, const std::string& sql) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(bankDatabasePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
-                    nullptr);
+    sqlite3* db = openBankDirectly();
     size_t rows = 0;
     for (auto _ : state) {
         std::vector<std::string> values;

@@ -1,6 +1,7 @@
 // The search box over a synthetic bank of 100,000 questions: Return in the box with a phrase that
 // some thousands of questions hold, beside the bare SQLite work the search needs (the same LIKE
 // select with every value of every hit copied out). Prints the time ratio and the hit count.
+#include "BareSqlite.h"
 #include "BenchMain.h"
 #include "SyntheticBank.h"
 #include "bank/BankConnection.h"
@@ -44,9 +45,7 @@ void StudySearch(benchmark::State& state) {
 }
 
 void RawLikeSelect(benchmark::State& state) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(bankDatabasePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
-                    nullptr);
+    sqlite3* db = openBankDirectly();
     const std::string pattern = ("%" + phrase + "%").toStdString();
     size_t rows = 0;
     for (auto _ : state) {
@@ -54,15 +53,7 @@ void RawLikeSelect(benchmark::State& state) {
         sqlite3_stmt* stmt = nullptr;
         sqlite3_prepare_v2(db, bareSearch, -1, &stmt, nullptr);
         sqlite3_bind_text(stmt, 1, pattern.c_str(), int(pattern.size()), SQLITE_TRANSIENT);
-        const int columns = sqlite3_column_count(stmt);
-        rows = 0;
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            for (int c = 0; c < columns; ++c) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-                values.emplace_back(text ? text : "", size_t(sqlite3_column_bytes(stmt, c)));
-            }
-            ++rows;
-        }
+        rows = copyEveryValue(stmt, values);
         sqlite3_finalize(stmt);
         benchmark::DoNotOptimize(values.data());
     }

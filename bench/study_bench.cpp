@@ -2,6 +2,7 @@
 // beside the bare SQLite work the open needs (the whole-bank select with every value copied out,
 // and the two counts), and stepping Next 1,000 times. Prints the open's time ratio, the time of one
 // Next, and the peak memory the open added beside the bank file's size.
+#include "BareSqlite.h"
 #include "BenchMain.h"
 #include "ProcessMemory.h"
 #include "SyntheticBank.h"
@@ -52,22 +53,12 @@ void StudyOpenAll(benchmark::State& state) {
 // What the open needs of SQLite at the least: every row of the whole bank with each value copied
 // out, the Mark rows, the bank's count and the settings row.
 void RawSelectAll(benchmark::State& state) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(bankDatabasePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
-                    nullptr);
+    sqlite3* db = openBankDirectly();
     size_t rows = 0;
     const auto copyAll = [db](const char* sql, std::vector<std::string>& values) {
         sqlite3_stmt* stmt = nullptr;
         sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-        const int columns = sqlite3_column_count(stmt);
-        size_t n = 0;
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            for (int c = 0; c < columns; ++c) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-                values.emplace_back(text ? text : "", size_t(sqlite3_column_bytes(stmt, c)));
-            }
-            ++n;
-        }
+        const size_t n = copyEveryValue(stmt, values);
         sqlite3_finalize(stmt);
         return n;
     };
