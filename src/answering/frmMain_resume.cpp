@@ -35,7 +35,5 @@ void frmMain::cmdResume2_Action() {
     UpdateDisplay();
     txtCount->SetText(fw::Format(rs.RecordCount(), "0"));
     ProgressBar1->SetValue(fw::toInt32(fw::Val(rs.Field(number).StringValue())));
-    cmdPicture->SetVisible(!txtImage->Text().isEmpty());
-    cmdVideo->SetVisible(!txtVideo->Text().isEmpty());
-    cmdTeach2->SetVisible(!txtTeach->Text().isEmpty());
+    showAidButtons();
 }

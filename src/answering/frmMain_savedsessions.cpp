@@ -141,7 +141,7 @@ void frmMain::cmdLoad_Action() {
     UpdateDisplay();
     cmdCancel2->Push();
     txtK->SetText(txtChapter->Text());
-    cmdTeach2->SetVisible(!txtTeach->Text().isEmpty());
+    showAidButtons();
 }
 
 // Load and Delete are offered only for a row that names a chapter; no row selected names none.

@@ -24,6 +24,12 @@ void showReviewMode() {
 
 } // namespace
 
+void frmMain::showAidButtons() {
+    cmdPicture->SetVisible(!txtImage->Text().isEmpty());
+    cmdVideo->SetVisible(!txtVideo->Text().isEmpty());
+    cmdTeach2->SetVisible(!txtTeach->Text().isEmpty());
+}
+
 // The picture is shown at its own size over the window's top-left corner, reloaded from its file
 // at each showing. A picture that is missing or cannot be read shows nothing.
 void frmMain::cmdPicture_Action() {

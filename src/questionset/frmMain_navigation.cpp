@@ -92,11 +92,9 @@ void frmMain::navigationTail(bool next) {
         clearAnswerArea(true);
     else
         Timer4->SetMode(fw::Timer::ModeSingle);
-    cmdTeach2->SetVisible(!txtTeach->Text().isEmpty());
     if (chkSpeak->Value()) cmdRead->Push();
     Canvas4->SetVisible(false);
-    cmdPicture->SetVisible(!txtImage->Text().isEmpty());
     mov1->SetVisible(false);
-    cmdVideo->SetVisible(!txtVideo->Text().isEmpty());
+    showAidButtons();
     showChoices();
 }

@@ -53,13 +53,11 @@ void frmMain::openQuestionSet() {
     countBank();
     selectChapterOrBank(txtK->Text(), true, 1);
     UpdateDisplay();
-    cmdPicture->SetVisible(!txtImage->Text().isEmpty());
     mov1->SetVisible(false);
-    cmdVideo->SetVisible(!txtVideo->Text().isEmpty());
+    showAidButtons();
     txtCount->SetText(fw::Format(rs.RecordCount(), "0"));
     Item("QuestionsLockQuestions")->SetVisible(false);
     cmdSave2->SetVisible(false);
-    cmdTeach2->SetVisible(!txtTeach->Text().isEmpty());
     for (fw::TextField* counter : {txtCount1, txtCorrect, txtIncorrect, txtScore})
         counter->SetText("0");
     ProgressBar1->SetMaximum(fw::toInt32(fw::Val(txtCount->Text())));

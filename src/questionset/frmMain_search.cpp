@@ -73,4 +73,5 @@ void frmMain::cmdFindFast_Action() {
     moveMarkTo(position);
     ProgressBar1->SetValue(position);
     UpdateDisplay();
+    showAidButtons();
 }

@@ -582,6 +582,9 @@ private:
     // first row when none does, and puts the position and the Mark cursor on it; returns the
     // position (src/questionset/).
     int goToFirstRowWhere(const std::function<bool()>& isSought);
+    // P, V and T are shown for the question on screen when it has a picture, a video or a teaching
+    // text (src/questionset/).
+    void showAidButtons();
     // Moves the Mark cursor onto `position`'s row (src/questionset/).
     void moveMarkTo(int position);
     // The Renumber items for the whole bank or a chapter (src/questionset/).

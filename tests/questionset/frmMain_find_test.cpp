@@ -79,4 +79,18 @@ TEST_F(frmMainFind, OpensTheStudyWindowOnTheChapterAndFindsInIt) {
     EXPECT_EQ(w->txtCount->Text(), "5");
 }
 
+// P, V and T follow the question found, not the one shown before the find.
+TEST_F(frmMainFind, TheAidsAreThoseOfTheQuestionFound) {
+    fx().exec("UPDATE Questions SET Picture = 'hose.png', Video = 'hose.mp4', Teach = 'Couplings.' "
+              "WHERE Question = 'Hose question 1'");
+    fw::Instance<frmContents>().txtK->SetText("Hose");
+    frmMain& w = fw::Instance<frmMain>();
+    ASSERT_TRUE(w.cmdPicture->Visible());
+    findFromContents("Hose question 2");
+    ASSERT_EQ(w.txtQuestion->Text(), "Hose question 2");
+    EXPECT_FALSE(w.cmdPicture->Visible());
+    EXPECT_FALSE(w.cmdVideo->Visible());
+    EXPECT_FALSE(w.cmdTeach2->Visible());
+}
+
 } // namespace
