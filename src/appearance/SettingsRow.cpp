@@ -4,7 +4,7 @@
 #include "bank/BankStatements.h"
 #include "platform/Seam.h"
 
-void storeSettings(fw::Database& db, fw::RecordSet& row, const QString& what,
+bool storeSettings(fw::Database& db, fw::RecordSet& row, const QString& what,
                    const std::function<void(fw::RecordSet& row)>& assign) {
     row = db.SQLSelect(bank::sql::Settings);
     if (row.IsNull()) {
@@ -12,16 +12,18 @@ void storeSettings(fw::Database& db, fw::RecordSet& row, const QString& what,
         // A bank without the settings table was told whole, once, when it was opened.
         const fw::RecordSet table = db.SQLSelect(
             "SELECT name FROM sqlite_master WHERE type = 'table' AND UPPER(name) = UPPER(?)", {"Settings1"});
-        if (!table.IsNull() && table.AtEOF()) return;
+        if (!table.IsNull() && table.AtEOF()) return false;
         fw::seam().MsgBox(what + " could not be saved: " + why);
-        return;
+        return false;
     }
     if (row.AtEOF()) {
         fw::seam().MsgBox(what + " could not be saved: the question bank has no settings row.");
-        return;
+        return false;
     }
     row.Edit();
     assign(row);
     const bool written = row.Update();
-    if (!db.Commit() || !written) fw::seam().MsgBox(what + " could not be saved: " + db.ErrorMessage());
+    if (db.Commit() && written) return true;
+    fw::seam().MsgBox(what + " could not be saved: " + db.ErrorMessage());
+    return false;
 }

@@ -96,12 +96,14 @@ void frmMain::cmdOk_Action() {
 // The printer's size goes back to 10 with the rest; the print-out's title colour stays.
 void frmMain::cmdDefaults_Action() {
     recTextColor->SetFillColor(QColor(0, 0, 0));
-    storeSettings(QR5D, rs2, "The type face", [this](fw::RecordSet& row) {
+    // Ok would only fail again at the same write and say so a second time.
+    const bool stored = storeSettings(QR5D, rs2, "The type face", [this](fw::RecordSet& row) {
         row.Field("backcolor").SetColorValue(recTextColor->FillColor());
         row.Field("fontmain").SetStringValue("System");
         row.Field("fontbold").SetStringValue("0");
         row.Field("fontItal").SetStringValue("10");
     });
+    if (!stored) return;
     txtFont->SetText("System");
     txtFontSize->SetText("0");
     cmdOk->Push();

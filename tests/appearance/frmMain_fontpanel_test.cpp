@@ -170,9 +170,8 @@ TEST_F(frmMainFontPanel, AWriteThatFailsIsTold) {
         const qsizetype before = seam->messageTexts().size();
         write(w);
         const QStringList told = seam->messageTexts().mid(before);
-        ASSERT_FALSE(told.empty());
-        for (const QString& text : told)
-            EXPECT_TRUE(text.startsWith("The type face could not be saved: ")) << text.toStdString();
+        ASSERT_EQ(told.size(), 1); // once, however many writes the command makes
+        EXPECT_TRUE(told[0].startsWith("The type face could not be saved: ")) << told[0].toStdString();
         EXPECT_EQ(fx().value("SELECT fontmain FROM Settings1"), "System");
         fw::CloseAllWindows();
         fx().exec("DROP TRIGGER keep");
