@@ -38,7 +38,7 @@ void frmSplash::CreateControls() {
         D::button   (&frmSplash::cmdExit,      "cmdExit",      780, 590,  60,  21, "Exit").on(&frmSplash::cmdExit_Action),
         D::imageWell(&frmSplash::Canvas4,      "Canvas4",        0,   0, 848, 574).with(splashPicture),
         D::timer    (&frmSplash::Timer1,       "Timer1", fw::Timer::ModeSingle, 15000).on(&frmSplash::Timer1_Action),
-        D::movie    (&frmSplash::MoviePlayer1, "MoviePlayer1", 192, 405,  93,  66).in("Canvas4").border(true),
+        D::movie    (&frmSplash::MoviePlayer1, "MoviePlayer1", 192, 405,  93,  66).in("Canvas4").border(true).controller(0),
         D::label    (&frmSplash::StaticText26, "StaticText26", 721, 106,  79,  18, "Build 3.03").in("Canvas4").align(2).textColor(kYellow).bold().underline(),
         D::label    (&frmSplash::StaticText21, "StaticText21", 663,  84, 137,  21, "Apple Macintosh").in("Canvas4").align(2).textColor(kYellow).bold(),
         D::button   (&frmSplash::cmdEncrypt,   "cmdEncrypt",   289, 275,  74,  22, "Encrypt").in("Canvas4").hidden().on(&frmSplash::cmdEncrypt_Action),

@@ -266,6 +266,11 @@ public:
     {
         return with([](K& k) { k.SetAutoPlay(true); });
     }
+    // A movie player's controller: 0 none, any other the full bar (the default).
+    ControlRow& controller(int style) requires requires(K& k) { k.SetController(0); }
+    {
+        return with([style](K& k) { k.SetController(style); });
+    }
     // Any other design value of the kind: .with([](fw::Listbox& l) { l.SetBorder(false); }).
     ControlRow& with(std::function<void(K&)> step) {
         steps_.push_back(std::move(step));

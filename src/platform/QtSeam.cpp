@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLocale>
+#include <QMediaMetaData>
 #include <QMediaPlayer>
 #include <QPointer>
 #include <QPrintDialog>
@@ -23,6 +24,7 @@
 #include <QTextToSpeech>
 #include <QTime>
 #include <QUrl>
+#include <QVideoSink>
 #include <QVideoWidget>
 #include <chrono>
 
@@ -86,14 +88,8 @@ public:
         if (output) {
             auto* video = qobject_cast<QVideoWidget*>(output);
             if (!video) video = output->findChild<QVideoWidget*>();
-            if (video) {
-                player->setVideoOutput(video);
-                // A sound has no pictures: its player shows no black surface.
-                if (video != output) {
-                    video->setVisible(player->hasVideo());
-                    QObject::connect(player, &QMediaPlayer::hasVideoChanged, video, &QWidget::setVisible);
-                }
-            }
+            if (video) player->setVideoOutput(video);
+            watch(player, output, video);
         } else {
             soundPlayer_ = player;
         }
@@ -103,6 +99,35 @@ public:
     }
 
 private:
+    // Tells an output that is a MediaWatcher what its movie turns out to be and how it plays. The
+    // watcher is looked up at each report: while the output is being destroyed (its player goes
+    // with it) the cast finds no watcher, so no report reaches a half-destroyed player.
+    static void watch(QMediaPlayer* player, QWidget* output, QVideoWidget* video) {
+        const auto report = [output](auto tell) {
+            if (auto* watcher = dynamic_cast<MediaWatcher*>(output)) tell(*watcher);
+        };
+        const auto reportSize = [player, video, report] {
+            QSize size;
+            if (player->hasVideo()) {
+                size = video ? video->videoSink()->videoSize() : QSize();
+                if (size.isEmpty()) size = player->metaData().value(QMediaMetaData::Resolution).toSize();
+            }
+            report([size](MediaWatcher& w) { w.movieSize(size); });
+        };
+        QObject::connect(player, &QMediaPlayer::hasVideoChanged, player, reportSize);
+        QObject::connect(player, &QMediaPlayer::metaDataChanged, player, reportSize);
+        if (video) QObject::connect(video->videoSink(), &QVideoSink::videoSizeChanged, player, reportSize);
+        QObject::connect(player, &QMediaPlayer::durationChanged, player,
+                         [report](qint64 ms) { report([ms](MediaWatcher& w) { w.movieDuration(ms); }); });
+        QObject::connect(player, &QMediaPlayer::positionChanged, player,
+                         [report](qint64 ms) { report([ms](MediaWatcher& w) { w.moviePosition(ms); }); });
+        QObject::connect(player, &QMediaPlayer::playbackStateChanged, player,
+                         [report](QMediaPlayer::PlaybackState state) {
+                             const bool playing = state == QMediaPlayer::PlayingState;
+                             report([playing](MediaWatcher& w) { w.moviePlaying(playing); });
+                         });
+    }
+
     static QString playerName() { return QStringLiteral("fw-media-player"); }
     QPointer<QMediaPlayer> soundPlayer_;
 };
@@ -235,19 +260,57 @@ void QtSeam::Speak(const QString& text, bool interrupt) {
     speech_->queue().speak(text, interrupt);
 }
 
-void QtSeam::PlayMovie(const QString& path, QWidget* output) {
-    // A new file replaces what the output was playing; a missing file leaves it silent.
+namespace {
+QUrl mediaUrl(const QString& path) {
+    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+}
+
+QMediaPlayer* existingPlayer(const std::unique_ptr<QtMedia>& media, QWidget* output) {
+    return media ? media->existingPlayer(output) : nullptr;
+}
+} // namespace
+
+void QtSeam::LoadMovie(const QString& path, QWidget* output) {
+    // A new file replaces what the output held; a missing file leaves it empty.
     StopMedia(output);
-    if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+    const bool exists = !path.isEmpty() && QFileInfo(path).isFile();
+    if (!exists && !mediaLoaded()) return;
     if (!media_) media_ = std::make_unique<QtMedia>();
     QMediaPlayer* player = media_->player(output);
-    player->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    // Emptied first, so that the same movie given again is opened again and tells its size anew.
+    player->setSource(QUrl());
+    if (exists) player->setSource(mediaUrl(path));
+    // Paused, the player shows the movie's first picture and learns its size.
+    if (exists) player->pause();
+}
+
+void QtSeam::PlayMovie(const QString& path, QWidget* output) {
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        StopMedia(output);
+        return;
+    }
+    QMediaPlayer* player = existingPlayer(media_, output);
+    if (!player || player->source() != mediaUrl(path)) {
+        LoadMovie(path, output);
+        player = media_->player(output);
+    }
     player->play();
 }
 
+void QtSeam::PauseMedia(QWidget* output) {
+    if (QMediaPlayer* player = existingPlayer(media_, output)) player->pause();
+}
+
+void QtSeam::SeekMedia(QWidget* output, qint64 milliseconds) {
+    if (QMediaPlayer* player = existingPlayer(media_, output)) player->setPosition(milliseconds);
+}
+
+void QtSeam::MuteMedia(QWidget* output, bool muted) {
+    if (QMediaPlayer* player = existingPlayer(media_, output)) player->audioOutput()->setMuted(muted);
+}
+
 void QtSeam::StopMedia(QWidget* output) {
-    if (!media_) return;
-    if (QMediaPlayer* player = media_->existingPlayer(output)) player->stop();
+    if (QMediaPlayer* player = existingPlayer(media_, output)) player->stop();
 }
 
 double QtSeam::Microseconds() {

@@ -24,7 +24,11 @@ public:
     bool SelectColor(QColor& color, const QString& prompt) override;
     void ShowURL(const QString& url) override;
     void Speak(const QString& text, bool interrupt) override;
+    void LoadMovie(const QString& path, QWidget* output) override;
     void PlayMovie(const QString& path, QWidget* output) override;
+    void PauseMedia(QWidget* output) override;
+    void SeekMedia(QWidget* output, qint64 milliseconds) override;
+    void MuteMedia(QWidget* output, bool muted) override;
     void StopMedia(QWidget* output) override;
     double Microseconds() override;
     QString LongDate() override;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QColor>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -33,6 +34,20 @@ enum MsgBoxResult {
 
 enum class Cursor { Arrow, Wait, Finger };
 
+// What an output widget hears of the movie loaded into it, when the widget is also a
+// MediaWatcher: the movie's natural size once it is known (empty for a sound or a file that does
+// not open), its duration, its position as it plays, and whether it plays.
+class MediaWatcher {
+public:
+    virtual void movieSize(QSize natural) = 0;
+    virtual void movieDuration(qint64 milliseconds) = 0;
+    virtual void moviePosition(qint64 milliseconds) = 0;
+    virtual void moviePlaying(bool playing) = 0;
+
+protected:
+    ~MediaWatcher() = default;
+};
+
 class Seam {
 public:
     virtual ~Seam() = default;
@@ -60,9 +75,16 @@ public:
     // Speak(" ", true) silences. With no speech engine the program stays silent.
     virtual void Speak(const QString& text, bool interrupt) = 0;
 
-    // Sound and movie playback. PlayMovie shows the movie in `output` (a QVideoWidget or nullptr
-    // for sound only). StopMedia stops whatever PlayMovie started for that output.
+    // Sound and movie playback, one movie per output (a QVideoWidget, a widget holding one, or
+    // nullptr for sound only). LoadMovie opens a movie without starting it, so that its first
+    // picture and size are known; a missing file leaves the output without a movie. PlayMovie
+    // starts the movie, loading it first unless the output holds it already, in which case it goes
+    // on from where it was paused. The others act on whatever the output holds.
+    virtual void LoadMovie(const QString& path, QWidget* output) = 0;
     virtual void PlayMovie(const QString& path, QWidget* output) = 0;
+    virtual void PauseMedia(QWidget* output) = 0;
+    virtual void SeekMedia(QWidget* output, qint64 milliseconds) = 0;
+    virtual void MuteMedia(QWidget* output, bool muted) = 0;
     virtual void StopMedia(QWidget* output) = 0;
 
     // The clock: a steady count of microseconds, and the long date and long time as texts.

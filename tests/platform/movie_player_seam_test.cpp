@@ -1,26 +1,11 @@
-// The movie player plays and stops through the seam, and a closing window stops its movie.
-#include "platform/Design.h"
-#include "support/WindowTest.h"
+// The movie player plays and stops through the seam, and a closing window stops its movies.
+#include "support/TestWindows.h"
 
 #include <QVideoWidget>
 
 namespace {
 
-class frmMovie : public fw::Window {
-public:
-    fw::MoviePlayer* mov1 = nullptr;
-
-protected:
-    void CreateControls() override {
-        using D = fw::Design<frmMovie>;
-        // clang-format off
-        D::create(this, {
-            D::movie(&frmMovie::mov1, "mov1", 2, 3, 53, 44).hidden(),
-        });
-        // clang-format on
-    }
-};
-
+using support::frmMovie;
 using MoviePlayerSeam = support::WindowTest;
 
 TEST_F(MoviePlayerSeam, PlayAndStopGoThroughTheSeam) {
@@ -38,13 +23,14 @@ TEST_F(MoviePlayerSeam, PlayAndStopGoThroughTheSeam) {
     EXPECT_EQ(seam->mediaStops(), std::vector<QWidget*>{window.mov1});
 }
 
-TEST_F(MoviePlayerSeam, ClosingTheWindowStopsItsMovie) {
+TEST_F(MoviePlayerSeam, ClosingTheWindowStopsItsMovies) {
     frmMovie& window = fw::Instance<frmMovie>();
     window.mov1->SetMovie("/videos/q12.mov");
     window.mov1->Play();
     QWidget* player = window.mov1;
+    QWidget* bare = window.movBare;
     window.Close();
-    EXPECT_EQ(seam->mediaStops(), std::vector<QWidget*>{player});
+    EXPECT_EQ(seam->mediaStops(), (std::vector<QWidget*>{player, bare})); // every player of the window
 }
 
 // A player holding a sound shows no video surface (a black box on the picture beneath); the

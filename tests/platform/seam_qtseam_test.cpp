@@ -30,6 +30,10 @@ TEST(QtSeam, ClockAndDatesDoNotWakeSpeechOrMedia) {
 
     real.Speak(" ", true);                               // silencing when nothing was said
     real.PlayMovie("/nonexistent/splash1.aif", nullptr); // a missing file plays nothing
+    real.LoadMovie("/nonexistent/drill.mp4", nullptr);   // nor does loading one
+    real.PauseMedia(nullptr);
+    real.SeekMedia(nullptr, 1000);
+    real.MuteMedia(nullptr, true);
     real.StopMedia(nullptr);
 
     EXPECT_FALSE(real.speechLoaded());

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPushButton>
+#include <QVideoWidget>
 
 namespace {
 
@@ -87,9 +89,14 @@ TEST_F(frmMainAids, VideoLoadsThePlayerAndStopsIt) {
     EXPECT_TRUE(w.mov1->Visible());
     EXPECT_EQ(w.mov1->Movie(), movie);
     EXPECT_TRUE(seam->played().empty());
-    w.mov1->Play(); // the user's press on the player
+    EXPECT_FALSE(w.mov1->size().isEmpty());
+    support::click(w.mov1->PlayButton());
     ASSERT_EQ(seam->played().size(), 1u);
     EXPECT_EQ(seam->played()[0].path, movie);
+    EXPECT_EQ(seam->played()[0].output, w.mov1);
+    seam->reportMovie(w.mov1, {320, 240}, 5000); // the player takes the movie's size where it stands
+    EXPECT_EQ(QPoint(w.mov1->Left(), w.mov1->Top()), QPoint(2, 3));
+    EXPECT_EQ(w.mov1->VideoSurface()->size(), QSize(320, 240));
 
     support::click(w.cmdVideo);
     EXPECT_FALSE(w.mov1->Visible());
@@ -101,7 +108,8 @@ TEST_F(frmMainAids, VideoLoadsThePlayerAndStopsIt) {
     support::click(w.cmdVideo);
     EXPECT_TRUE(w.mov1->Visible());
     EXPECT_EQ(w.mov1->Movie(), "");
-    w.mov1->Play();
+    EXPECT_FALSE(w.mov1->size().isEmpty());
+    support::click(w.mov1->PlayButton());
     EXPECT_EQ(seam->played().size(), 1u);
     EXPECT_TRUE(seam->messages().empty());
 }

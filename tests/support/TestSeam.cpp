@@ -126,12 +126,48 @@ void TestSeam::finishAllSpeech() {
 
 // ---- Media
 
+namespace {
+void tellWatcher(QWidget* output, const std::function<void(fw::MediaWatcher&)>& tell) {
+    if (auto* watcher = dynamic_cast<fw::MediaWatcher*>(output)) tell(*watcher);
+}
+} // namespace
+
+void TestSeam::LoadMovie(const QString& path, QWidget* output) {
+    loaded_.push_back({path, output, output});
+}
+
 void TestSeam::PlayMovie(const QString& path, QWidget* output) {
     played_.push_back({path, output, output});
+    tellWatcher(output, [](fw::MediaWatcher& w) { w.moviePlaying(true); });
+}
+
+void TestSeam::PauseMedia(QWidget* output) {
+    mediaPauses_.push_back(output);
+    tellWatcher(output, [](fw::MediaWatcher& w) { w.moviePlaying(false); });
+}
+
+void TestSeam::SeekMedia(QWidget* output, qint64 milliseconds) {
+    mediaSeeks_.push_back({output, milliseconds});
+}
+
+void TestSeam::MuteMedia(QWidget*, bool muted) {
+    mediaMutes_.push_back(muted);
 }
 
 void TestSeam::StopMedia(QWidget* output) {
     mediaStops_.push_back(output);
+    tellWatcher(output, [](fw::MediaWatcher& w) { w.moviePlaying(false); });
+}
+
+void TestSeam::reportMovie(QWidget* output, QSize natural, qint64 durationMilliseconds) {
+    tellWatcher(output, [&](fw::MediaWatcher& w) {
+        w.movieDuration(durationMilliseconds);
+        w.movieSize(natural);
+    });
+}
+
+void TestSeam::reportPosition(QWidget* output, qint64 milliseconds) {
+    tellWatcher(output, [&](fw::MediaWatcher& w) { w.moviePosition(milliseconds); });
 }
 
 // ---- Installing

@@ -115,10 +115,24 @@ public:
         QPointer<QWidget> output;         // nullptr: sound only
         QWidget* outputAddress = nullptr; // for comparing after the output is gone
     };
-    // Every PlayMovie call, in order, whether or not its file exists.
+    // Every LoadMovie and PlayMovie call, in order, whether or not its file exists.
+    const std::vector<MediaCall>& loaded() const { return loaded_; }
     const std::vector<MediaCall>& played() const { return played_; }
-    // The outputs StopMedia was called for (nullptr for sound only), in order.
+    // The outputs StopMedia and PauseMedia were called for (nullptr for sound only), in order.
     const std::vector<QWidget*>& mediaStops() const { return mediaStops_; }
+    const std::vector<QWidget*>& mediaPauses() const { return mediaPauses_; }
+    struct SeekCall {
+        QWidget* output = nullptr;
+        qint64 milliseconds = 0;
+        bool operator==(const SeekCall&) const = default;
+    };
+    const std::vector<SeekCall>& mediaSeeks() const { return mediaSeeks_; }
+    // Every MuteMedia call's setting, in order.
+    const std::vector<bool>& mediaMutes() const { return mediaMutes_; }
+    // The engine's reports to an output that watches its movie: play, pause and stop are told at
+    // once; the movie's size and duration, and its position, when the test says so.
+    void reportMovie(QWidget* output, QSize natural, qint64 durationMilliseconds);
+    void reportPosition(QWidget* output, qint64 milliseconds);
 
     // ---- Clock: settable; it moves only when the test moves it
     void setMicroseconds(double value) { microseconds_ = value; }
@@ -140,7 +154,11 @@ public:
     bool SelectColor(QColor& color, const QString& prompt) override;
     void ShowURL(const QString& url) override;
     void Speak(const QString& text, bool interrupt) override;
+    void LoadMovie(const QString& path, QWidget* output) override;
     void PlayMovie(const QString& path, QWidget* output) override;
+    void PauseMedia(QWidget* output) override;
+    void SeekMedia(QWidget* output, qint64 milliseconds) override;
+    void MuteMedia(QWidget* output, bool muted) override;
     void StopMedia(QWidget* output) override;
     double Microseconds() override { return microseconds_; }
     QString LongDate() override { return longDate_; }
@@ -177,8 +195,12 @@ private:
     std::vector<SpeakCall> speakCalls_;
     QStringList heard_;
 
+    std::vector<MediaCall> loaded_;
     std::vector<MediaCall> played_;
     std::vector<QWidget*> mediaStops_;
+    std::vector<QWidget*> mediaPauses_;
+    std::vector<SeekCall> mediaSeeks_;
+    std::vector<bool> mediaMutes_;
 
     // The clock starts away from zero, so that code taking the clock's value for an elapsed
     // time shows up.

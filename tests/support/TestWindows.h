@@ -217,4 +217,23 @@ protected:
     }
 };
 
+// A movie player as a program designs it: hidden at design with the kind's full controller, a
+// second one without a controller, with a border and its designed size kept for a sound.
+class frmMovie : public fw::Window {
+public:
+    fw::MoviePlayer* mov1 = nullptr;
+    fw::MoviePlayer* movBare = nullptr;
+
+protected:
+    void CreateControls() override {
+        using D = fw::Design<frmMovie>;
+        // clang-format off
+        D::create(this, {
+            D::movie(&frmMovie::mov1,    "mov1",      2,   3, 53, 44).hidden(),
+            D::movie(&frmMovie::movBare, "movBare", 192, 405, 93, 66).border(true).controller(0),
+        });
+        // clang-format on
+    }
+};
+
 } // namespace support
