@@ -114,9 +114,13 @@ private:
             }
             report([size](MediaWatcher& w) { w.movieSize(size); });
         };
-        QObject::connect(player, &QMediaPlayer::hasVideoChanged, player, reportSize);
-        QObject::connect(player, &QMediaPlayer::metaDataChanged, player, reportSize);
-        if (video) QObject::connect(video->videoSink(), &QVideoSink::videoSizeChanged, player, reportSize);
+        // Queued: the sink announces a new size while it holds its own lock, and asking it for the
+        // size from inside that announcement would wait on that lock for ever.
+        QObject::connect(player, &QMediaPlayer::hasVideoChanged, player, reportSize, Qt::QueuedConnection);
+        QObject::connect(player, &QMediaPlayer::metaDataChanged, player, reportSize, Qt::QueuedConnection);
+        if (video)
+            QObject::connect(video->videoSink(), &QVideoSink::videoSizeChanged, player, reportSize,
+                             Qt::QueuedConnection);
         QObject::connect(player, &QMediaPlayer::durationChanged, player,
                          [report](qint64 ms) { report([ms](MediaWatcher& w) { w.movieDuration(ms); }); });
         QObject::connect(player, &QMediaPlayer::positionChanged, player,
