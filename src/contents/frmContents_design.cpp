@@ -80,7 +80,7 @@ frmContents::Rows frmContents::lastSessionRows() {
         D::button(&W::cmdReLoad,      "cmdReLoad",      1116,  90, 128,  21, "Resume Test").in("grp1").on(&W::cmdReLoad_Action),
         D::label (&W::lbl5,           "lbl5",           1071,  28,  54,  15, "Skin").in("grp1").bold(),
         D::button(&W::cmdPrint,       "cmdPrint",       1116, 123, 134,  21, "Print Test Results").in("grp1").on(&W::cmdPrint_Action),
-        D::label (&W::txtChk,         "txtChk",          958, 150, 299,  23, "Include All Questions Incorrectly Answered?").in("grp1").bold(),
+        D::label (&W::txtChk,         "txtChk",          958, 150, 299,  23, "Include All Questions Incorrectly Answered?").in("grp1").labelFor("chkQuestions").bold(),
         D::popup (&W::cmbSkin,        "cmbSkin",        1064,  47, 180,  20).in("grp1").rows("Available Skins").onChange(&W::cmbSkin_Change),
     };
     // clang-format on

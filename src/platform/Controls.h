@@ -166,9 +166,15 @@ public:
     void SetSelectable(bool on);
     QColor TextColor() const;
     void SetTextColor(const QColor& color);
+    // The control, by name, that this label names for a screen reader: a control without a
+    // caption of its own (a choice button, a check box) takes the label's text, as it reads once
+    // the window is made, as its name.
+    QString LabelFor() const { return labelFor_; }
+    void SetLabelFor(const QString& control) { labelFor_ = control; }
 
 private:
     QString text_;
+    QString labelFor_;
     int textAlign_ = 0;
 };
 

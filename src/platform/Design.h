@@ -89,6 +89,15 @@ public:
     ControlRow& tabIndex(int index) {
         return with([index](K& k) { k.SetTabIndex(index); });
     }
+    // The name a screen reader gives a control that shows no caption or text of its own.
+    ControlRow& accessibleName(const QString& name) {
+        return with([name](K& k) { k.widget()->setAccessibleName(name); });
+    }
+    // A label's: the captionless control, by name, that it names for a screen reader.
+    ControlRow& labelFor(const QString& control) requires requires(K& k) { k.SetLabelFor(control); }
+    {
+        return with([control](K& k) { k.SetLabelFor(control); });
+    }
     ControlRow& font(const QString& face) {
         return with([face](K& k) { k.SetTextFont(face); });
     }

@@ -111,6 +111,7 @@ void Window::construct() {
         SetSize(design_.Width, design_.Height);
         CreateControls();
         orderTabStops();
+        linkLabels();
         AddMenuHandlers();
         openWindow();
     }
@@ -441,6 +442,20 @@ void Window::orderTabStops() {
     walk(content_);
     for (size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+// A captionless control takes the text of the label that names it as its accessible name, and
+// the label is its buddy. The name is given outright because a screen reader looks for a buddy
+// label only beside the control, and a design may place the label in another container.
+void Window::linkLabels() {
+    for (fw::Control* control : controls_) {
+        auto* label = dynamic_cast<fw::Label*>(control);
+        if (!label || label->LabelFor().isEmpty()) continue;
+        fw::Control* named = Control(label->LabelFor());
+        if (!named) detail::designError("label " + label->Name() + " names no control " + label->LabelFor());
+        label->setBuddy(named->widget());
+        named->widget()->setAccessibleName(label->accessibleName());
+    }
 }
 
 // --- Menus

@@ -174,6 +174,7 @@ private:
 
     void construct();
     void orderTabStops();
+    void linkLabels();
     void applyFlags();
     void applyPlacement();
     void noteSizeChange();

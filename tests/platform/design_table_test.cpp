@@ -2,6 +2,8 @@
 // the window's member, and binds events only after the design values, so none of them raises one.
 #include "support/TestWindows.h"
 
+#include <QAccessible>
+
 namespace {
 
 using support::frmDesign;
@@ -17,7 +19,20 @@ TEST_F(DesignTable, RowsFillTheMembersAndNameTheControls) {
     EXPECT_EQ(window.txtTC->Left(), 1075);
     EXPECT_EQ(window.Find<NotesArea>("txtNotes"), window.txtNotes);
     EXPECT_EQ(window.TimerNamed("Timer1"), window.Timer1);
-    EXPECT_EQ(window.ControlCount(), 11); // the timer is no control
+    EXPECT_EQ(window.ControlCount(), 12); // the timer is no control
+}
+
+// What a screen reader calls the controls that show no caption: the text of the label that names
+// the check box (from another container), and the arrow's designed name.
+TEST_F(DesignTable, CaptionlessControlsAreNamedForScreenReaders) {
+    frmDesign& window = fw::Instance<frmDesign>();
+    const auto spoken = [](QWidget* widget) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        return face ? face->text(QAccessible::Name) : QString();
+    };
+    EXPECT_EQ(spoken(window.chkQuestions), "Include all questions");
+    EXPECT_EQ(window.lblQuestions->buddy(), window.chkQuestions);
+    EXPECT_EQ(spoken(window.PopupArrow2), "Reset the clock");
 }
 
 TEST_F(DesignTable, KindDefaultsAndRowValues) {

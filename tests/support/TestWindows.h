@@ -174,6 +174,7 @@ public:
     fw::TextField* txtQNUMLook = nullptr;
     fw::TextField* txtTC = nullptr;
     fw::CheckBox* chkQuestions = nullptr;
+    fw::Label* lblQuestions = nullptr;
     fw::TextArea* txtNotes = nullptr;
     fw::ProgressBar* ProgressBar1 = nullptr;
     fw::Rectangle* recTextColor = nullptr;
@@ -204,11 +205,12 @@ protected:
             D::field    (&frmDesign::txtTC,        "txtTC",        1075, 819,  74,  21).in("txtQNUMLook").hidden(),
             D::check    (&frmDesign::chkQuestions, "chkQuestions",  938, 151,  22,  22).value(true).helpTag("Include every question")
                 .on(&frmDesign::chkQuestions_Action),
+            D::label    (&frmDesign::lblQuestions, "lblQuestions",   10,   2, 150,  20, "Include all questions").in("txtQNUMLook").labelFor("chkQuestions"),
             D::control<NotesArea>(&frmDesign::txtNotes, "txtNotes", 860,  90, 390, 140).readOnly().border(false).textSize(12)
                 .bind([](NotesArea& area, frmDesign* w) { area.SpellKeyDown = [w](const QString& key) { return w->txtNotes_SpellKeyDown(key); }; }),
             D::progress (&frmDesign::ProgressBar1, "ProgressBar1",  228, 733, 219,  11),
             D::rectangle(&frmDesign::recTextColor, "recTextColor",  150, 120,  30,  20).fillColor(Qt::black),
-            D::arrow    (&frmDesign::PopupArrow2,  "PopupArrow2",   519, 734,  10,  16, 1),
+            D::arrow    (&frmDesign::PopupArrow2,  "PopupArrow2",   519, 734,  10,  16, 1).accessibleName("Reset the clock"),
             D::imageWell(&frmDesign::Canvas4,      "Canvas4",         0,   0, 848, 574).disabled(),
             D::line     (&frmDesign::Line1,        "Line1",          42, 245, 304, 245).lineColor(Qt::black),
             D::timer    (&frmDesign::Timer1,       "Timer1", 0, 1).on(&frmDesign::Timer1_Action),
