@@ -16,5 +16,7 @@ inline const QString ElephantMemory = QStringLiteral(
 // Nothing on screen is refreshed by a clear; the user is asked to leave the chapter instead.
 inline const QString TakesEffectLater =
     QStringLiteral("Please exit out of chapter for changes to take effect.");
+// A clear that failed, in place of the notice.
+inline const QString NotCleared = QStringLiteral("The memory could not be cleared; nothing was changed.");
 
 } // namespace memorytexts

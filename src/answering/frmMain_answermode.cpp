@@ -1,5 +1,6 @@
 // How the study window stands in each answer mode: the Options menu's mode items, the Answer and
 // Cheat buttons, the score panel, which of the four choices show, and the spoken feedback.
+#include "bank/BankJobs.h"
 #include "bank/BankStatements.h"
 #include "platform/Menu.h"
 #include "platform/Seam.h"
@@ -48,9 +49,8 @@ void frmMain::setUpAnswerMode() {
 void frmMain::chooseAnswerMode(const QString& mode) {
     rs2 = QR5D.SQLSelect(bank::sql::Settings);
     txtOption->SetText(mode);
-    rs2.Field("state").SetStringValue(fw::Trim(txtOption->Text()));
-    if (!rs2.Update() || !QR5D.Commit())
-        fw::seam().MsgBox("The answer mode could not be saved.", 0, {}, QR5D.ErrorMessage());
+    if (!writeBankRow(QR5D, rs2, {{"state", fw::Trim(txtOption->Text())}}))
+        reportBankFailure(QR5D, "The answer mode could not be saved.");
     rs2 = QR5D.SQLSelect(bank::sql::Settings);
     txtOption->SetText(rs2.Field("state").StringValue());
     const QString stored = txtOption->Text();

@@ -2,6 +2,7 @@
 // picture radios that are never shown, the two Answer buttons and the clean-up after Next.
 #include "answering/Score.h"
 #include "app/NotAvailable.h"
+#include "bank/BankJobs.h"
 #include "platform/Picture.h"
 #include "platform/Seam.h"
 #include "platform/Text.h"
@@ -14,9 +15,10 @@ void frmMain::judge(const QString& letter) {
     if (rs.AtEOF() || rs.AtBOF() || !rs.Edit()) return;
     const bool right = fw::textEquals(fw::Trim(txtAnswer->Text()), letter);
     txtSA->SetText(right ? "Correct" : "Incorrect");
-    const auto store = [this](fw::TextField* field, const char* column, const QString& value) {
+    BankRowTexts stored;
+    const auto store = [&stored](fw::TextField* field, const char* column, const QString& value) {
         field->SetText(value);
-        rs.Field(column).SetStringValue(fw::Trim(field->Text()));
+        stored.emplace_back(column, fw::Trim(field->Text()));
     };
     store(txtX, "X", right ? "" : "X");
     if (!right) {
@@ -25,8 +27,8 @@ void frmMain::judge(const QString& letter) {
     }
     store(txtSnoop, "snoop", letter);
     store(txtRemember, "Remember", "X");
-    if (!rs.Update() || !QR5D.Commit()) {
-        fw::seam().MsgBox("Your answer could not be saved.", 0, {}, QR5D.ErrorMessage());
+    if (!writeBankRow(QR5D, rs, stored)) {
+        reportBankFailure(QR5D, "Your answer could not be saved.");
         return;
     }
     if (lblX->Text().isEmpty()) {
@@ -126,9 +128,8 @@ void frmMain::cmdAnswer2_Action() {
 void frmMain::UpDateMark() {
     lblX->SetText("X");
     if (!wq.Edit()) return;
-    wq.Field("XX").SetStringValue(fw::Trim(lblX->Text()));
-    if (!wq.Update() || !QR5D.Commit())
-        fw::seam().MsgBox("This question could not be marked as answered.", 0, {}, QR5D.ErrorMessage());
+    if (!writeBankRow(QR5D, wq, {{"XX", fw::Trim(lblX->Text())}}))
+        reportBankFailure(QR5D, "This question could not be marked as answered.");
 }
 
 // Not built yet: saves the question on the card, then judges and counts the selected choice.

@@ -2,6 +2,7 @@
 // after a Yes. The screen is not refreshed; the closing notice asks the user to leave the chapter.
 // Also the one way every memory clear asks and changes the bank.
 #include "answering/MemoryTexts.h"
+#include "bank/BankJobs.h"
 #include "platform/Seam.h"
 #include "platform/Text.h"
 #include "study/frmMain.h"
@@ -30,29 +31,13 @@ void frmMain::cmdClearElephant_Action() {
         fw::seam().MsgBox(memorytexts::TakesEffectLater);
 }
 
+// A failure is reported in place of the notice that the clear took place.
 bool frmMain::clearMemory(const QString& question, const QString& explanation,
                           const QList<BankChange>& changes) {
     if (fw::seam().MsgBox(question + fw::CR + fw::CR + explanation, 36, "") != fw::MsgYes) return false;
     fw::seam().SetCursor(fw::Cursor::Wait);
-    const bool cleared = changeBank(changes);
+    const bool cleared = changeBank(QR5D, changes);
     fw::seam().SetCursor(fw::Cursor::Arrow);
+    if (!cleared) reportBankFailure(QR5D, memorytexts::NotCleared);
     return cleared;
-}
-
-// A failure is reported in place of the notice that the clear took place.
-bool frmMain::changeBank(const QList<BankChange>& changes) {
-    QString failure;
-    const bool changed = QR5D.Transaction([&] {
-        for (const BankChange& change : changes) {
-            if (!QR5D.SQLExecute(change.sql, change.params)) {
-                failure = QR5D.ErrorMessage();
-                return false;
-            }
-        }
-        return true;
-    });
-    if (changed) return true;
-    if (failure.isEmpty()) failure = QR5D.ErrorMessage();
-    fw::seam().MsgBox("The memory could not be cleared; nothing was changed." + fw::CR + fw::CR + failure);
-    return false;
 }

@@ -1,5 +1,6 @@
 // Saved sessions: "CL" copies the current set with its counters into the Clone table under a new
 // number, "R" lists the sessions in the panel over the card, and the panel loads and deletes them.
+#include "bank/BankJobs.h"
 #include "platform/Seam.h"
 #include "platform/Text.h"
 #include "study/frmMain.h"
@@ -23,9 +24,8 @@ constexpr const char* QuestionColumns[] = {"Question", "Answer",  "QNUM", "Call"
 
 // Deletes saved rows as one change; a failure is told, and false leaves the list as it was.
 bool deleteSavedRows(fw::Database& db, const QString& statement, const QVariantList& params = {}) {
-    if (db.Transaction([&] { return db.SQLExecute(statement, params); })) return true;
-    fw::seam().MsgBox("The saved session could not be deleted; nothing was changed.", 0, {},
-                      db.ErrorMessage());
+    if (changeBank(db, {{statement, params}})) return true;
+    reportBankFailure(db, "The saved session could not be deleted; nothing was changed.");
     return false;
 }
 
@@ -51,7 +51,7 @@ void frmMain::cmdClone_Action() {
         row.Column("Bookmark", fw::Trim(txtCloneNum->Text()));
         row.Column("MarkLast", fw::Trim(txtLastClone->Text()));
     };
-    const bool saved = QR5D.Transaction([&] {
+    const bool saved = changeBank(QR5D, [&] {
         for (rs.MoveFirst(); !rs.AtEOF(); rs.MoveNext()) {
             fw::DatabaseRecord row;
             for (const char* column : QuestionColumns)
@@ -68,7 +68,7 @@ void frmMain::cmdClone_Action() {
     if (saved)
         fw::seam().MsgBox("Cloning Operation Completed");
     else
-        fw::seam().MsgBox("The session could not be saved; nothing was written.", 0, {}, QR5D.ErrorMessage());
+        reportBankFailure(QR5D, "The session could not be saved; nothing was written.");
 }
 
 // A session's rows follow one another in the order saved, so a new number starts a new list row.

@@ -1,6 +1,7 @@
 // Ending study sessions, the answer modes and the Help menu.
 #include "app/NotAvailable.h"
 #include "app/frmAbout.h"
+#include "bank/BankJobs.h"
 #include "bank/BankStatements.h"
 #include "contents/HelpPages.h"
 #include "contents/frmContents.h"
@@ -42,18 +43,16 @@ void frmMain::endSession(bool handOverScore) {
 // numbering (its Call in the whole bank, its QNUM in a chapter), which Resume Test looks for.
 void frmMain::recordLastSession() {
     rs2 = QR5D.SQLSelect(bank::sql::Settings);
-    rs2.Edit();
-    const std::pair<const char*, QString> columns[] = {
+    BankRowTexts columns = {
         {"Correct", txtCorrect->Text()},     {"Incorrect", txtIncorrect->Text()},
         {"Score", txtScore->Text()},         {"Count", txtCount1->Text()},
         {"balloon", txtTimer2->Text()},      {"Date1", lblDate->Text()},
         {"Time1", lblTime->Text()},          {"Total", txtQNUMLook->Text()},
         {"Chapter", txtChapterLook->Text()},
     };
-    for (const auto& [column, text] : columns)
-        rs2.Field(column).SetStringValue(fw::Trim(text));
-    if (!rs2.Update() || !QR5D.Commit())
-        fw::seam().MsgBox("The last session could not be recorded.", 0, {}, QR5D.ErrorMessage());
+    for (auto& [column, text] : columns)
+        text = fw::Trim(text);
+    if (!writeBankRow(QR5D, rs2, columns)) reportBankFailure(QR5D, "The last session could not be recorded.");
 }
 
 // The best score belongs to the chapter of the set on screen, which a chapter change may have made

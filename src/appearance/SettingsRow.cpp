@@ -1,8 +1,8 @@
 // Storing the appearance the user chose in the bank's settings row.
 #include "appearance/SettingsRow.h"
 
+#include "bank/BankJobs.h"
 #include "bank/BankStatements.h"
-#include "platform/Seam.h"
 
 bool storeSettings(fw::Database& db, fw::RecordSet& row, const QString& what,
                    const std::function<void(fw::RecordSet& row)>& assign) {
@@ -13,17 +13,14 @@ bool storeSettings(fw::Database& db, fw::RecordSet& row, const QString& what,
         const fw::RecordSet table = db.SQLSelect(
             "SELECT name FROM sqlite_master WHERE type = 'table' AND UPPER(name) = UPPER(?)", {"Settings1"});
         if (!table.IsNull() && table.AtEOF()) return false;
-        fw::seam().MsgBox(what + " could not be saved: " + why);
+        reportBankFailure(db, what + " could not be saved.", why);
         return false;
     }
     if (row.AtEOF()) {
-        fw::seam().MsgBox(what + " could not be saved: the question bank has no settings row.");
+        reportBankFailure(db, what + " could not be saved.", "The question bank has no settings row.");
         return false;
     }
-    row.Edit();
-    assign(row);
-    const bool written = row.Update();
-    if (db.Commit() && written) return true;
-    fw::seam().MsgBox(what + " could not be saved: " + db.ErrorMessage());
+    if (writeBankRow(db, row, assign)) return true;
+    reportBankFailure(db, what + " could not be saved.");
     return false;
 }

@@ -7,9 +7,10 @@
 #include <QString>
 #include <functional>
 
-// Selects the settings row afresh into `row`, lets `assign` set its columns, then writes and
-// commits them. A bank without the row, or a write that fails, is told to the user as "<what>
-// could not be saved"; what was chosen still stands on screen. A bank without the settings table
-// stores nothing and says no more: it was told of when it was opened. True when the row was written.
+// Selects the settings row afresh into `row`, lets `assign` set its columns, then writes them. A
+// bank without the row, or a write that fails, is told to the user as "<what> could not be
+// saved." with the cause in the detail; what was chosen still stands on screen. A bank without
+// the settings table stores nothing and says no more: it was told of when it was opened. True
+// when the row was written.
 bool storeSettings(fw::Database& db, fw::RecordSet& row, const QString& what,
                    const std::function<void(fw::RecordSet& row)>& assign);

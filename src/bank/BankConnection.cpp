@@ -63,19 +63,21 @@ bool openBankConnectionOrQuit(fw::Database& db, fw::Window& window) {
     return true;
 }
 
-BankRead readBank(fw::Database& db, const std::function<bool()>& read) {
+BankRead readBank(fw::Database& db, const std::function<bool()>& read, const QString& inUse) {
     while (!read()) {
         if (!db.Busy()) return BankRead::Failed;
-        const int answer = fw::seam().MsgBox("The question bank is in use by another program.  Choose Retry "
-                                             "once that program has let it go, or Cancel to quit.",
-                                             5 + 48, {}, bankFailureDetail(db));
+        const int answer = fw::seam().MsgBox(inUse, 5 + 48, {}, bankFailureDetail(db));
         if (answer != fw::MsgRetry) return BankRead::Abandoned;
     }
     return BankRead::Done;
 }
 
 QString bankFailureDetail(const fw::Database& db) {
+    return bankFailureDetail(db, db.ErrorMessage());
+}
+
+QString bankFailureDetail(const fw::Database& db, const QString& cause) {
     const QString path = QDir::toNativeSeparators(db.DatabaseFile());
     // A failed Connect names the file in its cause; a failed read does not.
-    return db.ErrorMessage().contains(path) ? db.ErrorMessage() : db.ErrorMessage() + "\n\n" + path;
+    return cause.contains(path) ? cause : cause + "\n\n" + path;
 }

@@ -30,12 +30,21 @@ bool openBankConnectionOrQuit(fw::Database& db, fw::Window& window);
 enum class BankRead {
     Done,
     Failed,    // for a reason other than another program's lock: db.ErrorMessage() says why
-    Abandoned, // the bank stayed in use and the person chose to quit; the caller quits
+    Abandoned, // the bank stayed in use and the person chose Cancel
 };
 
-// Runs `read`, a run of reads on `db` that returns false as soon as one of them fails. While it
-// fails because another program holds the bank, says so and asks whether to try again.
-BankRead readBank(fw::Database& db, const std::function<bool()>& read);
+// What readBank tells the person while another program holds the bank, where Cancel quits.
+inline constexpr const char* BankInUseCancelQuits =
+    "The question bank is in use by another program.  Choose "
+    "Retry once that program has let it go, or Cancel to quit.";
 
-// Why the last operation on db failed, and the bank file's path: the detail text of a message.
+// Runs `read`, a run of reads on `db` that returns false as soon as one of them fails. While it
+// fails because another program holds the bank, says so with `inUse` and asks whether to try
+// again; Cancel gives Abandoned, and what it then does is the caller's, as `inUse` tells it.
+BankRead readBank(fw::Database& db, const std::function<bool()>& read,
+                  const QString& inUse = BankInUseCancelQuits);
+
+// Why the last operation on db failed (or `cause`), and the bank file's path: the detail text of
+// a message.
 QString bankFailureDetail(const fw::Database& db);
+QString bankFailureDetail(const fw::Database& db, const QString& cause);

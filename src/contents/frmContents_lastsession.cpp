@@ -2,6 +2,7 @@
 // hidden fields, and the best score of the chapter key, kept in the Chapters row's Line.
 #include "contents/frmContents.h"
 
+#include "bank/BankJobs.h"
 #include "bank/BankStatements.h"
 #include "platform/Controls.h"
 #include "platform/Text.h"
@@ -73,11 +74,8 @@ void frmContents::SaveLastScore() {
         GetLastScore();
         return;
     }
-    rs.Edit();
-    rs.Field("Line").SetStringValue(score);
-    const bool written = rs.Update();
-    if (!QR5D.Commit() || !written) {
-        fw::seam().MsgBox("The new high score could not be saved: " + QR5D.ErrorMessage());
+    if (!writeBankRow(QR5D, rs, {{"Line", score}})) {
+        reportBankFailure(QR5D, "The new high score could not be saved.");
         GetLastScore();
         return;
     }

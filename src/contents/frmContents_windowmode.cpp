@@ -3,6 +3,7 @@
 // study window and the printing centre read it from txtDetect when they open.
 #include "contents/frmContents.h"
 
+#include "bank/BankJobs.h"
 #include "bank/BankStatements.h"
 #include "platform/Controls.h"
 #include "platform/Menu.h"
@@ -44,15 +45,11 @@ bool frmContents::mnuNormal_Action() {
 // (no Recall row, a failed write) the run keeps the choice and the user is told it will not last.
 void frmContents::setWindowMode(const QString& mode) {
     fw::RecordSet recall = QR5D.SQLSelect(bank::sql::RecallRows);
-    bool stored = recall.Edit();
-    if (stored) {
-        recall.Field("Count").SetStringValue(mode);
-        stored = recall.Update();
-        stored = QR5D.Commit() && stored;
-    }
+    const bool stored = writeBankRow(QR5D, recall, {{"Count", mode}});
     txtDetect->SetText(mode);
     SetTitle(ModeTitle + txtDetect->Text());
-    if (!stored) fw::seam().MsgBox("The window mode could not be saved; it applies until the program ends.");
+    if (!stored)
+        reportBankFailure(QR5D, "The window mode could not be saved; it applies until the program ends.");
 }
 
 // AutoEnable as the window has always switched it; with no code that enables menu items, an item

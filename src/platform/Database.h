@@ -117,11 +117,11 @@ public:
 
     // Opens an edit of the current row. False when there is no current row or the set cannot
     // address its rows.
-    bool Edit();
+    [[nodiscard]] bool Edit();
     // Writes the columns assigned since Edit into the current row, then shows them in the set.
     // True when there was nothing to write. False (and nothing written) when the row is gone
     // from the table, a column is unknown or not a column of the table, or the statement fails.
-    bool Update();
+    [[nodiscard]] bool Update();
     // Deletes the current row from the table. The cursor stays where the row was, with no current
     // row, so that MoveNext reaches the row after it: "delete, MoveNext" walks a whole set.
     bool DeleteRecord();
@@ -177,7 +177,7 @@ public:
     // Commit reports whether every write through this connection since the previous Commit
     // (SQLExecute, InsertRecord, a record set's Update and DeleteRecord) succeeded, so the usual
     // "Update, then Commit" sequence can report a failed write at the Commit.
-    bool Commit();
+    [[nodiscard]] bool Commit();
 
     // Runs body as one transaction: its changes reach the file all together, or none of them.
     // The transaction rolls back when body returns false or throws (the exception goes on), or
@@ -187,7 +187,7 @@ public:
     // open, other connections see the file as it was before and cannot write. A Transaction
     // inside another is part of the outer one. When the transaction rolls back, the record sets
     // that were edited inside it show their rows as the file has them again.
-    bool Transaction(const std::function<bool()>& body);
+    [[nodiscard]] bool Transaction(const std::function<bool()>& body);
 
     // The last operation on this connection: whether it failed, SQLite's result code (0 when
     // it succeeded) and a message for the user.

@@ -1,6 +1,7 @@
 // The question set's commands on the study window's bars, and the hidden buttons the contents
 // window pushes to find a question.
 #include "app/NotAvailable.h"
+#include "bank/BankJobs.h"
 #include "bank/BankStatements.h"
 #include "platform/Menu.h"
 #include "platform/Seam.h"
@@ -9,8 +10,8 @@
 
 // Every Mark row loses its session mark, not only the rows of the current set; a failure is told.
 void frmMain::clearSessionMarks() {
-    if (!QR5D.SQLExecute("update Mark set XX=''"))
-        fw::seam().MsgBox("The session marks could not be cleared.", 0, {}, QR5D.ErrorMessage());
+    if (!changeBank(QR5D, {{"update Mark set XX=''"}}))
+        reportBankFailure(QR5D, "The session marks could not be cleared.");
 }
 
 // A new session on the chosen chapter (or the whole bank for "All"): the session marks cleared,

@@ -2,6 +2,7 @@
 // cursor's row into the window; the reloads replace the set; the counts of the bank and of the
 // authoring panel's target chapter. Every question set is selected through selectQuestionSet, so
 // that the Mark table always has a row for each of its positions.
+#include "bank/BankJobs.h"
 #include "bank/BankStatements.h"
 #include "platform/Menu.h"
 #include "platform/Seam.h"
@@ -97,15 +98,13 @@ void frmMain::selectQuestionSet(const QString& statement, const QVariantList& pa
     rs = QR5D.SQLSelect(statement, params);
     const int marks = wq.RecordCount();
     if (rs.RecordCount() > marks) {
-        const bool added = QR5D.Transaction([&] {
+        const bool added = changeBank(QR5D, [&] {
             for (int id = marks + 1; id <= rs.RecordCount(); ++id)
                 if (!QR5D.SQLExecute("INSERT OR IGNORE INTO Mark (ID, Key, XX) VALUES (?, '', '')", {id}))
                     return false;
             return true;
         });
-        if (!added)
-            fw::seam().MsgBox("The position marks of this question set could not be added.", 0, {},
-                              QR5D.ErrorMessage());
+        if (!added) reportBankFailure(QR5D, "The position marks of this question set could not be added.");
         wq = QR5D.SQLSelect(bank::sql::MarkRows);
     }
     moveMarkTo(position);

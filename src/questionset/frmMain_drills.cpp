@@ -1,6 +1,7 @@
 // The Questions menu's drills, level filters, orders and clears, and the hidden drills the contents
 // window pushes; a new set starts at position 1 while the session (counters, marks) goes on.
 #include "answering/MemoryTexts.h"
+#include "bank/BankJobs.h"
 #include "bank/BankStatements.h"
 #include "contents/frmContents.h"
 #include "platform/Seam.h"
@@ -179,7 +180,10 @@ bool frmMain::ClearAllElephantMemory_Action() {
 // Every question of the bank counts as unanswered again; the whole bank becomes the set, whatever
 // the chapter key.
 bool frmMain::ClearMarkers_Action() {
-    if (!changeBank({{"UPDATE Questions SET Remember = ?", {"R"}}})) return false;
+    if (!changeBank(QR5D, {{"UPDATE Questions SET Remember = ?", {"R"}}})) {
+        reportBankFailure(QR5D, memorytexts::NotCleared);
+        return false;
+    }
     showNewSet(bank::sql::AllQuestions);
     fw::seam().MsgBox(memorytexts::TakesEffectLater);
     return false;

@@ -1,6 +1,7 @@
 // Random tests: the count the user asked for, checked once for every way of asking, and the draw
 // that replaces the question set by that many questions of the current chapter, of the whole bank
 // or of several chapters, in random order.
+#include "bank/BankJobs.h"
 #include "platform/Seam.h"
 #include "platform/Text.h"
 #include "questionset/frmInput.h"
@@ -67,7 +68,7 @@ bool frmMain::drawRandomTest(const QString& statement, const QVariantList& param
         const bool failed = rs.IsNull();
         rs = previous;
         if (failed)
-            fw::seam().MsgBox("Error: Record Set returns NIL", 0, {}, QR5D.ErrorMessage());
+            reportBankFailure(QR5D, "Error: Record Set returns NIL");
         else
             fw::seam().MsgBox("There are no questions to make this random test from.");
         return false;

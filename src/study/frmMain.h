@@ -6,6 +6,7 @@
 // its hidden buttons and call its methods.
 #pragma once
 
+#include "bank/BankJobs.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "platform/Database.h"
@@ -629,16 +630,9 @@ private:
     // The saved-sessions panel with no row chosen: both fields empty, Load and Delete disabled
     // (src/answering/).
     void showNoSessionChosen();
-    // One statement of a change to the bank, with its bound values.
-    struct BankChange {
-        QString sql;
-        QVariantList params = {};
-    };
     // The memory clears: ask, then run the statements as one change; true when they ran, a
     // failure told (src/answering/).
     bool clearMemory(const QString& question, const QString& explanation, const QList<BankChange>& changes);
-    // Runs the statements in one transaction: all of them or none, a failure told (src/answering/).
-    bool changeBank(const QList<BankChange>& changes);
 
     // The Questions menu's drills and the hidden drills (src/questionset/). A new set starts at
     // position 1 with the Mark cursor on its first row, and is shown.

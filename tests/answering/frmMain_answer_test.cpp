@@ -220,6 +220,19 @@ TEST_F(frmMainAnswer, AFailedWriteIsReportedAndNotCounted) {
     EXPECT_EQ(fx().value("SELECT Snoop FROM Questions WHERE Question = 'Q1'"), "");
 }
 
+// The failed write is settled there and then: the next pick is written, counted and not reported.
+TEST_F(frmMainAnswer, ThePickAfterAFailedWriteIsSavedWithoutAFalseReport) {
+    frmMain& w = openIn("Bypass Answer Button");
+    {
+        support::BankLock lock(fx().databasePath());
+        support::click(w.optA);
+    }
+    support::click(w.optB);
+    EXPECT_EQ(seam->messageTexts(), QStringList{"Your answer could not be saved."});
+    EXPECT_EQ(w.txtCorrect->Text(), "1");
+    EXPECT_EQ(fx().value("SELECT Snoop FROM Questions WHERE Question = 'Q1'"), "B");
+}
+
 // Only the correct choice shows, or all four when D stands for all of them, in any letter case.
 TEST_F(frmMainAnswer, ShowOnlyCorrectAnswerShowsTheCorrectChoice) {
     const struct {

@@ -151,8 +151,8 @@ TEST_F(frmContentsSkin, ABankWithoutASettingsRowReportsTheSkinNotSaved) {
     chooseSkin(w, "Sunset");
     EXPECT_EQ(w.txtSkin->Text(), "Sunset");
     EXPECT_EQ(pictureOf(w.Backdrop()), "sunset");
-    EXPECT_EQ(seam->messageTexts(),
-              QStringList{"The skin could not be saved: the question bank has no settings row."});
+    EXPECT_EQ(seam->messageTexts(), QStringList{"The skin could not be saved."});
+    EXPECT_TRUE(seam->messages()[0].detail.startsWith("The question bank has no settings row."));
     EXPECT_EQ(fx().count("SELECT * FROM Settings1"), 0);
 }
 

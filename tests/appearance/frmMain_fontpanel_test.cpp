@@ -171,7 +171,9 @@ TEST_F(frmMainFontPanel, AWriteThatFailsIsTold) {
         write(w);
         const QStringList told = seam->messageTexts().mid(before);
         ASSERT_EQ(told.size(), 1); // once, however many writes the command makes
-        EXPECT_TRUE(told[0].startsWith("The type face could not be saved: ")) << told[0].toStdString();
+        EXPECT_EQ(told[0], "The type face could not be saved.");
+        EXPECT_TRUE(seam->messages().back().detail.contains("locked"))
+            << seam->messages().back().detail.toStdString();
         EXPECT_EQ(fx().value("SELECT fontmain FROM Settings1"), "System");
         fw::CloseAllWindows();
         fx().exec("DROP TRIGGER keep");

@@ -3,6 +3,8 @@
 // held between the platform's size and 200, and the size stands through every resize.
 #include "appearance/TextAppearanceTest.h"
 
+#include <algorithm>
+
 namespace {
 
 class frmMainTextAppearance : public support::TextAppearanceTest {};
@@ -67,9 +69,12 @@ TEST_F(frmMainTextAppearance, TheChosenSizeStandsThroughEveryResize) {
 TEST_F(frmMainTextAppearance, ABankWithoutTheSettingsRowIsToldAtOpening) {
     fx().exec("DELETE FROM Settings1");
     openStudy();
-    EXPECT_TRUE(seam->messageTexts().contains(
-        "The type face could not be saved: the question bank has no settings row."))
-        << seam->messageTexts().join(" | ").toStdString();
+    const auto told = std::find_if(seam->messages().begin(), seam->messages().end(), [](const auto& m) {
+        return m.text == "The type face could not be saved.";
+    });
+    ASSERT_NE(told, seam->messages().end()) << seam->messageTexts().join(" | ").toStdString();
+    EXPECT_TRUE(told->detail.startsWith("The question bank has no settings row."))
+        << told->detail.toStdString();
 }
 
 } // namespace

@@ -45,7 +45,7 @@ TEST_F(DatabaseBusy, ReadsAndWritesFailAsBusyWithoutWritingAndWorkOnceTheLockGoe
     EXPECT_TRUE(db.SQLSelect("SELECT * FROM Questions").IsNull());
     EXPECT_TRUE(db.Busy());
     EXPECT_EQ(seam->cursors(), waited);
-    question.Edit();
+    ASSERT_TRUE(question.Edit()); // opening an edit reads nothing from the file
     question.Field("X").SetStringValue("X");
     EXPECT_FALSE(question.Update());
     EXPECT_TRUE(db.Busy());

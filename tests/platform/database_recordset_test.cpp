@@ -139,7 +139,7 @@ TEST(DatabaseRecordSet, ColoursRoundTripThroughTheCodec) {
     for (const QColor& colour : colours) {
         SCOPED_TRACE(colour.name().toStdString());
         fw::RecordSet rs = db.SQLSelect(bank::sql::Settings);
-        rs.Edit();
+        ASSERT_TRUE(rs.Edit());
         rs.Field("backcolor").SetColorValue(colour);
         rs.Field("fontColor").SetValue(colour); // a QColor given as a value takes the same codec
         ASSERT_TRUE(rs.Update()) << db.ErrorMessage().toStdString();

@@ -19,15 +19,15 @@ protected:
     QStringList fileNumbers() { return fx.column("select QNUM from Questions"); }
 
     // Renumbers the chapter 1..n row by row, as the authoring commands do, calling `between`
-    // after the second row; the body ignores every result, as handlers do.
+    // after the second row; the body ignores every result, as a body may.
     bool renumber(const std::function<void()>& between) {
         return db.Transaction([&] {
             fw::RecordSet rs = db.SQLSelect(bank::sql::ChapterQuestions, {"Fire"});
             for (int k = 1; !rs.AtEOF(); ++k, rs.MoveNext()) {
-                rs.Edit();
+                (void)rs.Edit();
                 rs.Field("QNUM").SetStringValue(QString::number(k));
-                rs.Update();
-                db.Commit();
+                (void)rs.Update();
+                (void)db.Commit();
                 if (k == 2) between();
             }
             held = rs;
@@ -80,7 +80,7 @@ const Failure failures[] = {
     {"FailureOnAnotherConnection",
      [](fw::Database&, support::Fixture& fx) { fx.connect().SQLSelect("SELECT * FROM NoSuchTable"); }},
     {"NestedTransactionGivesUp",
-     [](fw::Database& db, support::Fixture&) { db.Transaction([] { return false; }); }},
+     [](fw::Database& db, support::Fixture&) { (void)db.Transaction([] { return false; }); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ways, DatabaseTransactionFailure, testing::ValuesIn(failures),
@@ -94,7 +94,7 @@ TEST_F(DatabaseTransaction, BodyThatReturnsFalseOrThrowsChangesNothing) {
     EXPECT_TRUE(db.Error());
     EXPECT_EQ(fileNumbers(), original);
 
-    EXPECT_THROW(db.Transaction([&]() -> bool {
+    EXPECT_THROW((void)db.Transaction([&]() -> bool {
         db.SQLExecute("UPDATE Questions SET QNUM = '0'");
         throw std::runtime_error("stop");
     }),

@@ -1,0 +1,46 @@
+// The bank's recurring jobs, each done one way by every window: writing one row, changing many
+// rows as one change, and telling the user that either failed. Reading while another program
+// holds the bank is readBank, beside the connection (BankConnection.h).
+//
+// The jobs return whether they succeeded and leave the reporting to the caller, who knows what
+// the user was doing; the connection's ErrorMessage says why until its next operation.
+#pragma once
+
+#include "bank/BankConnection.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+#include <functional>
+#include <utility>
+#include <vector>
+
+// One statement of a change to the bank, with its bound values.
+struct BankChange {
+    QString sql;
+    QVariantList params = {};
+};
+
+// Columns of one row and the texts they take.
+using BankRowTexts = std::vector<std::pair<const char*, QString>>;
+
+// Writes the current row of `row`, a set selected through db: opens an edit of it, lets `assign`
+// set its fields, writes them and then settles the connection's account of failed writes
+// (Commit), whatever the write's outcome, so that its failure is never reported again by the next
+// write. False, with nothing written, when the row cannot be edited (no current row, a set that
+// cannot address its rows) or the write fails.
+[[nodiscard]] bool writeBankRow(fw::Database& db, fw::RecordSet& row,
+                                const std::function<void(fw::RecordSet& row)>& assign);
+// The same for a row whose columns all take texts.
+[[nodiscard]] bool writeBankRow(fw::Database& db, fw::RecordSet& row, const BankRowTexts& texts);
+
+// Runs `change`, a run of writes on db that returns false as soon as one fails, as one
+// transaction: all of it reaches the file or none of it does. True when it was committed.
+[[nodiscard]] bool changeBank(fw::Database& db, const std::function<bool()>& change);
+// The statements in order, as one change.
+[[nodiscard]] bool changeBank(fw::Database& db, const QList<BankChange>& changes);
+
+// Tells the user that a job on the bank failed: `message` (what could not be done) is the box's
+// text; why (db's last failure, or `cause`) and the bank file's path are its detail text.
+void reportBankFailure(const fw::Database& db, const QString& message);
+void reportBankFailure(const fw::Database& db, const QString& message, const QString& cause);
