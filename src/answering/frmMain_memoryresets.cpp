@@ -5,6 +5,7 @@
 #include "bank/BankJobs.h"
 #include "platform/Seam.h"
 #include "platform/Text.h"
+#include "platform/WaitCursor.h"
 #include "study/frmMain.h"
 
 void frmMain::cmdClearSnoop_Action() {
@@ -35,9 +36,11 @@ void frmMain::cmdClearElephant_Action() {
 bool frmMain::clearMemory(const QString& question, const QString& explanation,
                           const QList<BankChange>& changes) {
     if (fw::seam().MsgBox(question + fw::CR + fw::CR + explanation, 36, "") != fw::MsgYes) return false;
-    fw::seam().SetCursor(fw::Cursor::Wait);
-    const bool cleared = changeBank(QR5D, changes);
-    fw::seam().SetCursor(fw::Cursor::Arrow);
+    bool cleared = false;
+    {
+        const fw::WaitCursor waiting;
+        cleared = changeBank(QR5D, changes);
+    }
     if (!cleared) reportBankFailure(QR5D, memorytexts::NotCleared);
     return cleared;
 }

@@ -3,7 +3,10 @@
 #include "bank/BankJobs.h"
 #include "platform/Seam.h"
 #include "platform/Text.h"
+#include "platform/WaitCursor.h"
 #include "study/frmMain.h"
+
+#include <optional>
 
 namespace {
 
@@ -38,7 +41,7 @@ void frmMain::cmdClone_Action() {
         fw::seam().MsgBox("There are no questions to save.");
         return;
     }
-    fw::seam().SetCursor(fw::Cursor::Wait);
+    std::optional<fw::WaitCursor> waiting(std::in_place);
     txtLastClone->SetText(txtCall->Text());
     cl = QR5D.SQLSelect(LastSessionNumber);
     txtCloneNum->SetText(fw::Format(fw::Floor(fw::Val(cl.IdxField(1).StringValue())) + 1, "0"));
@@ -64,7 +67,7 @@ void frmMain::cmdClone_Action() {
     // The walk leaves the set past its end; the save ends on the first question, as First goes
     // there, with the position and the Mark cursor on its row.
     cmdFirst->Push();
-    fw::seam().SetCursor(fw::Cursor::Arrow);
+    waiting.reset();
     if (saved)
         fw::seam().MsgBox("Cloning Operation Completed");
     else

@@ -7,7 +7,10 @@
 #include "contents/frmContents.h"
 #include "platform/Seam.h"
 #include "platform/Text.h"
+#include "platform/WaitCursor.h"
 #include "study/frmMain.h"
+
+#include <optional>
 
 // Only the Exit button hands a better score to the contents window.
 void frmMain::cmdExit_Action() {
@@ -24,14 +27,14 @@ bool frmMain::FileExit_Action() {
 // the contents window shows that record and the statistics of its chapter. A record that could
 // not be written is reported and the window closes all the same, so the user is never kept here.
 void frmMain::endSession(bool handOverScore) {
-    fw::seam().SetCursor(fw::Cursor::Wait);
+    std::optional<fw::WaitCursor> waiting(std::in_place);
     clearSessionMarks();
     fw::seam().Speak(" ", true);
     txtChapterLook->SetText(txtK->Text());
     txtQNUMLook->SetText(fw::textEquals(txtK->Text(), "All") ? txtCall->Text() : txtQNUM->Text());
     recordLastSession();
     if (handOverScore) handOverBestScore();
-    fw::seam().SetCursor(fw::Cursor::Arrow);
+    waiting.reset();
     frmContents& contents = fw::Instance<frmContents>();
     returnToContents();
     // Closing has only hidden this window; it goes once this handler has returned.

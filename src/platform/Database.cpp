@@ -6,7 +6,6 @@
 #include "platform/DatabaseConnection.h"
 #include "platform/DatabaseStatement.h"
 #include "platform/RecordSetStorage.h"
-#include "platform/Seam.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,9 +46,7 @@ bool isBusy(int code) {
 namespace detail {
 
 void Connection::endWait() {
-    if (!waitCursor) return;
-    waitCursor = false;
-    seam().SetCursor(Cursor::Arrow);
+    waitCursor.reset();
 }
 
 bool Connection::fail(int code, const QString& message) {
@@ -79,8 +76,7 @@ int waitForLock(void* connection, int tries) {
     Connection& c = *static_cast<Connection*>(connection);
     if (tries == 0) {
         c.waitedMs = 0;
-        if (!c.waitCursor) seam().SetCursor(Cursor::Wait);
-        c.waitCursor = true;
+        if (!c.waitCursor) c.waitCursor.emplace();
     }
     if (c.waitedMs >= busyTimeout) return 0;
     c.waitedMs += std::max(1, sqlite3_sleep(std::min(20, busyTimeout - c.waitedMs)));

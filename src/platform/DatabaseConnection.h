@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/DatabaseValues.h"
+#include "platform/WaitCursor.h"
 
 #include <QString>
 #include <memory>
@@ -29,9 +30,9 @@ struct Connection {
     QString errorMessage;
     bool writeFailedSinceCommit = false;
     int transactionDepth = 0;
-    std::vector<Undo> undo; // changes of record sets inside the open transaction
-    int waitedMs = 0;       // how long the statement now running has waited for another's lock
-    bool waitCursor = false;
+    std::vector<Undo> undo;               // changes of record sets inside the open transaction
+    int waitedMs = 0;                     // how long the statement now running has waited for another's lock
+    std::optional<WaitCursor> waitCursor; // held from the wait's start to the statement's end
 
     Connection() = default;
     Connection(const Connection&) = delete;

@@ -349,6 +349,12 @@ void QtSeam::SetCursor(Cursor cursor) {
         QGuiApplication::setOverrideCursor(shape);
 }
 
+Cursor QtSeam::CurrentCursor() {
+    const QCursor* shape = QGuiApplication::overrideCursor();
+    if (!shape) return Cursor::Arrow;
+    return shape->shape() == Qt::WaitCursor ? Cursor::Wait : Cursor::Finger;
+}
+
 void QtSeam::Quit() {
     // Posted, so the handler that asked runs to its end before the event loop stops.
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);

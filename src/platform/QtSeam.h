@@ -35,6 +35,7 @@ public:
     QString LongTime() override;
     QStringList Fonts() override;
     void SetCursor(Cursor cursor) override;
+    Cursor CurrentCursor() override;
     void Quit() override;
 
     // Whether speech or media playback has been set up yet.

@@ -95,7 +95,10 @@ public:
     // The installed typefaces, in the order the system lists them.
     virtual QStringList Fonts() = 0;
 
+    // The program's cursor over every window. The program sets it only through WaitCursor
+    // (WaitCursor.h), which reads the one in force so that it can put it back.
     virtual void SetCursor(Cursor cursor) = 0;
+    virtual Cursor CurrentCursor() = 0;
 
     // Ends the event loop (the application quits once the current handler has returned).
     virtual void Quit() = 0;

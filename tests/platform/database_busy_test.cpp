@@ -2,6 +2,7 @@
 // fails as busy (never as damaged) and writes nothing; once the lock goes, the same connection
 // reads and writes again.
 #include "platform/Database.h"
+#include "platform/WaitCursor.h"
 #include "support/BankLock.h"
 #include "support/Fixture.h"
 #include "support/TestSeam.h"
@@ -58,6 +59,19 @@ TEST_F(DatabaseBusy, ReadsAndWritesFailAsBusyWithoutWritingAndWorkOnceTheLockGoe
     EXPECT_FALSE(db.Busy());
     EXPECT_TRUE(db.SQLExecute("UPDATE Questions SET Remember = 'X'"));
     EXPECT_EQ(fx.value("SELECT Remember FROM Questions"), "X");
+}
+
+// A job that shows the wait cursor itself keeps it up through a wait for the lock inside it;
+// only the job's end brings the arrow back.
+TEST_F(DatabaseBusy, AWaitInsideALongerJobLeavesTheJobsWaitCursorUp) {
+    fw::Database db = fx.connect();
+    support::BankLock lock(fx.databasePath());
+    {
+        const fw::WaitCursor job;
+        EXPECT_TRUE(db.SQLSelect("SELECT * FROM Questions").IsNull());
+        EXPECT_EQ(seam->CurrentCursor(), fw::Cursor::Wait);
+    }
+    EXPECT_EQ(seam->CurrentCursor(), fw::Cursor::Arrow);
 }
 
 TEST_F(DatabaseBusy, AFailureOfAnotherKindIsNotBusy) {

@@ -165,6 +165,7 @@ public:
     QString LongTime() override { return longTime_; }
     QStringList Fonts() override { return fonts_; }
     void SetCursor(fw::Cursor cursor) override { cursors_.push_back(cursor); }
+    fw::Cursor CurrentCursor() override { return cursors_.empty() ? fw::Cursor::Arrow : cursors_.back(); }
     void Quit() override { ++quitCalls_; }
 
 private:
