@@ -48,7 +48,8 @@ void frmSplash::CreateControls() {
 }
 
 void frmSplash::AddMenuHandlers() {
-    AddMenuHandler("Untitled1", &frmSplash::Untitled1_Action);
+    // No menu bar has an item of this name, and the window shows no bar: the handler never runs.
+    AddMenuHandlerMayBeAbsent("Untitled1", &frmSplash::Untitled1_Action);
 }
 
 void frmSplash::cmdLaunch_Action() {

@@ -207,11 +207,12 @@ frmContents::Rows frmContents::hiddenButtonRows() {
     // clang-format on
 }
 
+// No menu bar carries "Quit", "AboutC" or "ClearClearChpterScoreMemory": those handlers never run.
 void frmContents::AddMenuHandlers() {
-    AddMenuHandler("Quit", &W::Quit_Action);
-    AddMenuHandler("AboutC", &W::AboutC_Action);
+    AddMenuHandlerMayBeAbsent("Quit", &W::Quit_Action);
+    AddMenuHandlerMayBeAbsent("AboutC", &W::AboutC_Action);
     AddMenuHandler("AccessC", &W::AccessC_Action);
-    AddMenuHandler("ClearClearChpterScoreMemory", &W::ClearClearChpterScoreMemory_Action);
+    AddMenuHandlerMayBeAbsent("ClearClearChpterScoreMemory", &W::ClearClearChpterScoreMemory_Action);
     AddMenuHandler("HelpAccessInstructionVideos", &W::HelpAccessInstructionVideos_Action);
     AddMenuHandler("Help_User_Guide", &W::Help_User_Guide_Action);
     AddMenuHandler("mnuMax", &W::mnuMax_Action);

@@ -476,6 +476,12 @@ fw::MenuItem* Window::Item(const QString& name) const {
 }
 
 void Window::AddMenuHandler(const QString& itemName, std::function<bool()> handler) {
+    if (!Item(itemName))
+        detail::designError("menu handler " + itemName + " names no item of the window's menu bar");
+    AddMenuHandlerMayBeAbsent(itemName, std::move(handler));
+}
+
+void Window::AddMenuHandlerMayBeAbsent(const QString& itemName, std::function<bool()> handler) {
     menuHandlers_.insert(itemName, std::move(handler));
 }
 

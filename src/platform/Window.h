@@ -107,11 +107,17 @@ public:
     // An item of that bar by name, or nullptr.
     fw::MenuItem* Item(const QString& name) const;
     // Binds a menu item's name to a handler of this window; the handler returns true when it
-    // handled the command.
+    // handled the command. A name that is no item of the window's bar stops the program with a
+    // design error, as a misspelt control in a design table does.
     void AddMenuHandler(const QString& itemName, std::function<bool()> handler);
     template <class W> void AddMenuHandler(const QString& itemName, bool (W::*handler)()) {
-        W* self = static_cast<W*>(this);
-        AddMenuHandler(itemName, [self, handler] { return (self->*handler)(); });
+        AddMenuHandler(itemName, memberHandler(handler));
+    }
+    // The same for a name that the window's bar may lack (the handler then never runs), said
+    // outright so that a misspelt name is never taken for one.
+    void AddMenuHandlerMayBeAbsent(const QString& itemName, std::function<bool()> handler);
+    template <class W> void AddMenuHandlerMayBeAbsent(const QString& itemName, bool (W::*handler)()) {
+        AddMenuHandlerMayBeAbsent(itemName, memberHandler(handler));
     }
     // Chooses a shown and enabled item of the window's bar as a user would (its QAction is
     // triggered). Returns false when the bar has no such item or it cannot be chosen now.
@@ -170,6 +176,11 @@ protected:
 
 private:
     class ContentArea;
+
+    template <class W> std::function<bool()> memberHandler(bool (W::*handler)()) {
+        W* self = static_cast<W*>(this);
+        return [self, handler] { return (self->*handler)(); };
+    }
     template <class T> friend T& Instance();
 
     void construct();

@@ -67,6 +67,15 @@ TEST_F(WindowsDesign, SplashWindowAsDesigned) {
     EXPECT_EQ(support::focusOrder(splash.cmdLaunch).mid(0, 2), (QStringList{"cmdLaunch", "cmdExit"}));
 }
 
+// The splash window binds a handler to "Untitled1", which no menu bar declares: the binding says
+// its item may be absent, so the window is made all the same, and the handler never runs.
+TEST_F(WindowsDesign, SplashWindowsBindingOfAnItemNoBarDeclaresDoesNotStopIt) {
+    frmSplash& splash = fw::Instance<frmSplash>();
+    EXPECT_TRUE(splash.Visible());
+    EXPECT_EQ(fw::DefaultMenuBar()->Item("Untitled1"), nullptr);
+    EXPECT_FALSE(splash.ChooseMenuItem("Untitled1"));
+}
+
 TEST_F(WindowsDesign, AboutWindowAsDesigned) {
     frmAbout& about = fw::Instance<frmAbout>();
     support::expectDesigned(about, kAbout);

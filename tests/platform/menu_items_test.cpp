@@ -99,6 +99,37 @@ protected:
     void Layout() override { ApplyDesign({.MenuBarVisible = false}); }
 };
 
+// Handlers bound to names that no item of the window's bar carries: a misspelt item, an item of
+// a bar the window does not show, and a name bound on purpose although no bar has it.
+class frmMisspelt : public fw::Window {
+protected:
+    void Layout() override { SetMenuBar(&fw::SharedMenuBar<StudyBar>()); }
+    void AddMenuHandlers() override {
+        AddMenuHandler("FileExit", [] { return true; });
+        AddMenuHandler("RandomAl", [] { return true; });
+    }
+};
+
+class frmBarlessBinding : public fw::Window {
+protected:
+    void Layout() override { ApplyDesign({.MenuBarVisible = false}); }
+    void AddMenuHandlers() override {
+        AddMenuHandler("FileQuit", [] { return true; });
+    }
+};
+
+class frmAbsentOnPurpose : public fw::Window {
+public:
+    int runs = 0;
+
+protected:
+    void Layout() override { SetMenuBar(&fw::SharedMenuBar<StudyBar>()); }
+    void AddMenuHandlers() override {
+        AddMenuHandlerMayBeAbsent("Untitled1", [this] { return ++runs > 0; });
+        AddMenuHandlerMayBeAbsent("FileExit", [this] { return ++runs > 0; });
+    }
+};
+
 class MenuItems : public support::WindowTest {
 protected:
     void TearDown() override {
@@ -134,6 +165,22 @@ TEST_F(MenuItems, ItemFoundByNameIsSharedByTheWindowsOfItsBar) {
     EXPECT_FALSE(other.MenuAction("RandomAll")->isVisible());
     EXPECT_FALSE(study.ChooseMenuItem("RandomAll")); // a hidden item cannot be chosen
     EXPECT_TRUE(study.chosen.isEmpty());
+}
+
+// A binding that could never run stops the program while the window is made, as a misspelt
+// control of a design table does, so that the mistake cannot ship.
+TEST_F(MenuItems, AHandlerForANameThatIsNoItemOfTheBarStopsTheWindowBeingMade) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    fw::SetDefaultMenuBar(&fw::SharedMenuBar<AppBar>()); // FileQuit is an item of the default bar
+    EXPECT_DEATH(fw::Instance<frmMisspelt>(), "menu handler RandomAl names no item of the window's menu bar");
+    EXPECT_DEATH(fw::Instance<frmBarlessBinding>(), "menu handler FileQuit names no item");
+}
+
+TEST_F(MenuItems, ABindingThatSaysItsItemMayBeAbsentDoesNotStopTheWindow) {
+    frmAbsentOnPurpose& window = fw::Instance<frmAbsentOnPurpose>();
+    EXPECT_FALSE(window.ChooseMenuItem("Untitled1")); // no item: the handler never runs
+    EXPECT_TRUE(window.ChooseMenuItem("FileExit"));   // where the item is there, it runs as bound
+    EXPECT_EQ(window.runs, 1);
 }
 
 struct ShortcutCase {
