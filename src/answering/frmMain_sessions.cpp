@@ -31,11 +31,7 @@ void frmMain::endSession(bool handOverScore) {
     recordLastSession();
     if (handOverScore) handOverBestScore();
     fw::seam().SetCursor(fw::Cursor::Arrow);
-    frmContents& contents = fw::Instance<frmContents>();
-    returnToContents();
-    // Closing has only hidden this window; it goes once this handler has returned.
-    contents.GetScore();
-    contents.cmdGet->Push();
+    returnToContents(true);
 }
 
 // The figures as the screen shows them; Total is the question's number in the set's own
@@ -67,11 +63,17 @@ void frmMain::handOverBestScore() {
     contents.SaveLastScore();
 }
 
-// The contents window is shown before the study window closes, so a window stays shown; the next
-// reference to the study window makes a fresh one.
-void frmMain::returnToContents() {
-    fw::Instance<frmContents>().Show();
+// Every way out of the study window hands back here. The contents window is shown before the
+// study window closes, so a window stays shown; the next reference to the study window makes a
+// fresh one. A recorded session is then shown there with the statistics of its chapter.
+void frmMain::returnToContents(bool sessionRecorded) {
+    frmContents& contents = fw::Instance<frmContents>();
+    contents.Show();
     Close();
+    if (!sessionRecorded) return;
+    // Closing has only hidden this window; it goes once the handler that closed it has returned.
+    contents.GetScore();
+    contents.cmdGet->Push();
 }
 
 bool frmMain::mnuUserAnswerButton_Action() {
