@@ -1,5 +1,6 @@
 // Judging a choice on the question card: the four choice buttons, the letters beside them, the
 // picture radios that are never shown, the two Answer buttons and the clean-up after Next.
+#include "answering/JudgeDecision.h"
 #include "answering/Score.h"
 #include "app/NotAvailable.h"
 #include "bank/BankJobs.h"
@@ -8,34 +9,41 @@
 #include "platform/Text.h"
 #include "study/frmMain.h"
 
+#include <utility>
+
+namespace {
+
+void countOne(fw::TextField* counter) {
+    counter->SetText(fw::Format(fw::toInt32(fw::Val(counter->Text())) + 1, "0"));
+}
+
+} // namespace
+
 // The row is written before anything is counted, and a failed write is reported and counts
 // nothing: the counters and the stored memories never disagree. With no question on screen there
 // is nothing to judge. In "Use Answer Button" mode each pick before Answer counts.
 void frmMain::judge(const QString& letter) {
     if (rs.AtEOF() || rs.AtBOF() || !rs.Edit()) return;
-    const bool right = fw::textEquals(fw::Trim(txtAnswer->Text()), letter);
-    txtSA->SetText(right ? "Correct" : "Incorrect");
+    const JudgeDecision decision =
+        judgeDecision(txtAnswer->Text(), letter, answerModeOf(txtOption->Text()), lblX->Text());
+    txtSA->SetText(decision.verdict);
+    // Each value goes into its field first, so that the memory panel shows it at once; the fields
+    // stand in the order of Memory.
+    const std::pair<fw::TextField*, const char*> memories[] = {
+        {txtX, "X"}, {txtElephant, "Elephant"}, {txtE, "E"}, {txtSnoop, "snoop"}, {txtRemember, "Remember"}};
     BankRowTexts stored;
-    const auto store = [&stored](fw::TextField* field, const char* column, const QString& value) {
-        field->SetText(value);
+    for (const MemoryWrite& write : decision.writes) {
+        const auto [field, column] = memories[static_cast<int>(write.memory)];
+        field->SetText(write.value);
         stored.emplace_back(column, fw::Trim(field->Text()));
-    };
-    store(txtX, "X", right ? "" : "X");
-    if (!right) {
-        store(txtElephant, "Elephant", "X");
-        store(txtE, "E", "X");
     }
-    store(txtSnoop, "snoop", letter);
-    store(txtRemember, "Remember", "X");
     if (!writeBankRow(QR5D, rs, stored)) {
         reportBankFailure(QR5D, "Your answer could not be saved.");
         return;
     }
-    if (lblX->Text().isEmpty()) {
-        fw::TextField* counter = right ? txtCorrect : txtIncorrect;
-        counter->SetText(fw::Format(fw::toInt32(fw::Val(counter->Text())) + 1, "0"));
-    }
-    if (!fw::textEquals(txtOption->Text(), "Use Answer Button")) cmdAnswer2->Push();
+    if (decision.counter != Counter::None)
+        countOne(decision.counter == Counter::Correct ? txtCorrect : txtIncorrect);
+    if (decision.pushAnswer) cmdAnswer2->Push();
 }
 
 void frmMain::optA_Action() {
@@ -100,24 +108,22 @@ bool frmMain::radA_MouseDown(int, int) {
 // before Next, so that it names the judged question and not the one Next shows.
 void frmMain::cmdAnswer2_Action() {
     fw::seam().Speak(" ", true);
-    const QString mode = txtOption->Text();
+    const AnswerStep step = answerStep(answerModeOf(txtOption->Text()), lblX->Text());
     const bool judgedHere = optA->Value() || optB->Value() || optC->Value() || optD->Value();
-    if (fw::textEquals(mode, "Use Answer Button") || fw::textEquals(mode, "Bypass Answer Button")) {
+    if (step.revealAnswer) {
         txtAnswer->SetVisible(true);
         txtSA->SetVisible(judgedHere);
     }
-    if (!fw::textEquals(lblX->Text(), "X")) {
-        txtCount1->SetText(fw::Format(fw::toInt32(fw::Val(txtCount1->Text())) + 1, "0"));
+    if (step.counts) {
+        countOne(txtCount1);
         txtScore->SetText(fw::Format(scorePercent(fw::toInt32(fw::Val(txtCorrect->Text())),
                                                   fw::toInt32(fw::Val(txtIncorrect->Text()))),
                                      "0"));
     }
     UpDateMark();
     const QStringList said = chkSpeak->Value() && judgedHere ? feedback() : QStringList();
-    if (fw::textEquals(mode, "Turbo-Answer")) {
-        txtSA->SetVisible(judgedHere);
-        cmdNext->Push();
-    } else if (fw::textEquals(mode, "Don't Tell Me How I'm Doing")) {
+    if (step.moveOn) {
+        if (step.resultWithNext) txtSA->SetVisible(judgedHere);
         cmdNext->Push();
     }
     for (const QString& text : said)

@@ -10,8 +10,6 @@
 #include "platform/WaitCursor.h"
 #include "study/frmMain.h"
 
-#include <optional>
-
 // Only the Exit button hands a better score to the contents window.
 void frmMain::cmdExit_Action() {
     endSession(true);
@@ -27,19 +25,16 @@ bool frmMain::FileExit_Action() {
 // the contents window shows that record and the statistics of its chapter. A record that could
 // not be written is reported and the window closes all the same, so the user is never kept here.
 void frmMain::endSession(bool handOverScore) {
-    std::optional<fw::WaitCursor> waiting(std::in_place);
-    clearSessionMarks();
-    fw::seam().Speak(" ", true);
-    txtChapterLook->SetText(txtK->Text());
-    txtQNUMLook->SetText(fw::textEquals(txtK->Text(), "All") ? txtCall->Text() : txtQNUM->Text());
-    recordLastSession();
-    if (handOverScore) handOverBestScore();
-    waiting.reset();
-    frmContents& contents = fw::Instance<frmContents>();
-    returnToContents();
-    // Closing has only hidden this window; it goes once this handler has returned.
-    contents.GetScore();
-    contents.cmdGet->Push();
+    {
+        const fw::WaitCursor waiting;
+        clearSessionMarks();
+        fw::seam().Speak(" ", true);
+        txtChapterLook->SetText(txtK->Text());
+        txtQNUMLook->SetText(fw::textEquals(txtK->Text(), "All") ? txtCall->Text() : txtQNUM->Text());
+        recordLastSession();
+        if (handOverScore) handOverBestScore();
+    }
+    returnToContents(true);
 }
 
 // The figures as the screen shows them; Total is the question's number in the set's own
@@ -69,11 +64,17 @@ void frmMain::handOverBestScore() {
     contents.SaveLastScore();
 }
 
-// The contents window is shown before the study window closes, so a window stays shown; the next
-// reference to the study window makes a fresh one.
-void frmMain::returnToContents() {
-    fw::Instance<frmContents>().Show();
+// Every way out of the study window hands back here. The contents window is shown before the
+// study window closes, so a window stays shown; the next reference to the study window makes a
+// fresh one. A recorded session is then shown there with the statistics of its chapter.
+void frmMain::returnToContents(bool sessionRecorded) {
+    frmContents& contents = fw::Instance<frmContents>();
+    contents.Show();
     Close();
+    if (!sessionRecorded) return;
+    // Closing has only hidden this window; it goes once the handler that closed it has returned.
+    contents.GetScore();
+    contents.cmdGet->Push();
 }
 
 bool frmMain::mnuUserAnswerButton_Action() {

@@ -245,8 +245,14 @@ private:
     void takeStoredWindowMode();
     void setWindowMode(const QString& mode);
     void enableModeItems(bool maxItem, bool normalItem);
-    // Shows the study window, pushes one of its drill buttons and steps aside (src/contents/).
-    void launchDrill(fw::PushButton* frmMain::*drill);
+    // How a launcher hands work to the study window (src/contents/frmContents_launchers.cpp).
+    struct StudyLaunch {
+        bool show = true;                           // the study window is brought forward
+        bool giveKey = false;                       // it takes this window's chapter key
+        fw::PushButton* frmMain::*button = nullptr; // its hidden button to push
+        bool stepAside = false;                     // this window hides, while a study window is open
+    };
+    void launchStudy(const StudyLaunch& launch);
 
     int lastBankCount_ = 0;
 };

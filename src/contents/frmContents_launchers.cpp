@@ -22,8 +22,7 @@ void frmContents::List1_Change() {
 
 // The study window opens on the key the selection left; the row itself is not looked at.
 void frmContents::List1_DoubleClick() {
-    fw::Instance<frmMain>().Show();
-    Hide();
+    launchStudy({.stepAside = true});
 }
 
 // Opens the study window on the chapter key: a new study window takes the key as it opens, one
@@ -46,10 +45,7 @@ void frmContents::cmdLoadChapter_Action() {
         fw::seam().MsgBox("There is no chapter selected. Please create or select a chapter first.");
         return;
     }
-    frmMain& study = fw::Instance<frmMain>();
-    study.Show();
-    study.txtK->SetText(txtK->Text());
-    Hide();
+    launchStudy({.giveKey = true, .stepAside = true});
 }
 
 // The key becomes "All" and the statistics follow it even when an empty bank is refused.
@@ -64,8 +60,7 @@ void frmContents::cmdLoadAll_Action() {
             "chapter and have added questions.");
         return;
     }
-    fw::Instance<frmMain>().Show();
-    Hide();
+    launchStudy({.stepAside = true});
 }
 
 // txtUn is the count of the last statistics run, not a fresh one.
@@ -74,33 +69,33 @@ void frmContents::PushButton1_Action() {
         fw::seam().MsgBox("There are no unanswered questions for " + txtK->Text() + " .");
         return;
     }
-    launchDrill(&frmMain::cmdUnanswered);
+    launchStudy({.button = &frmMain::cmdUnanswered, .stepAside = true});
 }
 
 void frmContents::PushButton2_Action() {
-    launchDrill(&frmMain::cmdElephant);
+    launchStudy({.button = &frmMain::cmdElephant, .stepAside = true});
 }
 
-// The study window runs the drill, then this window steps aside, unless the drill has closed the
-// study window on an empty set: a window must stay shown.
-void frmContents::launchDrill(fw::PushButton* frmMain::*drill) {
+// Every launcher hands over in the same order: the study window made (its Open takes the key) or
+// found, shown, given the key, its hidden button pushed; only then does this window step aside,
+// and only while a study window is still open, since the pushed command (or a failed open) may
+// have closed it: a window must stay shown. A study window already open keeps its own key unless
+// the launcher gives it this one.
+void frmContents::launchStudy(const StudyLaunch& launch) {
     frmMain& study = fw::Instance<frmMain>();
-    study.Show();
-    (study.*drill)->Push();
-    if (fw::Existing<frmMain>()) Hide();
+    if (launch.show) study.Show();
+    if (launch.giveKey) study.txtK->SetText(txtK->Text());
+    if (launch.button) (study.*launch.button)->Push();
+    if (launch.stepAside && fw::Existing<frmMain>()) Hide();
 }
 
 // This window stays shown beside the study window.
 void frmContents::cmdMistakes_Action() {
-    frmMain& study = fw::Instance<frmMain>();
-    study.Show();
-    study.cmdResume3->Push();
+    launchStudy({.button = &frmMain::cmdResume3});
 }
 
 void frmContents::cmdReLoad_Action() {
-    frmMain& study = fw::Instance<frmMain>();
-    study.Show();
-    study.cmdResume2->Push();
+    launchStudy({.button = &frmMain::cmdResume2});
 }
 
 // The report is of the last session's chapter; the shown name, the selection and the statistics
@@ -108,17 +103,13 @@ void frmContents::cmdReLoad_Action() {
 void frmContents::cmdPrint_Action() {
     if (txtN->Text() == "0") chkQuestions->SetValue(false);
     txtK->SetText(txtChapterLook->Text());
-    frmMain& study = fw::Instance<frmMain>();
-    study.Show();
-    study.cmdReport->Push();
+    launchStudy({.button = &frmMain::cmdReport});
 }
 
 // The study window is made for the print but not brought forward.
 void frmContents::cmdReport2_Action() {
     txtK->SetText(fw::textEquals(txtK->Text(), "All") ? QString("All") : txtChapter->Text());
-    frmMain& study = fw::Instance<frmMain>();
-    study.txtK->SetText(txtK->Text());
-    study.cmdReport2->Push();
+    launchStudy({.show = false, .giveKey = true, .button = &frmMain::cmdReport2});
 }
 
 // The empty rows between the questions choose nothing.
@@ -126,9 +117,7 @@ void frmContents::List2_DoubleClick() {
     const QString question = List2->Text();
     if (question.isEmpty()) return;
     txtQuestion->SetText(question);
-    frmMain& study = fw::Instance<frmMain>();
-    study.Show();
-    study.cmdFindFast->Push();
+    launchStudy({.button = &frmMain::cmdFindFast});
 }
 
 // Not built yet: shows the terminology library.

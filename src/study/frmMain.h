@@ -596,8 +596,9 @@ private:
     void navigationTail(bool next);
     // Every choice off, the correct letter and (unless kept) the result hidden (src/answering/).
     void clearAnswerArea(bool keepResult);
-    // The exits' way back: the contents window shown, the study window closed (src/answering/).
-    void returnToContents();
+    // The one way back: the contents window shown, the study window closed, and after a recorded
+    // session the record and its chapter's statistics shown there (src/answering/).
+    void returnToContents(bool sessionRecorded = false);
     // Both exits' steps; only the Exit button hands over the score (src/answering/).
     void endSession(bool handOverScore);
     // The session's figures into the last-session columns of Settings1 (src/answering/).
