@@ -11,12 +11,13 @@
 // nothing: the counters and the stored memories never disagree. With no question on screen there
 // is nothing to judge. In "Use Answer Button" mode each pick before Answer counts.
 void frmMain::judge(const QString& letter) {
-    if (rs.AtEOF() || rs.AtBOF() || !rs.Edit()) return;
+    questionset::CurrentRow question = questionSet.question();
+    if (!question.HasRow() || !question.Edit()) return;
     const bool right = fw::textEquals(fw::Trim(txtAnswer->Text()), letter);
     txtSA->SetText(right ? "Correct" : "Incorrect");
-    const auto store = [this](fw::TextField* field, const char* column, const QString& value) {
+    const auto store = [&question](fw::TextField* field, const char* column, const QString& value) {
         field->SetText(value);
-        rs.Field(column).SetStringValue(fw::Trim(field->Text()));
+        question.Field(column).SetStringValue(fw::Trim(field->Text()));
     };
     store(txtX, "X", right ? "" : "X");
     if (!right) {
@@ -25,7 +26,7 @@ void frmMain::judge(const QString& letter) {
     }
     store(txtSnoop, "snoop", letter);
     store(txtRemember, "Remember", "X");
-    if (!rs.Update() || !QR5D.Commit()) {
+    if (!question.Update() || !QR5D.Commit()) {
         fw::seam().MsgBox("Your answer could not be saved.", 0, {}, QR5D.ErrorMessage());
         return;
     }
@@ -125,9 +126,10 @@ void frmMain::cmdAnswer2_Action() {
 // The mark goes through the Mark cursor, so that coming back to the position shows it.
 void frmMain::UpDateMark() {
     lblX->SetText("X");
-    if (!wq.Edit()) return;
-    wq.Field("XX").SetStringValue(fw::Trim(lblX->Text()));
-    if (!wq.Update() || !QR5D.Commit())
+    questionset::CurrentRow mark = questionSet.mark();
+    if (!mark.Edit()) return;
+    mark.Field("XX").SetStringValue(fw::Trim(lblX->Text()));
+    if (!mark.Update() || !QR5D.Commit())
         fw::seam().MsgBox("This question could not be marked as answered.", 0, {}, QR5D.ErrorMessage());
 }
 
