@@ -37,7 +37,7 @@ void RandomTest100(benchmark::State& state) {
     study.txtInput->SetText(QString::number(testQuestions));
     for (auto _ : state)
         study.CallRandomAll();
-    state.counters["questions"] = study.rs.RecordCount();
+    state.counters["questions"] = study.questionSet.count();
     study.Close();
 }
 

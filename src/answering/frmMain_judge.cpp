@@ -23,7 +23,8 @@ void countOne(fw::TextField* counter) {
 // nothing: the counters and the stored memories never disagree. With no question on screen there
 // is nothing to judge. In "Use Answer Button" mode each pick before Answer counts.
 void frmMain::judge(const QString& letter) {
-    if (rs.AtEOF() || rs.AtBOF() || !rs.Edit()) return;
+    questionset::CurrentRow question = questionSet.question();
+    if (!question.HasRow()) return;
     const JudgeDecision decision =
         judgeDecision(txtAnswer->Text(), letter, answerModeOf(txtOption->Text()), lblX->Text());
     txtSA->SetText(decision.verdict);
@@ -37,7 +38,7 @@ void frmMain::judge(const QString& letter) {
         field->SetText(write.value);
         stored.emplace_back(column, fw::Trim(field->Text()));
     }
-    if (!writeBankRow(QR5D, rs, stored)) {
+    if (!question.Write(QR5D, stored)) {
         reportBankFailure(QR5D, "Your answer could not be saved.");
         return;
     }
@@ -133,8 +134,9 @@ void frmMain::cmdAnswer2_Action() {
 // The mark goes through the Mark cursor, so that coming back to the position shows it.
 void frmMain::UpDateMark() {
     lblX->SetText("X");
-    if (!wq.Edit()) return;
-    if (!writeBankRow(QR5D, wq, {{"XX", fw::Trim(lblX->Text())}}))
+    questionset::CurrentRow mark = questionSet.mark();
+    if (!mark.HasRow()) return;
+    if (!mark.Write(QR5D, {{"XX", fw::Trim(lblX->Text())}}))
         reportBankFailure(QR5D, "This question could not be marked as answered.");
 }
 

@@ -1,6 +1,7 @@
 // Resume Test: the last session that an exit recorded in Settings1 is reopened at the question
 // that was on screen, with its counters, so that the user answers on.
 #include "bank/BankStatements.h"
+#include "bank/ChapterKey.h"
 #include "platform/Seam.h"
 #include "platform/Text.h"
 #include "study/frmMain.h"
@@ -25,15 +26,17 @@ void frmMain::cmdResume2_Action() {
     txtCount1->SetText(rs2.Field("Count").StringValue());
     txtQNUMLook->SetText(rs2.Field("Total").StringValue());
     txtChapterLook->SetText(rs2.Field("Chapter").StringValue());
-    const bool wholeBank = fw::textEquals(txtChapterLook->Text(), "All");
-    txtK->SetText(wholeBank ? QStringLiteral("All") : txtChapterLook->Text());
-    selectChapterOrBank(txtK->Text(), true, 1);
+    const bool wholeBank = bank::isWholeBank(txtChapterLook->Text());
+    txtK->SetText(wholeBank ? bank::wholeBankKey() : txtChapterLook->Text());
+    selectChapterOrBank(txtK->Text(), true);
 
     // Found by its number as text, as the exit wrote it: a recorded 7 does not find a 07.
     const char* number = wholeBank ? "Call" : "QNUM";
-    goToFirstRowWhere([&] { return rs.Field(number).StringValue() == txtQNUMLook->Text(); });
+    questionSet.goToFirstRowWhere([&](const questionset::CurrentRow& question) {
+        return question.Field(number).StringValue() == txtQNUMLook->Text();
+    });
     UpdateDisplay();
-    txtCount->SetText(fw::Format(rs.RecordCount(), "0"));
-    ProgressBar1->SetValue(fw::toInt32(fw::Val(rs.Field(number).StringValue())));
+    txtCount->SetText(fw::Format(questionSet.count(), "0"));
+    ProgressBar1->SetValue(fw::toInt32(fw::Val(questionSet.question().Field(number).StringValue())));
     showAidButtons();
 }

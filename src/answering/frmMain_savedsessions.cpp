@@ -37,7 +37,7 @@ bool deleteSavedRows(fw::Database& db, const QString& statement, const QVariantL
 // Every question of the set goes in at once or none does, so a session is never saved in part,
 // and the notice of success comes only when its rows are written.
 void frmMain::cmdClone_Action() {
-    if (rs.RecordCount() == 0) {
+    if (questionSet.count() == 0) {
         fw::seam().MsgBox("There are no questions to save.");
         return;
     }
@@ -54,18 +54,19 @@ void frmMain::cmdClone_Action() {
         row.Column("Bookmark", fw::Trim(txtCloneNum->Text()));
         row.Column("MarkLast", fw::Trim(txtLastClone->Text()));
     };
+    // The save ends on the first question, as First goes there, with the position and the Mark
+    // cursor on its row.
     const bool saved = changeBank(QR5D, [&] {
-        for (rs.MoveFirst(); !rs.AtEOF(); rs.MoveNext()) {
-            fw::DatabaseRecord row;
-            for (const char* column : QuestionColumns)
-                row.Column(column, fw::Trim(rs.Field(column).StringValue()));
-            session(row);
-            if (!QR5D.InsertRecord("Clone", row)) return false;
-        }
-        return true;
+        return questionSet.forEachRow(
+            [&](const questionset::CurrentRow& question) {
+                fw::DatabaseRecord row;
+                for (const char* column : QuestionColumns)
+                    row.Column(column, fw::Trim(question.Field(column).StringValue()));
+                session(row);
+                return QR5D.InsertRecord("Clone", row);
+            },
+            1);
     });
-    // The walk leaves the set past its end; the save ends on the first question, as First goes
-    // there, with the position and the Mark cursor on its row.
     cmdFirst->Push();
     waiting.reset();
     if (saved)
@@ -137,10 +138,12 @@ void frmMain::cmdLoad_Action() {
                           "") != fw::MsgYes)
         return;
     if (QR5D.SQLSelect(SessionRowCount, {txtID->Text()}).IdxField(1).StringValue().toInt() == 0) return;
-    selectQuestionSet(SessionRows, {txtID->Text()});
+    questionSet.replace(SessionRows, {txtID->Text()});
     txtCloneTell->SetText("Clone");
     UpdateDisplay();
-    goToFirstRowWhere([&] { return fw::textEquals(rs.Field("Call").StringValue(), txtLastClone->Text()); });
+    questionSet.goToFirstRowWhere([&](const questionset::CurrentRow& question) {
+        return fw::textEquals(question.Field("Call").StringValue(), txtLastClone->Text());
+    });
     UpdateDisplay();
     cmdCancel2->Push();
     txtK->SetText(txtChapter->Text());

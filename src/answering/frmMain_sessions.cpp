@@ -3,6 +3,7 @@
 #include "app/frmAbout.h"
 #include "bank/BankJobs.h"
 #include "bank/BankStatements.h"
+#include "bank/ChapterKey.h"
 #include "contents/HelpPages.h"
 #include "contents/frmContents.h"
 #include "platform/Seam.h"
@@ -30,7 +31,7 @@ void frmMain::endSession(bool handOverScore) {
         clearSessionMarks();
         fw::seam().Speak(" ", true);
         txtChapterLook->SetText(txtK->Text());
-        txtQNUMLook->SetText(fw::textEquals(txtK->Text(), "All") ? txtCall->Text() : txtQNUM->Text());
+        txtQNUMLook->SetText(bank::isWholeBank(txtK->Text()) ? txtCall->Text() : txtQNUM->Text());
         recordLastSession();
         if (handOverScore) handOverBestScore();
     }
@@ -57,7 +58,7 @@ void frmMain::recordLastSession() {
 // another than the one this window opened on (and whose best score it took then); SaveLastScore
 // measures the score against that chapter's stored best. The whole bank keeps no best score.
 void frmMain::handOverBestScore() {
-    if (fw::textEquals(txtK->Text(), "All")) return;
+    if (bank::isWholeBank(txtK->Text())) return;
     frmContents& contents = fw::Instance<frmContents>();
     contents.txtK->SetText(txtK->Text());
     contents.txtLastScore->SetText(txtScore->Text());

@@ -2,6 +2,7 @@
 // terminology library and Exit.
 #include "app/NotAvailable.h"
 #include "bank/BankConnection.h"
+#include "bank/ChapterKey.h"
 #include "contents/frmContents.h"
 #include "platform/Seam.h"
 #include "platform/Text.h"
@@ -14,7 +15,7 @@ void frmContents::List1_Change() {
     txtChapter->SetText(chapter);
     txtNewChapter->SetText(chapter);
     cmdDelete->SetEnabled(!txtChapter->Text().isEmpty());
-    cmdLoadChapter->SetEnabled(!fw::textEquals(txtChapter->Text(), "All"));
+    cmdLoadChapter->SetEnabled(!bank::isWholeBank(txtChapter->Text()));
     txtK->SetText(chapter);
     cmdGet->Push();
     GetLastScore();
@@ -31,7 +32,7 @@ void frmContents::List1_DoubleClick() {
 // into the shown name is no selection either; only its emptiness counts.
 void frmContents::cmdLoadChapter_Action() {
     bool chosen = !txtChapter->Text().isEmpty();
-    if (chosen && !fw::textEquals(txtK->Text(), "All")) {
+    if (chosen && !bank::isWholeBank(txtK->Text())) {
         fw::RecordSet chapter;
         const BankRead read = readBank(QR5D, [&] {
             chapter =
@@ -48,11 +49,11 @@ void frmContents::cmdLoadChapter_Action() {
     launchStudy({.giveKey = true, .stepAside = true});
 }
 
-// The key becomes "All" and the statistics follow it even when an empty bank is refused.
+// The key becomes the whole bank's and the statistics follow it even when an empty bank is refused.
 void frmContents::cmdLoadAll_Action() {
     cmdLoadChapter->SetEnabled(false);
-    txtK->SetText("All");
-    txtChapter->SetText("All");
+    txtK->SetText(bank::wholeBankKey());
+    txtChapter->SetText(bank::wholeBankKey());
     cmdGet->Push();
     if (LastBankCount() == 0) {
         fw::seam().MsgBox(
@@ -108,7 +109,7 @@ void frmContents::cmdPrint_Action() {
 
 // The study window is made for the print but not brought forward.
 void frmContents::cmdReport2_Action() {
-    txtK->SetText(fw::textEquals(txtK->Text(), "All") ? QString("All") : txtChapter->Text());
+    txtK->SetText(bank::isWholeBank(txtK->Text()) ? bank::wholeBankKey() : txtChapter->Text());
     launchStudy({.show = false, .giveKey = true, .button = &frmMain::cmdReport2});
 }
 

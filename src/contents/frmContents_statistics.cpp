@@ -8,6 +8,7 @@
 #include "contents/frmContents.h"
 
 #include "bank/BankConnection.h"
+#include "bank/ChapterKey.h"
 #include "platform/Controls.h"
 #include "platform/Listbox.h"
 #include "platform/Text.h"
@@ -26,7 +27,7 @@ int percentNotIncorrect(int incorrect, int answered) {
 } // namespace
 
 void frmContents::cmdGet_Action() {
-    const bool wholeBank = fw::textEquals(txtK->Text(), "All");
+    const bool wholeBank = bank::isWholeBank(txtK->Text());
     const QString onlyChapter = wholeBank ? "" : " WHERE UPPER(Chapter) = UPPER(?)";
     const QString andChapter = wholeBank ? "" : " AND UPPER(Chapter) = UPPER(?)";
     const QVariantList key = wholeBank ? QVariantList() : QVariantList{txtK->Text()};
@@ -108,8 +109,8 @@ void frmContents::showUnreadableStatistics() {
 // best-score line what it showed.
 bool frmContents::Reset_MouseDown(int, int) {
     cmdLoadChapter->SetEnabled(false);
-    txtK->SetText("All");
-    txtChapter->SetText("All");
+    txtK->SetText(bank::wholeBankKey());
+    txtChapter->SetText(bank::wholeBankKey());
     cmdGet->Push();
     return false;
 }

@@ -2,6 +2,7 @@
 // buttons that open the windows working on the study window's questions: the picture and video
 // editor, the terminology library, the printing centre and review mode.
 #include "app/NotAvailable.h"
+#include "bank/ChapterKey.h"
 #include "platform/Folders.h"
 #include "platform/Seam.h"
 #include "platform/Text.h"
@@ -102,7 +103,7 @@ void frmMain::cmdBuild_Action() {
 
 // Review mode reads one chapter; the message keeps its original wording, without a full stop.
 void frmMain::cmdReview1_Action() {
-    if (fw::textEquals(txtK->Text(), "All")) {
+    if (bank::isWholeBank(txtK->Text())) {
         fw::seam().MsgBox(
             "Cannot Use Review Mode When Selecting All Chapters. Select a single chapter to use "
             "this feature");

@@ -24,17 +24,16 @@ void frmMain::cmb1_Change() {
     txtSA->SetVisible(false);
     clearSessionMarks();
     lblX->SetText("");
-    wq = QR5D.SQLSelect(bank::sql::MarkRows);
+    questionSet.readMarks();
     txtK->SetText(chosen);
     countBank();
-    selectChapterOrBank(txtK->Text(), true, 1);
+    selectChapterOrBank(txtK->Text(), true);
     UpdateDisplay();
     Item("QuestionsLockQuestions")->SetVisible(false);
     cmdSave2->SetVisible(false);
     for (fw::TextField* counter : {txtCount1, txtCorrect, txtIncorrect, txtScore})
         counter->SetText("0");
-    ProgressBar1->SetMaximum(rs.RecordCount());
+    ProgressBar1->SetMaximum(questionSet.count());
     showRenumberItems();
     CallFonts();
-    txtSet->SetText("1");
 }

@@ -1,9 +1,8 @@
 // Showing the current question: UpdateDisplay copies the question set's current row and the Mark
 // cursor's row into the window; the reloads replace the set; the counts of the bank and of the
-// authoring panel's target chapter. Every question set is selected through selectQuestionSet, so
-// that the Mark table always has a row for each of its positions.
-#include "bank/BankJobs.h"
+// authoring panel's target chapter.
 #include "bank/BankStatements.h"
+#include "bank/ChapterKey.h"
 #include "platform/Menu.h"
 #include "platform/Seam.h"
 #include "platform/Text.h"
@@ -20,12 +19,24 @@ int countQuestions(fw::Database& db, const QString& statement, const QVariantLis
 const QString BankCount = QStringLiteral("SELECT COUNT(*) FROM Questions");
 const QString ChapterCount = QStringLiteral("SELECT COUNT(*) FROM Questions WHERE UPPER(Chapter) = UPPER(?)");
 
+struct Select {
+    QString sql;
+    QVariantList params;
+};
+
+// The chapter of a key, or the whole bank for the whole-bank key when `allMeansBank`.
+Select chapterOrBank(const QString& key, bool allMeansBank) {
+    if (allMeansBank && bank::isWholeBank(key)) return {bank::sql::WholeBank, {}};
+    return {bank::sql::ChapterQuestions, {key}};
+}
+
 } // namespace
 
 // Each field takes its column's text as stored; a set with no current row empties them all.
 void frmMain::UpdateDisplay() {
-    const auto put = [this](auto* field, const char* column) {
-        field->SetText(rs.Field(column).StringValue());
+    const questionset::CurrentRow question = questionSet.question();
+    const auto put = [&question](auto* field, const char* column) {
+        field->SetText(question.Field(column).StringValue());
     };
     put(txtQuestion, "Question");
     put(txtA, "A");
@@ -46,28 +57,31 @@ void frmMain::UpdateDisplay() {
     put(txtTeach, "Teach");
     put(txtImage, "Picture");
     put(txtVideo, "Video");
-    txtCount->SetText(fw::Format(rs.RecordCount(), "0"));
+    txtCount->SetText(fw::Format(questionSet.count(), "0"));
     CallFonts();
-    lblX->SetText(wq.Field("XX").StringValue());
-    txtKey->SetText(wq.Field("ID").StringValue());
+    const questionset::CurrentRow mark = questionSet.mark();
+    lblX->SetText(mark.Field("XX").StringValue());
+    txtKey->SetText(mark.Field("ID").StringValue());
     if (fw::textEquals(txtCloneTell->Text(), "Clone")) {
-        txtCorrect->SetText(rs.Field("Right").StringValue());
-        txtIncorrect->SetText(rs.Field("Wrong").StringValue());
-        txtScore->SetText(rs.Field("Score").StringValue());
-        txtLastClone->SetText(rs.Field("MarkLast").StringValue());
+        put(txtCorrect, "Right");
+        put(txtIncorrect, "Wrong");
+        put(txtScore, "Score");
+        put(txtLastClone, "MarkLast");
     }
     txtCloneTell->SetText("");
 }
 
 // The position in txtSet and the Mark cursor stay where they were: the question delete walks the
-// new set back to that position. With the key "All" it asks for a chapter named "All".
+// new set back to that position. With the whole-bank key it asks for a chapter named so.
 void frmMain::ReloadChapter() {
-    selectChapterOrBank(txtK->Text(), false, fw::toInt32(fw::Val(txtSet->Text())));
+    const Select chapter = chapterOrBank(txtK->Text(), false);
+    questionSet.reload(chapter.sql, chapter.params);
     UpdateDisplay();
 }
 
 void frmMain::ReloadDatabase() {
-    selectChapterOrBank(txtK->Text(), true, fw::toInt32(fw::Val(txtSet->Text())));
+    const Select chapter = chapterOrBank(txtK->Text(), true);
+    questionSet.reload(chapter.sql, chapter.params);
     UpdateDisplay();
 }
 
@@ -84,56 +98,13 @@ void frmMain::countBank() {
     txtSqlCall->SetText(fw::Format(countQuestions(QR5D, BankCount), "0"));
 }
 
-void frmMain::selectChapterOrBank(const QString& key, bool allMeansBank, int position) {
-    if (allMeansBank && fw::textEquals(key, "All"))
-        selectQuestionSet(bank::sql::WholeBank, {}, position);
-    else
-        selectQuestionSet(bank::sql::ChapterQuestions, {key}, position);
-}
-
-// The shipped Mark table has a row for every question the bank held; questions added since can
-// make a set larger than it. The missing rows are added, numbered on, so that every position can
-// be marked and the Mark cursor never has to stand past the table's end.
-void frmMain::selectQuestionSet(const QString& statement, const QVariantList& params, int position) {
-    rs = QR5D.SQLSelect(statement, params);
-    const int marks = wq.RecordCount();
-    if (rs.RecordCount() > marks) {
-        const bool added = changeBank(QR5D, [&] {
-            for (int id = marks + 1; id <= rs.RecordCount(); ++id)
-                if (!QR5D.SQLExecute("INSERT OR IGNORE INTO Mark (ID, Key, XX) VALUES (?, '', '')", {id}))
-                    return false;
-            return true;
-        });
-        if (!added) reportBankFailure(QR5D, "The position marks of this question set could not be added.");
-        wq = QR5D.SQLSelect(bank::sql::MarkRows);
-    }
-    moveMarkTo(position);
-}
-
-int frmMain::goToFirstRowWhere(const std::function<bool()>& isSought) {
-    rs.MoveFirst();
-    int position = 1;
-    while (!rs.AtEOF() && !isSought()) {
-        rs.MoveNext();
-        ++position;
-    }
-    if (rs.AtEOF()) {
-        rs.MoveFirst();
-        position = 1;
-    }
-    txtSet->SetText(fw::Format(position, "0"));
-    moveMarkTo(position);
-    return position;
-}
-
-void frmMain::moveMarkTo(int position) {
-    wq.MoveFirst();
-    for (int row = 1; row < position && !wq.AtEOF(); ++row)
-        wq.MoveNext();
+void frmMain::selectChapterOrBank(const QString& key, bool allMeansBank) {
+    const Select chapter = chapterOrBank(key, allMeansBank);
+    questionSet.replace(chapter.sql, chapter.params);
 }
 
 void frmMain::showRenumberItems() {
-    const bool wholeBank = fw::textEquals(txtK->Text(), "All");
+    const bool wholeBank = bank::isWholeBank(txtK->Text());
     for (const auto& [name, shown] :
          {std::pair{"RenumberDatabase", wholeBank}, std::pair{"RenumberQuestions", !wholeBank}}) {
         Item(name)->SetVisible(shown);

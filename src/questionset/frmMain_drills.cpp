@@ -3,6 +3,7 @@
 #include "answering/MemoryTexts.h"
 #include "bank/BankJobs.h"
 #include "bank/BankStatements.h"
+#include "bank/ChapterKey.h"
 #include "contents/frmContents.h"
 #include "platform/Seam.h"
 #include "platform/Text.h"
@@ -12,10 +13,6 @@ namespace {
 
 const QString NoIncorrect = QStringLiteral("You have no incorrectly answered questions currently stored.");
 
-bool isWholeBank(const QString& key) {
-    return fw::textEquals(key, "All");
-}
-
 struct Select {
     QString sql;
     QVariantList params;
@@ -24,15 +21,14 @@ struct Select {
 // Markers are compared in capitals, so a marker stored in lower case counts as set.
 Select markedSelect(const char* column, const QString& value, const QString& key) {
     const QString marked = QStringLiteral("SELECT * FROM Questions WHERE UPPER(%1) = UPPER(?)").arg(column);
-    if (isWholeBank(key)) return {marked, {value}};
+    if (bank::isWholeBank(key)) return {marked, {value}};
     return {marked + " AND UPPER(Chapter) = UPPER(?)", {value, key}};
 }
 
 } // namespace
 
 void frmMain::showNewSet(const QString& statement, const QVariantList& params) {
-    selectQuestionSet(statement, params, 1);
-    txtSet->SetText("1");
+    questionSet.replace(statement, params);
     UpdateDisplay();
 }
 
@@ -41,12 +37,12 @@ void frmMain::showMarked(const char* column, const QString& value, const QString
     const Select marked = markedSelect(column, value, key);
     showNewSet(marked.sql, marked.params);
     // A set without rows is empty, even where its first question has no chapter.
-    if (rs.RecordCount() == 0) leaveEmptySet(emptyMessage);
+    if (questionSet.count() == 0) leaveEmptySet(emptyMessage);
 }
 
 void frmMain::showWholeChapter(const QString& key, bool randomOrder) {
     const QString order = randomOrder ? QStringLiteral(" ORDER BY random()") : QString();
-    if (isWholeBank(key))
+    if (bank::isWholeBank(key))
         showNewSet(bank::sql::WholeBank + order);
     else
         showNewSet(bank::sql::ChapterQuestions + order, {key});
@@ -60,9 +56,9 @@ void frmMain::leaveEmptySet(const QString& message) {
     returnToContents();
 }
 
-// The contents window decides "All"; a chapter comes from this window's own key.
+// The contents window decides the whole bank; a chapter comes from this window's own key.
 QString frmMain::drillKey() {
-    return isWholeBank(fw::Instance<frmContents>().txtK->Text()) ? QStringLiteral("All") : txtK->Text();
+    return bank::isWholeBank(fw::Instance<frmContents>().txtK->Text()) ? bank::wholeBankKey() : txtK->Text();
 }
 
 bool frmMain::QuestionsDisplayLevel1QuestionsOnly_Action() {
@@ -87,7 +83,7 @@ bool frmMain::QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter_Action() {
 }
 
 bool frmMain::QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase_Action() {
-    showMarked("X", "X", "All", NoIncorrect);
+    showMarked("X", "X", bank::wholeBankKey(), NoIncorrect);
     return false;
 }
 
@@ -97,7 +93,7 @@ bool frmMain::QuestionsDrillQuestionsSavedInElephantModeCurrentChapter_Action() 
 }
 
 bool frmMain::QuestionsAllElephant_Action() {
-    showMarked("Elephant", "X", "All", NoIncorrect);
+    showMarked("Elephant", "X", bank::wholeBankKey(), NoIncorrect);
     return false;
 }
 
@@ -121,7 +117,7 @@ void frmMain::cmdElephant_Action() {
     const QString key = drillKey();
     const Select marked = markedSelect("Elephant", "X", key);
     showNewSet(marked.sql, marked.params);
-    if (rs.RecordCount() > 0) return;
+    if (questionSet.count() > 0) return;
     fw::seam().MsgBox("You have no Elephant Memory questions currently stored." + fw::CR + fw::CR +
                       "Question Database Resetting.");
     showWholeChapter(key, false);
@@ -136,7 +132,7 @@ void frmMain::cmdResume3_Action() {
 // the whole bank has its own clears.
 void frmMain::clearChapter(const QString& memory, const QString& explanation,
                            const QList<BankChange>& changes) {
-    if (isWholeBank(txtK->Text())) {
+    if (bank::isWholeBank(txtK->Text())) {
         fw::seam().MsgBox("Please choose one chapter first: this command clears the " + memory +
                           " of one chapter. The whole bank's " + memory + " has its own command.");
         return;

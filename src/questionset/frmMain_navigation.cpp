@@ -4,58 +4,32 @@
 #include "platform/Text.h"
 #include "study/frmMain.h"
 
-#include <algorithm>
-
-namespace {
-
-int position(const fw::Label* txtSet) {
-    return fw::toInt32(fw::Val(txtSet->Text()));
-}
-
-} // namespace
-
-// The position, the question set and the Mark cursor move together, by one row each or to an end;
-// a cursor that another command left out of step with the position still never passes either end
-// of its set.
+// The position, the question set and the Mark cursor move together, by one row each or to an end.
 void frmMain::cmdFirst_Action() {
     leaveQuestion();
-    txtSet->SetText("1");
-    rs.MoveFirst();
-    wq.MoveFirst();
+    questionSet.first();
     UpdateDisplay();
     navigationTail(false);
 }
 
 void frmMain::cmdPrevious_Action() {
     leaveQuestion();
-    const int at = position(txtSet);
-    if (at > 1) {
-        txtSet->SetText(fw::Format(at - 1, "0"));
-        rs.MovePrevious();
-        wq.MovePrevious();
-        if (rs.AtBOF()) rs.MoveFirst();
-        if (wq.AtBOF()) wq.MoveFirst();
-    }
+    questionSet.back();
     UpdateDisplay();
     navigationTail(false);
 }
 
-// The last-position test compares numbers, so an empty set (position 1, count 0) stops here too.
+// An empty set (position 1, count 0) stops at the end too.
 void frmMain::cmdNext_Action() {
     leaveQuestion();
-    txtCount->SetText(fw::Format(rs.RecordCount(), "0"));
-    const int at = position(txtSet);
-    if (at >= rs.RecordCount()) {
+    txtCount->SetText(fw::Format(questionSet.count(), "0"));
+    if (!questionSet.next()) {
         fw::seam().MsgBox("This is the last question.");
         if (fw::textEquals(txtOption->Text(), "Don't Tell Me How I'm Doing")) {
             cmdCheat->SetVisible(false);
             grp1->SetVisible(true);
         }
     } else {
-        txtSet->SetText(fw::Format(at + 1, "0"));
-        wq.MoveNext();
-        rs.MoveNext();
-        if (rs.AtEOF()) rs.MoveLast();
         UpdateDisplay();
     }
     navigationTail(true);
@@ -65,10 +39,7 @@ void frmMain::cmdNext_Action() {
 // session mark is the one shown and tested.
 void frmMain::cmdLast_Action() {
     leaveQuestion();
-    const int last = std::max(rs.RecordCount(), 1);
-    txtSet->SetText(fw::Format(last, "0"));
-    rs.MoveLast();
-    moveMarkTo(last);
+    questionSet.last();
     UpdateDisplay();
     navigationTail(false);
 }
@@ -85,7 +56,7 @@ void frmMain::leaveQuestion() {
 // Next clears the answer area once the event that moved has finished (Timer4), so that a judge
 // that pushed Next finishes first; in Turbo-Answer it clears at once and keeps the result showing.
 void frmMain::navigationTail(bool next) {
-    ProgressBar1->SetValue(position(txtSet));
+    ProgressBar1->SetValue(questionSet.position());
     if (!next)
         clearAnswerArea(false);
     else if (fw::textEquals(txtOption->Text(), "Turbo-Answer"))

@@ -3,6 +3,7 @@
 // click on the window that steps on.
 #include "bank/BankConnection.h"
 #include "bank/BankStatements.h"
+#include "bank/ChapterKey.h"
 #include "contents/frmContents.h"
 #include "platform/Control.h"
 #include "platform/Menu.h"
@@ -24,14 +25,13 @@ void frmMain::Event_Open() {
     mov1->SetHeight(0);
     if (!openBankConnectionOrQuit(QR5D, *this)) return;
     txtCloneTell->SetText("");
-    txtSet->SetText("1");
-    wq = QR5D.SQLSelect(bank::sql::MarkRows);
+    questionSet.readMarks();
     cmdTransfer->SetVisible(true);
     if (contents) txtSkin->SetText(contents->txtSkin->Text());
     GetColors();
-    rs = QR5D.SQLSelect(bank::sql::ChapterList);
-    for (; !rs.AtEOF(); rs.MoveNext())
-        cmb1->AddRow(rs.Field("Chapter").StringValue());
+    for (fw::RecordSet chapters = QR5D.SQLSelect(bank::sql::ChapterList); !chapters.AtEOF();
+         chapters.MoveNext())
+        cmb1->AddRow(chapters.Field("Chapter").StringValue());
     // The chapter key the contents window chose; the question set is built from it.
     if (contents) txtK->SetText(contents->txtK->Text());
     cmb1->SetInitialValue(txtK->Text());
@@ -51,11 +51,11 @@ void frmMain::Event_Open() {
 void frmMain::openQuestionSet() {
     showRenumberItems();
     countBank();
-    selectChapterOrBank(txtK->Text(), true, 1);
+    selectChapterOrBank(txtK->Text(), true);
     UpdateDisplay();
     mov1->SetVisible(false);
     showAidButtons();
-    txtCount->SetText(fw::Format(rs.RecordCount(), "0"));
+    txtCount->SetText(fw::Format(questionSet.count(), "0"));
     Item("QuestionsLockQuestions")->SetVisible(false);
     cmdSave2->SetVisible(false);
     for (fw::TextField* counter : {txtCount1, txtCorrect, txtIncorrect, txtScore})
@@ -71,7 +71,7 @@ void frmMain::openQuestionSet() {
     setUpAnswerMode();
 
     // An empty set is one without rows: a first question that merely lacks its chapter is shown.
-    if (rs.RecordCount() == 0) {
+    if (questionSet.count() == 0) {
         cmdNew->SetEnabled(true);
         txtChapter->SetText(txtK->Text());
         txtQuestion->SetFocus();
@@ -90,7 +90,7 @@ void frmMain::openQuestionSet() {
     const frmContents* contents = fw::Existing<frmContents>();
     if (contents) txtLastScore->SetText(contents->txtLastScore->Text());
     showChoices();
-    const bool wholeBank = contents && fw::textEquals(contents->txtChapter->Text(), "All");
+    const bool wholeBank = contents && bank::isWholeBank(contents->txtChapter->Text());
     Item("bar3")->SetVisible(!wholeBank);
     Item("OptionsReviewMode")->SetVisible(!wholeBank);
     recTextColor->SetVisible(false);

@@ -2,6 +2,7 @@
 // that replaces the question set by that many questions of the current chapter, of the whole bank
 // or of several chapters, in random order.
 #include "bank/BankJobs.h"
+#include "bank/ChapterKey.h"
 #include "platform/Seam.h"
 #include "platform/Text.h"
 #include "questionset/frmInput.h"
@@ -46,7 +47,7 @@ QString frmMain::randomDrawStatement(const QString& filter) {
 void frmMain::CallRandomChapter() {
     const std::optional<int> count = randomTestCount(txtInput->Text());
     if (!count) return;
-    if (fw::textEquals(txtK->Text(), "All"))
+    if (bank::isWholeBank(txtK->Text()))
         drawRandomTest(randomDrawStatement({}), {*count});
     else
         drawRandomTest(randomDrawStatement(" WHERE UPPER(Chapter) = UPPER(?)"), {txtK->Text(), *count});
@@ -56,27 +57,25 @@ void frmMain::CallRandomChapter() {
 void frmMain::CallRandomAll() {
     const std::optional<int> count = randomTestCount(txtInput->Text());
     if (!count) return;
-    if (drawRandomTest(randomDrawStatement({}), {*count})) txtK->SetText("All");
+    if (drawRandomTest(randomDrawStatement({}), {*count})) txtK->SetText(bank::wholeBankKey());
 }
 
-// An empty draw, or one the bank refused, keeps the question set on screen as it was and says
-// why: a blank card is never shown. The session's counters and marks stay as they were.
+// An empty draw, or one the bank refused, keeps the question set on screen as it was, with its
+// position and Mark cursor, and says why: a blank card is never shown. The session's counters and
+// marks stay as they were.
 bool frmMain::drawRandomTest(const QString& statement, const QVariantList& params) {
-    const fw::RecordSet previous = rs;
-    selectQuestionSet(statement, params, 1);
-    if (rs.IsNull() || rs.RecordCount() == 0) {
-        const bool failed = rs.IsNull();
-        rs = previous;
-        if (failed)
+    const questionset::QuestionSetCursor::Kept previous = questionSet.keep();
+    const bool drawn = questionSet.replace(statement, params);
+    if (!drawn || questionSet.count() == 0) {
+        questionSet.restore(previous);
+        if (!drawn)
             reportBankFailure(QR5D, "Error: Record Set returns NIL");
         else
             fw::seam().MsgBox("There are no questions to make this random test from.");
         return false;
     }
-    wq.MoveFirst();
     UpdateDisplay();
-    txtCount->SetText(fw::Format(rs.RecordCount(), "0"));
-    txtSet->SetText("1");
+    txtCount->SetText(fw::Format(questionSet.count(), "0"));
     ProgressBar1->SetValue(1);
     return true;
 }

@@ -20,7 +20,7 @@ void frmMain::cmdSearch_Action() {
     txtInput->SetVisible(true);
     cmdSearch->SetEnabled(false);
     txtInput->SetFocus();
-    lblB->SetText(txtSet->Text());
+    lblB->SetText(fw::Format(questionSet.position(), "0"));
 }
 
 void frmMain::txtInput_LostFocus() {
@@ -35,17 +35,16 @@ void frmMain::txtInput_LostFocus() {
 // one-hit set is at its end.
 bool frmMain::txtInput_KeyDown(const QString& key) {
     if (key != fw::Chr(13)) return false;
-    selectQuestionSet(SearchQuestions, {"%" + txtInput->Text() + "%"}, 1);
+    questionSet.replace(SearchQuestions, {"%" + txtInput->Text() + "%"});
     UpdateDisplay();
     txtInput->SetText("");
     txtInput->SetVisible(false);
     cmdSearch->SetEnabled(true);
     cmdFirst->Push();
-    txtSet->SetText("1");
     UpdateDisplay();
     Timer5->SetMode(fw::Timer::ModeSingle);
     // A hit whose question text is empty is still a hit: the set's rows decide, not the card.
-    if (rs.RecordCount() == 0) selectChapterOrBank(txtK->Text(), true, 1);
+    if (questionSet.count() == 0) selectChapterOrBank(txtK->Text(), true);
     return true;
 }
 
@@ -58,20 +57,11 @@ void frmMain::Timer5_Action() {
 // set's cursor never rests past its end.
 void frmMain::cmdFindFast_Action() {
     const QString sought = fw::Instance<frmContents>().txtQuestion->Text();
-    int steps = 0;
-    while (!rs.AtEOF() && !fw::textEquals(rs.Field("Question").StringValue(), sought)) {
-        rs.MoveNext();
-        ++steps;
-    }
-    if (rs.AtEOF()) {
-        for (; steps > 0; --steps)
-            rs.MovePrevious();
+    if (!questionSet.goOnToFirstRowWhere([&](const questionset::CurrentRow& question) {
+            return fw::textEquals(question.Field("Question").StringValue(), sought);
+        }))
         return;
-    }
-    const int position = fw::toInt32(fw::Val(txtSet->Text())) + steps;
-    txtSet->SetText(fw::Format(position, "0"));
-    moveMarkTo(position);
-    ProgressBar1->SetValue(position);
+    ProgressBar1->SetValue(questionSet.position());
     UpdateDisplay();
     showAidButtons();
 }

@@ -16,8 +16,8 @@
 #include "platform/MagicSpellerTA.h"
 #include "platform/MoviePlayer.h"
 #include "platform/Timer.h"
+#include "questionset/QuestionSetCursor.h"
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,7 +26,6 @@ public:
     frmMain() = default;
 
     // ---- Declared properties, in their declared order
-    fw::RecordSet rs;     // the current question set; its current row is the question on screen
     bool AddMode = false; // True from New until Save
     fw::RecordSet cs;     // the whole Questions table, selected only to count it
     fw::RecordSet rs2;    // the Settings1 row
@@ -37,7 +36,11 @@ public:
     fw::Database QR5D;    // the window's own connection to the question bank
     fw::RecordSet cl;     // the Clone table, to find the last saved-session number
     int NZ = 0;           // chapters in the random-test chooser's list of chapters to include
-    fw::RecordSet wq;     // cursor over the Mark table, moved in step with rs
+    // The current question set, whose current row is the question on screen, with the position
+    // that txtSet shows and the cursor over the Mark table; every move goes through it.
+    questionset::QuestionSetCursor questionSet{QR5D, [this](int position) {
+                                                   if (txtSet) txtSet->SetText(QString::number(position));
+                                               }};
 
     // ---- Controls, by panel (each panel's table lists them in this order)
 
@@ -569,25 +572,16 @@ private:
     // What opening does beyond the first steps: the skin, the chapter list, the stopwatch, the
     // question set and the answer mode (src/questionset/).
     void openQuestionSet();
-    // Selects a question set into rs, a failed select (a chapter name the bank cannot read) as an
-    // empty set, and tops up the Mark rows so that every position of it has one; the Mark cursor
-    // then stands on `position`'s row (src/questionset/).
-    void selectQuestionSet(const QString& statement, const QVariantList& params = {}, int position = 1);
     // txtSqlCall: the number of questions in the bank (src/questionset/).
     void countBank();
-    // The chapter select of a key, or the whole bank for "All" when `allMeansBank` (src/questionset/).
-    void selectChapterOrBank(const QString& key, bool allMeansBank, int position);
+    // The chapter of a key becomes the question set at position 1, or the whole bank for "All"
+    // when `allMeansBank` (src/questionset/).
+    void selectChapterOrBank(const QString& key, bool allMeansBank);
     // Clears the session mark XX of every Mark row, telling the user when that fails (src/questionset/).
     void clearSessionMarks();
-    // Makes the set's first row for which `isSought` holds (reading rs) the current one, or its
-    // first row when none does, and puts the position and the Mark cursor on it; returns the
-    // position (src/questionset/).
-    int goToFirstRowWhere(const std::function<bool()>& isSought);
     // P, V and T are shown for the question on screen when it has a picture, a video or a teaching
     // text (src/questionset/).
     void showAidButtons();
-    // Moves the Mark cursor onto `position`'s row (src/questionset/).
-    void moveMarkTo(int position);
     // The Renumber items for the whole bank or a chapter (src/questionset/).
     void showRenumberItems();
     // What every move ends with: the progress bar, the answer area cleared now or by Timer4, the

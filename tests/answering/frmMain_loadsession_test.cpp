@@ -162,7 +162,7 @@ TEST_F(frmMainLoadSession, DeletingOneSessionKeepsTheOther) {
     EXPECT_FALSE(w.cmdDelete2->Enabled());
     EXPECT_EQ(w.txtQuestion->Text(), "Q2");
     EXPECT_EQ(w.txtSet->Text(), "2");
-    EXPECT_EQ(w.rs.RecordCount(), 3);
+    EXPECT_EQ(w.questionSet.count(), 3);
 
     w.List2->SetListIndex(0);
     EXPECT_EQ(w.txtID->Text(), "4");

@@ -11,11 +11,13 @@ namespace support {
 // The IDs and the chapters of the set's rows; the set is left on its first row.
 inline std::pair<QSet<QString>, QSet<QString>> drawnSet(frmMain& window) {
     QSet<QString> ids, chapters;
-    for (window.rs.MoveFirst(); !window.rs.AtEOF(); window.rs.MoveNext()) {
-        ids.insert(window.rs.Field("ID").StringValue());
-        chapters.insert(window.rs.Field("Chapter").StringValue());
-    }
-    window.rs.MoveFirst();
+    window.questionSet.forEachRow(
+        [&](const questionset::CurrentRow& question) {
+            ids.insert(question.Field("ID").StringValue());
+            chapters.insert(question.Field("Chapter").StringValue());
+            return true;
+        },
+        1);
     return {ids, chapters};
 }
 

@@ -75,12 +75,12 @@ TEST_F(frmMainChooserCreate, DrawsDistinctQuestionsOfTheIncludedChaptersOnly) {
         EXPECT_TRUE(messagesSince(seen).isEmpty());
         const auto [ids, chapters] = support::drawnSet(window);
         EXPECT_EQ(ids.size(), c.size);
-        EXPECT_EQ(window.rs.RecordCount(), c.size);
+        EXPECT_EQ(window.questionSet.count(), c.size);
         EXPECT_EQ(chapters, c.chapters);
         EXPECT_EQ(window.txtCount->Text(), QString::number(c.size));
         EXPECT_EQ(window.txtSet->Text(), "1");
         EXPECT_EQ(window.ProgressBar1->Value(), 1);
-        EXPECT_EQ(window.txtQuestion->Text(), window.rs.Field("Question").StringValue());
+        EXPECT_EQ(window.txtQuestion->Text(), window.questionSet.question().Field("Question").StringValue());
         EXPECT_FALSE(window.canChapters->Visible());
         EXPECT_TRUE(window.Canvas1->Visible());
         EXPECT_EQ(window.txtNum->Text(), c.count);

@@ -67,13 +67,13 @@ TEST_F(frmMainRandomTests, DrawsDistinctQuestionsOfTheRightChapters) {
         EXPECT_EQ(seam->messageTexts().mid(seen), QStringList{});
         EXPECT_EQ(fw::Existing<frmInput>(), nullptr);
         const auto [ids, chapters] = support::drawnSet(window);
-        EXPECT_EQ(window.rs.RecordCount(), c.size);
+        EXPECT_EQ(window.questionSet.count(), c.size);
         EXPECT_EQ(ids.size(), c.size);
         EXPECT_EQ(chapters, c.chapters);
         EXPECT_EQ(window.txtCount->Text(), QString::number(c.size));
         EXPECT_EQ(window.txtSet->Text(), "1");
         EXPECT_EQ(window.ProgressBar1->Value(), 1);
-        EXPECT_EQ(window.txtQuestion->Text(), window.rs.Field("Question").StringValue());
+        EXPECT_EQ(window.txtQuestion->Text(), window.questionSet.question().Field("Question").StringValue());
         EXPECT_EQ(window.txtK->Text(), c.keyAfter);
         EXPECT_EQ(window.txtInput->Text(), c.count);
         fw::CloseAllWindows();
@@ -122,7 +122,7 @@ TEST_F(frmMainRandomTests, AnEmptyDrawKeepsTheSetAndSaysSo) {
         EXPECT_EQ(window.txtK->Text(), "Pumps");
         EXPECT_EQ(window.txtCount->Text(), "6");
         EXPECT_EQ(window.txtQuestion->Text(), "Pumps 1");
-        EXPECT_EQ(window.rs.RecordCount(), 6);
+        EXPECT_EQ(window.questionSet.count(), 6);
     }
 }
 

@@ -1,0 +1,101 @@
+// The study window's question set and where it stands: the set of questions, the position the
+// window shows (counted from 1) and the cursor over the Mark table that holds each position's
+// session mark. One object owns the three so that they never fall out of step.
+#pragma once
+
+#include "bank/BankJobs.h"
+#include "platform/Database.h"
+
+#include <functional>
+
+namespace questionset {
+
+// The current row of a set, to read and to write in place; it cannot move the set. With no
+// current row (an empty set, a position the Mark table has no row for) every field reads "" and
+// Write refuses.
+class CurrentRow {
+public:
+    CurrentRow() = default;
+    explicit CurrentRow(fw::RecordSet set) : set_(std::move(set)) {}
+
+    bool HasRow() const { return !set_.AtEOF() && !set_.AtBOF(); }
+    fw::DatabaseField Field(QAnyStringView name) const { return set_.Field(name); }
+    // Writes the texts into the row through the bank's one row write; false when there is no row
+    // or the write failed (db says why).
+    [[nodiscard]] bool Write(fw::Database& db, const BankRowTexts& texts) {
+        return writeBankRow(db, set_, texts);
+    }
+
+private:
+    fw::RecordSet set_;
+};
+
+// Every move puts the set's row, the position and the Mark row on the same place, and tells the
+// position to the field that shows it. No move reads past either end: a position is from 1 to
+// the set's count, and an empty set stands at position 1 with no current row. The one move that
+// leaves them apart is the reload, for a caller that walks back to the kept position; the next
+// move brings them together again.
+class QuestionSetCursor {
+public:
+    using RowTest = std::function<bool(const CurrentRow&)>;
+
+    // `bank` is the window's connection, which may connect after this is made; `showPosition` is
+    // told every position a move goes to.
+    QuestionSetCursor(fw::Database& bank, std::function<void(int)> showPosition);
+
+    int position() const { return position_; }
+    int count() const { return set_.RecordCount(); }
+    // The question the set stands on (after a reload, the new set's first) and the Mark row of
+    // the position.
+    CurrentRow question() const { return CurrentRow(set_); }
+    CurrentRow mark() const;
+
+    void first();
+    void back();
+    // False at the last position, and on an empty set: the position stays.
+    bool next();
+    void last();
+    // The first row for which `isSought` holds, or the first row when none does; returns the
+    // position.
+    int goToFirstRowWhere(const RowTest& isSought);
+    // The first row from the one shown onwards for which `isSought` holds, without starting over;
+    // when none does, false and nothing moves.
+    bool goOnToFirstRowWhere(const RowTest& isSought);
+
+    // The Mark table read again (its rows are a snapshot), the Mark cursor on the position.
+    void readMarks();
+    // The rows of `statement` become the set, at position 1. The Mark table gets the rows it
+    // lacks so that every position can be marked. False when the select failed: the set is then
+    // empty, as a failed select reads.
+    bool replace(const QString& statement, const QVariantList& params = {});
+    // As replace, but only the set moves: it stands on its first row while the position and the
+    // Mark cursor stay where they were, for the caller to walk back to.
+    void reload(const QString& statement, const QVariantList& params = {});
+    // Visits every row in order while `visit` returns true, then stands on the position
+    // `endOn`; true when every row was visited.
+    bool forEachRow(const RowTest& visit, int endOn);
+
+    // The set and its position as they are, to put back when a change is refused.
+    struct Kept {
+        fw::RecordSet set;
+        int row;
+        int position;
+    };
+    Kept keep() const { return {set_, setRow_, position_}; }
+    void restore(const Kept& kept);
+
+private:
+    void select(const QString& statement, const QVariantList& params);
+    void topUpMarks();
+    void moveTo(int target);
+
+    fw::Database& bank_;
+    std::function<void(int)> showPosition_;
+    fw::RecordSet set_;
+    fw::RecordSet marks_;
+    int setRow_ = 1; // the row set_ stands on, counted from 1
+    int markRow_ = 1;
+    int position_ = 1;
+};
+
+} // namespace questionset

@@ -1,0 +1,188 @@
+// The study window's set cursor on its own: every move over sets of no, one and several rows, with
+// a Mark table that covers the set and one that is too short for it, leaves the set's row, the
+// position, the field that shows it and the Mark row together, and never reads past either end.
+// The reload is the one move that keeps the position apart from the set's row.
+#include "bank/BankStatements.h"
+#include "questionset/QuestionSetCursor.h"
+#include "support/BankWindowTest.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+namespace {
+
+using questionset::CurrentRow;
+using questionset::QuestionSetCursor;
+
+bool qnumIs(const CurrentRow& question, int qnum) {
+    return question.Field("QNUM").StringValue() == QString::number(qnum);
+}
+
+class QuestionSetCursorTest : public support::BankWindowTest {
+protected:
+    // Chapters of no, one and four questions, interleaved with another chapter so that a set's
+    // row is no table row; each question's QNUM is its row in its chapter.
+    void SetUp() override {
+        BankWindowTest::SetUp();
+        for (int i = 1; i <= 4; ++i) {
+            fx().addQuestion({{"Chapter", "Other"}});
+            fx().addQuestion({{"Chapter", "Four"}});
+            if (i == 1) fx().addQuestion({{"Chapter", "One"}});
+        }
+        bank = fx().connect();
+    }
+
+    QuestionSetCursor makeCursor() {
+        return QuestionSetCursor(bank, [this](int position) { shown = position; });
+    }
+
+    // The set's row, the position, the field that shows it and the Mark row agree.
+    void expectInStep(const QuestionSetCursor& cursor, int position) {
+        EXPECT_EQ(cursor.position(), position);
+        EXPECT_EQ(shown, position);
+        EXPECT_EQ(cursor.question().HasRow(), cursor.count() > 0);
+        if (cursor.count() > 0) {
+            EXPECT_TRUE(qnumIs(cursor.question(), position));
+        }
+        EXPECT_EQ(cursor.mark().Field("ID").StringValue(), QString::number(position));
+    }
+
+    fw::Database bank;
+    int shown = 0;
+};
+
+TEST_F(QuestionSetCursorTest, EveryMoveKeepsTheSetThePositionAndTheMarkRowTogether) {
+    struct Move {
+        const char* name;
+        std::function<bool(QuestionSetCursor&, int rows)> move; // what the move answers
+        int position[3];                                        // on 0, 1 and 4 rows
+        bool answer[3];
+    };
+    const auto refused = [](const QString& statement) {
+        return [statement](QuestionSetCursor& c, int) {
+            const QuestionSetCursor::Kept kept = c.keep();
+            const bool replaced = c.replace(statement);
+            c.restore(kept);
+            return replaced;
+        };
+    };
+    const Move moves[] = {
+        {"next", [](QuestionSetCursor& c, int) { return c.next(); }, {1, 1, 2}, {false, false, true}},
+        {"next", [](QuestionSetCursor& c, int) { return c.next(); }, {1, 1, 3}, {false, false, true}},
+        {"last", [](QuestionSetCursor& c, int) { return c.last(), true; }, {1, 1, 4}, {true, true, true}},
+        {"next at the end",
+         [](QuestionSetCursor& c, int) { return c.next(); },
+         {1, 1, 4},
+         {false, false, false}},
+        {"back", [](QuestionSetCursor& c, int) { return c.back(), true; }, {1, 1, 3}, {true, true, true}},
+        {"first", [](QuestionSetCursor& c, int) { return c.first(), true; }, {1, 1, 1}, {true, true, true}},
+        {"back at the start",
+         [](QuestionSetCursor& c, int) { return c.back(), true; },
+         {1, 1, 1},
+         {true, true, true}},
+        {"go to QNUM 3",
+         [](QuestionSetCursor& c, int) {
+             return c.goToFirstRowWhere([](const CurrentRow& q) { return qnumIs(q, 3); }) == c.position();
+         },
+         {1, 1, 3},
+         {true, true, true}},
+        {"go to a QNUM no row has",
+         [](QuestionSetCursor& c, int) {
+             return c.goToFirstRowWhere([](const CurrentRow& q) { return qnumIs(q, 9); }) == 1;
+         },
+         {1, 1, 1},
+         {true, true, true}},
+        {"go on to QNUM 2",
+         [](QuestionSetCursor& c, int) {
+             return c.goOnToFirstRowWhere([](const CurrentRow& q) { return qnumIs(q, 2); });
+         },
+         {1, 1, 2},
+         {false, false, true}},
+        {"go on to QNUM 1, which is behind (the one row of a set of one is where it stands)",
+         [](QuestionSetCursor& c, int) {
+             return c.goOnToFirstRowWhere([](const CurrentRow& q) { return qnumIs(q, 1); });
+         },
+         {1, 1, 2},
+         {false, true, false}},
+        {"walk every row, ending on 3",
+         [](QuestionSetCursor& c, int rows) {
+             int visited = 0;
+             const bool whole = c.forEachRow([&](const CurrentRow& q) { return qnumIs(q, ++visited); }, 3);
+             return whole && visited == rows;
+         },
+         {1, 1, 3},
+         {true, true, true}},
+        {"walk stopped on the second row, ending on 2",
+         [](QuestionSetCursor& c, int) {
+             return c.forEachRow([](const CurrentRow& q) { return !qnumIs(q, 2); }, 2);
+         },
+         {1, 1, 2},
+         {true, true, false}},
+        {"a failed select refused and restored",
+         refused("SELECT * FROM NoSuchTable"),
+         {1, 1, 2},
+         {false, false, false}},
+        {"an empty set refused and restored",
+         refused("SELECT * FROM Questions WHERE 0"),
+         {1, 1, 2},
+         {true, true, true}},
+        {"last after the restore",
+         [](QuestionSetCursor& c, int) { return c.last(), true; },
+         {1, 1, 4},
+         {true, true, true}},
+    };
+    struct Set {
+        const char* chapter;
+        int rows;
+    };
+    const Set sets[] = {{"None", 0}, {"One", 1}, {"Four", 4}};
+    for (const int markRows : {1000, 2}) {
+        for (int size = 0; size < 3; ++size) {
+            const Set& set = sets[size];
+            SCOPED_TRACE(std::string(set.chapter) + " with Mark rows " + std::to_string(markRows));
+            fx().setMarkRows(markRows);
+            QuestionSetCursor cursor = makeCursor();
+            cursor.readMarks();
+            EXPECT_TRUE(cursor.replace(bank::sql::ChapterQuestions, {set.chapter}));
+            EXPECT_EQ(cursor.count(), set.rows);
+            EXPECT_EQ(fx().count("SELECT ID FROM Mark"),
+                      std::max(markRows, set.rows)); // every position can be marked
+            expectInStep(cursor, 1);
+            for (const Move& m : moves) {
+                SCOPED_TRACE(m.name);
+                EXPECT_EQ(m.move(cursor, set.rows), m.answer[size]);
+                expectInStep(cursor, m.position[size]);
+            }
+        }
+    }
+}
+
+// The reload shows the new set's first row and keeps the position and the Mark row for the caller
+// to walk back to; the next move brings the three together again, never past the new set's end.
+TEST_F(QuestionSetCursorTest, TheReloadKeepsThePositionUntilTheNextMove) {
+    QuestionSetCursor cursor = makeCursor();
+    cursor.readMarks();
+    cursor.replace(bank::sql::ChapterQuestions, {"Four"});
+    cursor.last();
+    cursor.back();
+    fx().addQuestion({{"Chapter", "Four"}});
+
+    cursor.reload(bank::sql::ChapterQuestions, {"Four"});
+    EXPECT_EQ(cursor.count(), 5);
+    EXPECT_TRUE(qnumIs(cursor.question(), 1));
+    EXPECT_EQ(cursor.position(), 3);
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(cursor.mark().Field("ID").StringValue(), "3");
+    cursor.next();
+    expectInStep(cursor, 4);
+
+    cursor.reload(bank::sql::ChapterQuestions, {"None"});
+    EXPECT_FALSE(cursor.question().HasRow());
+    EXPECT_EQ(cursor.position(), 4);
+    EXPECT_EQ(cursor.mark().Field("ID").StringValue(), "4");
+    EXPECT_FALSE(cursor.next());
+    expectInStep(cursor, 1);
+}
+
+} // namespace
