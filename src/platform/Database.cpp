@@ -62,17 +62,41 @@ bool Connection::fail(int code, const QString& message) {
 
 bool Connection::execute(const QString& sql, const std::vector<Cell>& cells) {
     if (!db) return failWrite(SQLITE_MISUSE, notConnected());
-    Statement s;
     QString message;
     int code = 0;
-    if (!prepareStatement(db, sql, s, &message, &code) || !bindCells(db, s, cells, &message, &code))
+    Statement* s = preparedStatement(sql, &message, &code);
+    if (!s || !bindCells(db, *s, cells, &message, &code)) {
+        if (s) sqlite3_clear_bindings(s->stmt);
         return failWrite(code, message);
-    int rc;
-    while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
     }
-    if (rc != SQLITE_DONE) return failWrite(sqlite3_extended_errcode(db), lastMessage());
+    int rc;
+    while ((rc = sqlite3_step(s->stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        code = sqlite3_extended_errcode(db);
+        message = lastMessage();
+    }
+    // A kept statement holds no lock and no value between its runs.
+    sqlite3_reset(s->stmt);
+    sqlite3_clear_bindings(s->stmt);
+    if (rc != SQLITE_DONE) return failWrite(code, message);
     succeed();
     return true;
+}
+
+Statement* Connection::preparedStatement(const QString& sql, QString* message, int* code) {
+    constexpr size_t kept = 8;
+    for (size_t i = 0; i < prepared.size(); ++i)
+        if (prepared[i].first == sql) {
+            std::rotate(prepared.begin(), prepared.begin() + qsizetype(i),
+                        prepared.begin() + qsizetype(i) + 1);
+            return prepared.front().second.get();
+        }
+    auto statement = std::make_unique<Statement>();
+    if (!prepareStatement(db, sql, *statement, message, code)) return nullptr;
+    if (prepared.size() == kept) prepared.pop_back();
+    prepared.insert(prepared.begin(), {sql, std::move(statement)});
+    return prepared.front().second.get();
 }
 
 int waitForLock(void* connection, int tries) {
