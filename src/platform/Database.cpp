@@ -113,6 +113,7 @@ int waitForLock(void* connection, int tries) {
 
 } // namespace detail
 
+using detail::appendQuotedName;
 using detail::Cell;
 using detail::Connection;
 using detail::FoldedName;
@@ -130,7 +131,8 @@ void DatabaseRecord::Column(const QString& name, const QVariant& value) {
 
 QVariant& DatabaseRecord::Column(const QString& name) {
     for (auto& column : columns_)
-        if (column.first.compare(name, Qt::CaseInsensitive) == 0) return column.second;
+        if (column.first.size() == name.size() && column.first.compare(name, Qt::CaseInsensitive) == 0)
+            return column.second;
     columns_.append({name, QVariant()});
     return columns_.last().second;
 }
@@ -321,19 +323,29 @@ bool Database::SQLExecute(const QString& sql, const QVariantList& params) {
     return conn_->execute(sql, cells);
 }
 
+// A change of many rows inserts row after row with the same columns, so the statement's text is
+// written straight into one string: the connection then finds it prepared already.
 bool Database::InsertRecord(const QString& table, const DatabaseRecord& record) {
-    QStringList names, marks;
+    const auto& columns = record.Columns();
     std::vector<Cell> cells;
-    for (const auto& [name, value] : record.Columns()) {
-        names << quoteName(name);
-        marks << QStringLiteral("?");
-        cells.push_back(makeCell(value));
+    cells.reserve(size_t(columns.size()));
+    QString sql;
+    sql.reserve(32 + table.size() + columns.size() * 16);
+    sql += QStringLiteral("INSERT INTO ") + quoteName(table);
+    if (columns.isEmpty()) {
+        sql += QStringLiteral(" DEFAULT VALUES");
+    } else {
+        sql += QStringLiteral(" (");
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            if (i > 0) sql += QStringLiteral(", ");
+            appendQuotedName(sql, columns[i].first);
+            cells.push_back(makeCell(columns[i].second));
+        }
+        sql += QStringLiteral(") VALUES (");
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            sql += i > 0 ? QStringLiteral(", ?") : QStringLiteral("?");
+        sql += QLatin1Char(')');
     }
-    const QString sql =
-        names.isEmpty()
-            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteName(table))
-            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(quoteName(table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     return conn_->execute(sql, cells);
 }
 

@@ -84,9 +84,18 @@ bool bindCells(sqlite3* db, Statement& s, const std::vector<Cell>& cells, QStrin
 }
 
 QString quoteName(const QString& name) {
-    QString quoted = name;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    QString quoted;
+    appendQuotedName(quoted, name);
+    return quoted;
+}
+
+void appendQuotedName(QString& out, const QString& name) {
+    out += QLatin1Char('"');
+    for (const QChar c : name) {
+        out += c;
+        if (c == QLatin1Char('"')) out += c;
+    }
+    out += QLatin1Char('"');
 }
 
 QString quoteName(const QByteArray& utf8) {
