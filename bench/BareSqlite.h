@@ -1,9 +1,13 @@
-// The bare SQLite side of the benchmarks: the bank opened straight through SQLite, and a
-// statement's rows copied out value by value, the least any reader of them has to do.
+// The bare SQLite side of the benchmarks: the bank opened straight through SQLite, and two readers
+// of a statement's rows. The floor steps the statement to its end and reads every value's bytes
+// where SQLite keeps them, copying nothing: no reader of the rows can do less. The copying reader
+// also copies every value into a string of its own, as a reader that keeps the rows must.
 #pragma once
 
 #include "bank/BankConnection.h"
 
+#include <benchmark/benchmark.h>
+#include <functional>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
@@ -12,6 +16,23 @@ inline sqlite3* openBankDirectly(int flags = SQLITE_OPEN_READONLY) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(bankDatabasePath().toUtf8().constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     return db;
+}
+
+// The floor: steps the prepared statement to its end, reading every value of every row as text
+// (its bytes and their length) without copying it; returns the number of rows.
+inline size_t readEveryValue(sqlite3_stmt* stmt) {
+    const int columns = sqlite3_column_count(stmt);
+    size_t rows = 0, bytes = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c) {
+            const unsigned char* text = sqlite3_column_text(stmt, c);
+            benchmark::DoNotOptimize(text);
+            bytes += size_t(sqlite3_column_bytes(stmt, c));
+        }
+        ++rows;
+    }
+    benchmark::DoNotOptimize(bytes);
+    return rows;
 }
 
 // Steps the prepared statement to its end, appending every value of every row as text; returns
@@ -28,3 +49,33 @@ inline size_t copyEveryValue(sqlite3_stmt* stmt, std::vector<std::string>& value
     }
     return rows;
 }
+
+// Which of the two readers a bare benchmark uses.
+enum class Reader { Floor, Copy };
+
+// Prepares `sql`, lets `bind` bind its values, and reads its rows with `reader` (the copies are
+// dropped at the end); returns the number of rows.
+inline size_t readRows(sqlite3* db, const char* sql, Reader reader,
+                       const std::function<void(sqlite3_stmt*)>& bind = {}) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (bind) bind(stmt);
+    size_t rows = 0;
+    if (reader == Reader::Floor) {
+        rows = readEveryValue(stmt);
+    } else {
+        std::vector<std::string> values;
+        rows = copyEveryValue(stmt, values);
+        benchmark::DoNotOptimize(values.data());
+    }
+    sqlite3_finalize(stmt);
+    return rows;
+}
+
+// The figures of the question-bank statistics in one pass: the questions, those marked incorrect,
+// unanswered and answered.
+inline constexpr const char* bareStatisticsCounts =
+    "SELECT COUNT(*), SUM(UPPER(X) = 'X'), SUM(UPPER(Remember) = 'R'), SUM(UPPER(Remember) = 'X') "
+    "FROM Questions";
+// The texts of the questions marked incorrect, which the statistics list.
+inline constexpr const char* bareIncorrectQuestions = "SELECT Question FROM Questions WHERE UPPER(X) = 'X'";

@@ -1,6 +1,6 @@
-// The common main of a benchmark program that compares two of its benchmarks: an offscreen
-// application, a fresh Documents folder that `setUp` fills, the runs, then "a / b" and whatever
-// `report` prints of the reporter's times.
+// The common main of a benchmark program that compares its benchmarks: an offscreen application,
+// a fresh Documents folder that `setUp` fills, the runs, then "a / b" for each pair of `ratios`
+// and whatever `report` prints of the reporter's times.
 #pragma once
 
 #include "RatioReporter.h"
@@ -11,9 +11,14 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
-inline int runRatioBenchmarks(int argc, char** argv, const std::function<void()>& setUp, const char* a,
-                              const char* b, const std::function<void(RatioReporter&)>& report = {}) {
+using Ratios = std::vector<std::pair<std::string, std::string>>;
+
+inline int runRatioBenchmarks(int argc, char** argv, const std::function<void()>& setUp, const Ratios& ratios,
+                              const std::function<void(RatioReporter&)>& report = {}) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
@@ -22,9 +27,15 @@ inline int runRatioBenchmarks(int argc, char** argv, const std::function<void()>
     setUp();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio(a, b);
+    for (const auto& [a, b] : ratios)
+        reporter.printRatio(a, b);
     if (report) report(reporter);
     fw::CloseAllWindows();
     benchmark::Shutdown();
     return 0;
+}
+
+inline int runRatioBenchmarks(int argc, char** argv, const std::function<void()>& setUp, const char* a,
+                              const char* b, const std::function<void(RatioReporter&)>& report = {}) {
+    return runRatioBenchmarks(argc, argv, setUp, Ratios{{a, b}}, report);
 }

@@ -13,3 +13,10 @@ inline long statusKb(const char* key) {
         if (line.rfind(prefix, 0) == 0) return std::stol(line.substr(prefix.size()));
     return -1;
 }
+
+// Makes the kernel's peak resident size start again from the current one; false when it cannot.
+inline bool resetPeak() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    return bool(clear.flush());
+}

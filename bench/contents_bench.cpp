@@ -1,7 +1,9 @@
 // The contents window's question-bank statistics ("Get", for the whole bank) on a synthetic bank
-// of 100,000 questions, beside the same four counts taken by one bare SQLite query. A third of the
-// questions are answered and one in fifty is marked incorrect, so the list of incorrectly answered
-// questions holds 2,000 questions. Prints the time ratio.
+// of 100,000 questions, beside the same four counts taken by one bare SQLite query, and beside the
+// bare reads of everything the statistics show (those counts and the texts of the questions marked
+// incorrect) at the floor and with every value copied out. A third of the questions are answered
+// and one in fifty is marked incorrect, so the list of incorrectly answered questions holds 2,000
+// questions. Prints the time ratios.
 #include "BareSqlite.h"
 #include "BenchMain.h"
 #include "SyntheticBank.h"
@@ -50,10 +52,7 @@ void RawCountsQuery(benchmark::State& state) {
     int incorrect = 0;
     for (auto _ : state) {
         sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db,
-                           "SELECT COUNT(*), SUM(UPPER(X) = 'X'), SUM(UPPER(Remember) = 'R'), "
-                           "SUM(UPPER(Remember) = 'X') FROM Questions",
-                           -1, &stmt, nullptr);
+        sqlite3_prepare_v2(db, bareStatisticsCounts, -1, &stmt, nullptr);
         if (sqlite3_step(stmt) == SQLITE_ROW) incorrect = sqlite3_column_int(stmt, 1);
         sqlite3_finalize(stmt);
     }
@@ -61,11 +60,35 @@ void RawCountsQuery(benchmark::State& state) {
     state.counters["incorrect"] = incorrect;
 }
 
+void bareStatistics(benchmark::State& state, Reader reader) {
+    sqlite3* db = openBankDirectly();
+    size_t incorrect = 0;
+    for (auto _ : state) {
+        readRows(db, bareStatisticsCounts, reader);
+        incorrect = readRows(db, bareIncorrectQuestions, reader);
+    }
+    sqlite3_close(db);
+    state.counters["incorrect"] = double(incorrect);
+}
+
+void FloorStatistics(benchmark::State& state) {
+    bareStatistics(state, Reader::Floor);
+}
+
+void CopyStatistics(benchmark::State& state) {
+    bareStatistics(state, Reader::Copy);
+}
+
 BENCHMARK(StatisticsAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawCountsQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorStatistics)->Unit(benchmark::kMillisecond);
+BENCHMARK(CopyStatistics)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    return runRatioBenchmarks(argc, argv, makeBank, "StatisticsAll", "RawCountsQuery");
+    return runRatioBenchmarks(argc, argv, makeBank,
+                              {{"StatisticsAll", "RawCountsQuery"},
+                               {"StatisticsAll", "FloorStatistics"},
+                               {"StatisticsAll", "CopyStatistics"}});
 }

@@ -12,7 +12,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <sqlite3.h>
 #include <string>
@@ -36,13 +35,6 @@ const QString& bankPath() {
         return out;
     }();
     return path;
-}
-
-// Makes the kernel's peak resident size start again from the current one.
-bool resetPeak() {
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5";
-    return bool(clear.flush());
 }
 
 // The bare loop: step through the whole-bank statement and hand every field's text to `read`.

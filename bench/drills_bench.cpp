@@ -1,6 +1,6 @@
 // A drill over the whole of a synthetic bank of 100,000 questions, a third of them in the Question
 // Memory ("Display All Incorrectly Answered Questions"), beside the bare SQLite work it needs: the
-// same select with every value copied out. Prints the time ratio.
+// same select with every value copied out, and read at the floor. Prints the time ratios.
 #include "BareSqlite.h"
 #include "BenchMain.h"
 #include "SyntheticBank.h"
@@ -58,7 +58,19 @@ void RawDrillSelect(benchmark::State& state) {
     state.counters["questions"] = double(rows);
 }
 
+// The floor of the same select: every value's bytes read where SQLite keeps them.
+void FloorDrillSelect(benchmark::State& state) {
+    sqlite3* db = openBankDirectly();
+    size_t rows = 0;
+    for (auto _ : state)
+        rows = readRows(db, "SELECT * FROM Questions WHERE UPPER(X) = UPPER(?)", Reader::Floor,
+                        [](sqlite3_stmt* s) { sqlite3_bind_text(s, 1, "X", -1, SQLITE_STATIC); });
+    sqlite3_close(db);
+    state.counters["questions"] = double(rows);
+}
+
 BENCHMARK(DrillWholeBank)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorDrillSelect)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawDrillSelect)->Unit(benchmark::kMillisecond);
 
 void makeBank() {
@@ -74,5 +86,6 @@ void makeBank() {
 } // namespace
 
 int main(int argc, char** argv) {
-    return runRatioBenchmarks(argc, argv, makeBank, "DrillWholeBank", "RawDrillSelect");
+    return runRatioBenchmarks(argc, argv, makeBank,
+                              {{"DrillWholeBank", "RawDrillSelect"}, {"DrillWholeBank", "FloorDrillSelect"}});
 }

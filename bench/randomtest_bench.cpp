@@ -1,7 +1,8 @@
 // A random test of 100 questions from a synthetic bank of 100,000: the study window's draw of a
 // whole-bank test (the set replaced and its first question shown) beside the bare SQLite work of
-// the same draw (the statement run and every value of the drawn rows copied out), with the plain
-// "select every row in random order" draw for comparison. Prints the draw's time ratio.
+// the same draw (the statement run and every value of the drawn rows copied out, or read at the
+// floor), with the plain "select every row in random order" draw for comparison. Prints the draw's
+// time ratios.
 #include "BareSqlite.h"
 #include "BenchMain.h"
 #include "SyntheticBank.h"
@@ -67,6 +68,17 @@ void RawRandomDraw(benchmark::State& state) {
     rawDraw(state, frmMain::randomDrawStatement({}).toStdString());
 }
 
+void FloorRandomDraw(benchmark::State& state) {
+    sqlite3* db = openBankDirectly();
+    const std::string sql = frmMain::randomDrawStatement({}).toStdString();
+    size_t rows = 0;
+    for (auto _ : state)
+        rows = readRows(db, sql.c_str(), Reader::Floor,
+                        [](sqlite3_stmt* s) { sqlite3_bind_int(s, 1, testQuestions); });
+    sqlite3_close(db);
+    state.counters["questions"] = double(rows);
+}
+
 void RawEveryRowDraw(benchmark::State& state) {
     rawDraw(state, "SELECT * FROM Questions order by random() limit ?");
 }
@@ -78,10 +90,12 @@ void makeBank() {
 
 BENCHMARK(RandomTest100)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawRandomDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorRandomDraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawEveryRowDraw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    return runRatioBenchmarks(argc, argv, makeBank, "RandomTest100", "RawRandomDraw");
+    return runRatioBenchmarks(argc, argv, makeBank,
+                              {{"RandomTest100", "RawRandomDraw"}, {"RandomTest100", "FloorRandomDraw"}});
 }

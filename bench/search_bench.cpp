@@ -1,6 +1,7 @@
 // The search box over a synthetic bank of 100,000 questions: Return in the box with a phrase that
 // some thousands of questions hold, beside the bare SQLite work the search needs (the same LIKE
-// select with every value of every hit copied out). Prints the time ratio and the hit count.
+// select with every value of every hit copied out, or read at the floor). Prints the time ratios
+// and the hit count.
 #include "BareSqlite.h"
 #include "BenchMain.h"
 #include "SyntheticBank.h"
@@ -61,6 +62,18 @@ void RawLikeSelect(benchmark::State& state) {
     state.counters["hits"] = double(rows);
 }
 
+void FloorLikeSelect(benchmark::State& state) {
+    sqlite3* db = openBankDirectly();
+    const std::string pattern = ("%" + phrase + "%").toStdString();
+    size_t rows = 0;
+    for (auto _ : state)
+        rows = readRows(db, bareSearch, Reader::Floor, [&](sqlite3_stmt* s) {
+            sqlite3_bind_text(s, 1, pattern.c_str(), int(pattern.size()), SQLITE_TRANSIENT);
+        });
+    sqlite3_close(db);
+    state.counters["hits"] = double(rows);
+}
+
 void makeBank() {
     QDir(fw::Folders::Documents()).mkpath("Marrowvale Data");
     buildSyntheticBank(bankDatabasePath(), bankQuestions, bankChapters);
@@ -69,9 +82,11 @@ void makeBank() {
 
 BENCHMARK(StudySearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawLikeSelect)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorLikeSelect)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    return runRatioBenchmarks(argc, argv, makeBank, "StudySearch", "RawLikeSelect");
+    return runRatioBenchmarks(argc, argv, makeBank,
+                              {{"StudySearch", "RawLikeSelect"}, {"StudySearch", "FloorLikeSelect"}});
 }

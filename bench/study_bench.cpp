@@ -1,7 +1,10 @@
-// The study window on the whole of a synthetic bank of 100,000 questions: opening it on "All"
-// beside the bare SQLite work the open needs (the whole-bank select with every value copied out,
-// and the two counts), and stepping Next 1,000 times. Prints the open's time ratio, the time of one
-// Next, and the peak memory the open added beside the bank file's size.
+// "Load All Chapters" on synthetic banks of 10,000, 100,000 and 400,000 questions: the click in
+// the contents window to the first question shown (the whole bank's statistics, the study window's
+// open, its question set and its Mark rows), beside the bare SQLite work it needs (every row of the
+// whole bank, the Mark rows, the settings and chapter rows, and the statistics' counts in one pass)
+// read at the floor and with every value copied out; and stepping Next 1,000 times at 100,000.
+// Prints the time ratios, the cost per question of each, and the peak memory each open added
+// beside its bank file's size.
 #include "BareSqlite.h"
 #include "BenchMain.h"
 #include "ProcessMemory.h"
@@ -16,22 +19,25 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <map>
 #include <sqlite3.h>
 #include <string>
-#include <vector>
+#include <utility>
 
 namespace {
 
-constexpr int bankQuestions = 100000;
+constexpr int bankSizes[] = {10000, 100000, 400000};
 constexpr int bankChapters = 40;
 constexpr int nextSteps = 1000;
 
-// The study window as "Load All Chapters" opens it.
-frmMain& openStudyOnAll() {
-    fw::Instance<frmContents>().txtK->SetText("All");
-    return fw::Instance<frmMain>();
+// Each bank has a Documents folder of its own under the run's.
+QString runDocuments;
+
+void useBank(int questions) {
+    fw::CloseAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    fw::Folders::SetDocuments(QDir(runDocuments).filePath(QStringLiteral("bank-%1").arg(questions)));
 }
 
 void closeStudy() {
@@ -39,36 +45,38 @@ void closeStudy() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void StudyOpenAll(benchmark::State& state) {
+// The click on "Load All Chapters" in the contents window; the study window is left open.
+frmMain& loadAllChapters() {
+    fw::Instance<frmContents>().cmdLoadAll->Push();
+    return fw::Instance<frmMain>();
+}
+
+void StudyLoadAllChapters(benchmark::State& state, int questions) {
+    useBank(questions);
+    fw::Instance<frmContents>();
     int count = 0;
     for (auto _ : state) {
-        count = openStudyOnAll().txtCount->Text().toInt();
+        count = loadAllChapters().txtCount->Text().toInt();
         state.PauseTiming();
         closeStudy();
         state.ResumeTiming();
     }
     state.counters["questions"] = count;
+    useBank(questions);
 }
 
-// What the open needs of SQLite at the least: every row of the whole bank with each value copied
-// out, the Mark rows, the bank's count and the settings row.
-void RawSelectAll(benchmark::State& state) {
+// What the click needs of SQLite: the whole bank's counts as the statistics take them, then every
+// row of the whole bank, the Mark rows, the chapter rows and the settings row.
+void BareLoadAllChapters(benchmark::State& state, int questions, Reader reader) {
+    useBank(questions);
     sqlite3* db = openBankDirectly();
     size_t rows = 0;
-    const auto copyAll = [db](const char* sql, std::vector<std::string>& values) {
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-        const size_t n = copyEveryValue(stmt, values);
-        sqlite3_finalize(stmt);
-        return n;
-    };
     for (auto _ : state) {
-        std::vector<std::string> values;
-        rows = copyAll(bank::sql::WholeBank, values);
-        copyAll(bank::sql::MarkRows, values);
-        copyAll("SELECT COUNT(*) FROM Questions", values);
-        copyAll(bank::sql::Settings, values);
-        benchmark::DoNotOptimize(values.data());
+        readRows(db, bareStatisticsCounts, reader);
+        rows = readRows(db, bank::sql::WholeBank, reader);
+        readRows(db, bank::sql::MarkRows, reader);
+        readRows(db, bank::sql::ChapterList, reader);
+        readRows(db, bank::sql::Settings, reader);
     }
     sqlite3_close(db);
     state.counters["questions"] = double(rows);
@@ -76,7 +84,8 @@ void RawSelectAll(benchmark::State& state) {
 
 // Each iteration steps Next 1,000 times from the first question.
 void StudyNext1000(benchmark::State& state) {
-    frmMain& w = openStudyOnAll();
+    useBank(100000);
+    frmMain& w = loadAllChapters();
     for (auto _ : state) {
         state.PauseTiming();
         w.cmdFirst->Push();
@@ -85,35 +94,100 @@ void StudyNext1000(benchmark::State& state) {
             w.cmdNext->Push();
     }
     state.counters["position"] = w.txtSet->Text().toInt();
-    closeStudy();
+    useBank(100000);
 }
 
-// The bank, and the peak memory that opening the study window on it adds, measured once before
-// the runs.
-long openPeakKb = 0;
-
-void makeBankAndMeasureTheOpen() {
-    QDir(fw::Folders::Documents()).mkpath("Marrowvale Data");
-    buildSyntheticBank(bankDatabasePath(), bankQuestions, bankChapters);
-    fw::Instance<frmContents>();
-    const long before = statusKb("VmHWM");
-    openStudyOnAll();
-    openPeakKb = statusKb("VmHWM") - before;
-    closeStudy();
+std::string name(const char* benchmark, int questions) {
+    return std::string(benchmark) + "/" + std::to_string(questions);
 }
 
-BENCHMARK(StudyOpenAll)->Unit(benchmark::kMillisecond);
-BENCHMARK(RawSelectAll)->Unit(benchmark::kMillisecond);
-BENCHMARK(StudyNext1000)->Unit(benchmark::kMillisecond);
+// The peak memory each open added (kB), and each bank file's size (bytes), measured before the runs.
+std::map<int, long> openPeakKb;
+std::map<int, qint64> bankBytes;
+
+// Builds the banks, measures each open's memory, and registers the benchmarks, those of one bank
+// together so that the ratios of a bank come from the same stretch of the run. The open and the
+// floor run three times each and their medians are compared, so that one stretch of another
+// process's load does not decide a ratio.
+void makeBanksAndMeasureTheOpens() {
+    runDocuments = fw::Folders::Documents();
+    for (const int questions : bankSizes) {
+        useBank(questions);
+        QDir(fw::Folders::Documents()).mkpath("Marrowvale Data");
+        buildSyntheticBank(bankDatabasePath(), questions, bankChapters);
+        bankBytes[questions] = QFileInfo(bankDatabasePath()).size();
+        fw::Instance<frmContents>();
+        const bool measured = resetPeak();
+        const long before = statusKb("VmRSS");
+        loadAllChapters();
+        openPeakKb[questions] = measured ? statusKb("VmHWM") - before : -1;
+        useBank(questions);
+
+        benchmark::RegisterBenchmark(name("StudyLoadAllChapters", questions).c_str(), StudyLoadAllChapters,
+                                     questions)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(3)
+            ->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark(name("FloorLoadAllChapters", questions).c_str(), BareLoadAllChapters,
+                                     questions, Reader::Floor)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(3)
+            ->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark(name("CopyLoadAllChapters", questions).c_str(), BareLoadAllChapters,
+                                     questions, Reader::Copy)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1); // the slowest of the three, and only a reference
+    }
+    benchmark::RegisterBenchmark("StudyNext1000", StudyNext1000)->Unit(benchmark::kMillisecond);
+}
+
+Ratios loadAllRatios() {
+    Ratios ratios;
+    for (const int questions : bankSizes) {
+        ratios.emplace_back(name("StudyLoadAllChapters", questions), name("FloorLoadAllChapters", questions));
+        ratios.emplace_back(name("StudyLoadAllChapters", questions), name("CopyLoadAllChapters", questions));
+    }
+    return ratios;
+}
+
+void reportPerQuestionAndMemory(RatioReporter& reporter) {
+    // Microseconds per question, real and CPU.
+    const auto perQuestion = [&](const char* benchmark, int questions) {
+        const std::string n = name(benchmark, questions);
+        return std::pair{reporter.times[n] * 1000.0 / questions, reporter.cpuTimes[n] * 1000.0 / questions};
+    };
+    for (const int questions : bankSizes) {
+        if (reporter.has(name("StudyLoadAllChapters", questions)) &&
+            reporter.has(name("FloorLoadAllChapters", questions)) &&
+            reporter.has(name("CopyLoadAllChapters", questions))) {
+            const auto study = perQuestion("StudyLoadAllChapters", questions);
+            const auto floor = perQuestion("FloorLoadAllChapters", questions);
+            const auto copy = perQuestion("CopyLoadAllChapters", questions);
+            std::printf("per question at %d, us (CPU): Load All Chapters %.3f (%.3f), floor %.3f (%.3f), "
+                        "copying reader %.3f (%.3f)\n",
+                        questions, study.first, study.second, floor.first, floor.second, copy.first,
+                        copy.second);
+        }
+        std::printf("peak memory added by the open at %d = %.1f MB; bank file = %.1f MB; ratio %.2f\n",
+                    questions, openPeakKb[questions] / 1024.0, bankBytes[questions] / (1024.0 * 1024.0),
+                    openPeakKb[questions] * 1024.0 / double(bankBytes[questions]));
+    }
+    const int smallest = bankSizes[0], largest = bankSizes[std::size(bankSizes) - 1];
+    if (reporter.has(name("StudyLoadAllChapters", smallest)) &&
+        reporter.has(name("StudyLoadAllChapters", largest))) {
+        const auto large = perQuestion("StudyLoadAllChapters", largest);
+        const auto small = perQuestion("StudyLoadAllChapters", smallest);
+        std::printf("per question at %d / per question at %d = %.2f (CPU %.2f)\n", largest, smallest,
+                    large.first / small.first, large.second / small.second);
+    }
+    if (reporter.has("StudyNext1000"))
+        std::printf("one Next = %.3f ms (CPU %.3f ms)\n", reporter.times["StudyNext1000"] / nextSteps,
+                    reporter.cpuTimes["StudyNext1000"] / nextSteps);
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
-    return runRatioBenchmarks(
-        argc, argv, makeBankAndMeasureTheOpen, "StudyOpenAll", "RawSelectAll", [](RatioReporter& reporter) {
-            if (reporter.times.count("StudyNext1000"))
-                std::printf("one Next = %.3f ms\n", reporter.times["StudyNext1000"] / nextSteps);
-            std::printf("peak memory added by the open = %.1f MB; bank file = %.1f MB\n", openPeakKb / 1024.0,
-                        QFileInfo(bankDatabasePath()).size() / (1024.0 * 1024.0));
-        });
+    return runRatioBenchmarks(argc, argv, makeBanksAndMeasureTheOpens, loadAllRatios(),
+                              reportPerQuestionAndMemory);
 }

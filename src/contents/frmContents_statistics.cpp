@@ -1,10 +1,13 @@
 // The question-bank statistics of the chapter key or of the whole bank: the counts in the hidden
 // fields, the text of staCount, the list of incorrectly answered questions, and "Find All".
 //
-// The counts are taken by COUNT queries, so a bank of any size is counted without reading its
-// rows; only the incorrectly answered questions are read, for their texts. The chapter filter is
-// the program's usual bound one, so a chapter name with quotes counts like any other. A bank that
-// cannot be read shows why in place of the figures, never a failed count as 0.
+// The run counts first and composes after: the count is one pass over the key's questions (plus
+// the bank's own count for a chapter), which gathers the incorrectly answered questions' texts on
+// the way, so a bank of any size is read once; the composition turns the figures into what the
+// window shows. The chapter filter is the program's usual bound one, so a chapter name with quotes
+// counts like any other. A bank that cannot be read shows why in place of the figures, never a
+// failed count as 0.
+#include "contents/StatisticsText.h"
 #include "contents/frmContents.h"
 
 #include "bank/BankConnection.h"
@@ -13,87 +16,125 @@
 #include "platform/Listbox.h"
 #include "platform/Text.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <algorithm>
+
 namespace {
 
 // 100 - incorrect / answered x 100 as a whole number, halves rounded away from zero, in whole
-// numbers so that no halfway value is lost to binary fractions. Markers out of step (more incorrect
-// than answered) give a negative value, shown as it comes.
+// numbers so that no halfway value is lost to binary fractions.
 int percentNotIncorrect(int incorrect, int answered) {
     const long long numerator = 100LL * (answered - incorrect);
     const long long rounded = (2 * std::abs(numerator) + answered) / (2LL * answered);
     return int(numerator < 0 ? -rounded : rounded);
 }
 
+// The key's figures in one pass: its questions, the unanswered and the answered ones, and the texts
+// of the incorrectly answered ones in table order (a JSON array, so that any text comes back whole; a
+// value stored as a blob is read as text, as a record set reads it).
+const QString KeyFigures =
+    QStringLiteral("SELECT COUNT(*), COUNT(CASE WHEN UPPER(Remember) = 'R' THEN 1 END), "
+                   "COUNT(CASE WHEN UPPER(Remember) = 'X' THEN 1 END), "
+                   "json_group_array(CAST(Question AS TEXT)) FILTER (WHERE UPPER(X) = 'X') FROM Questions");
+const QString OfChapter = QStringLiteral(" WHERE UPPER(Chapter) = UPPER(?)");
+const QString BankCount = QStringLiteral("SELECT COUNT(*) FROM Questions");
+
+int countAt(const fw::RecordSet& set, int column) {
+    return set.IdxField(column).StringValue().toInt();
+}
+
+// Counts the key's figures into `figures` and its incorrectly answered questions into
+// `incorrectQuestions`; false, with the reason on `db`, when the bank cannot be read.
+bool countStatistics(fw::Database& db, const QString& key, bool wholeBank, BankFigures& figures,
+                     QStringList& incorrectQuestions) {
+    const fw::RecordSet keyFigures =
+        wholeBank ? db.SQLSelect(KeyFigures) : db.SQLSelect(KeyFigures + OfChapter, {key});
+    if (keyFigures.IsNull()) return false;
+    figures.key = countAt(keyFigures, 1);
+    figures.unanswered = countAt(keyFigures, 2);
+    figures.answered = countAt(keyFigures, 3);
+    // The texts come back as every reader shows them: text that is not UTF-8 is already made valid
+    // on its way out of the record set, so the array always parses.
+    const QJsonArray incorrect =
+        QJsonDocument::fromJson(keyFigures.IdxField(4).StringValue().toUtf8()).array();
+    incorrectQuestions.clear();
+    incorrectQuestions.reserve(incorrect.size());
+    for (const QJsonValue& question : incorrect)
+        incorrectQuestions.append(question.toString());
+    figures.incorrect = int(incorrectQuestions.size());
+    if (wholeBank) {
+        figures.bank = figures.key;
+        return true;
+    }
+    const fw::RecordSet bankCount = db.SQLSelect(BankCount);
+    if (bankCount.IsNull()) return false;
+    figures.bank = countAt(bankCount, 1);
+    return true;
+}
+
 } // namespace
+
+StatisticsText composeStatistics(const BankFigures& figures, const QString& shownName, bool wholeBank) {
+    // Markers out of step (more questions marked incorrect than answered) would give a negative
+    // correct count and percentage; what is shown stops at 0, and the stored markers stay as they are.
+    const int correct = std::max(0, figures.answered - figures.incorrect);
+    // With nothing answered there is no percentage: the field reads "0" and its line is left out.
+    const int percent =
+        figures.answered == 0 ? 0 : std::max(0, percentNotIncorrect(figures.incorrect, figures.answered));
+    StatisticsText s;
+    s.N = fw::Format(figures.incorrect, "0");
+    s.CC = fw::Format(figures.answered, "0");
+    s.TC = fw::Format(correct, "0");
+    s.XX = fw::Format(percent, "0");
+    s.Un = fw::Format(figures.unanswered, "0");
+    const QString BANK = fw::Format(figures.bank, "0");
+    const QString COUNT = fw::Format(wholeBank ? figures.bank : figures.key, "0");
+
+    s.text = shownName + " has " + COUNT + (COUNT == "1" ? " question." : " questions.") + fw::CR + fw::CR;
+    if (figures.incorrect == 0) {
+        s.text +=
+            "You have not answered any question incorrectly in chapter " + shownName + "." + fw::CR + fw::CR;
+    } else if (wholeBank) {
+        // The whole bank's caption keeps its original spelling, and an empty line of its own.
+        s.text += s.N + "  Incorectly Answered Questions." + fw::CR;
+        s.text += s.TC + "  Correctly Answered Questions." + fw::CR + fw::CR;
+    } else {
+        s.text += s.N + "  Incorrectly Answered Questions." + fw::CR;
+        s.text += s.TC + "  Correctly Answered Questions." + fw::CR;
+    }
+    s.text += QString(36, '-') + fw::CR;
+    s.text += s.CC + "  Total Questions Answered." + fw::CR + fw::CR;
+    s.text += s.Un + " Unanswered Questions." + fw::CR + fw::CR;
+    if (figures.answered != 0) s.text += s.XX + "%  From All Questions Answered" + fw::CR + fw::CR;
+    s.text += "There are " + BANK + " Questions in Veltrane Version 2.0" + fw::CR + fw::CR;
+    return s;
+}
 
 void frmContents::cmdGet_Action() {
     const bool wholeBank = bank::isWholeBank(txtK->Text());
-    const QString onlyChapter = wholeBank ? "" : " WHERE UPPER(Chapter) = UPPER(?)";
-    const QString andChapter = wholeBank ? "" : " AND UPPER(Chapter) = UPPER(?)";
-    const QVariantList key = wholeBank ? QVariantList() : QVariantList{txtK->Text()};
-
-    fw::RecordSet bankCount, figures;
-    const BankRead read = readBank(QR5D, [&] {
-        bankCount = QR5D.SQLSelect("SELECT COUNT(*) FROM Questions");
-        if (bankCount.IsNull()) return false;
-        // The chapter's figures in one pass: its questions, the unanswered ones and the answered ones.
-        figures = QR5D.SQLSelect("SELECT COUNT(*), COUNT(CASE WHEN UPPER(Remember) = 'R' THEN 1 END), "
-                                 "COUNT(CASE WHEN UPPER(Remember) = 'X' THEN 1 END) FROM Questions" +
-                                     onlyChapter,
-                                 key);
-        if (figures.IsNull()) return false;
-        rs = QR5D.SQLSelect("SELECT Question FROM Questions WHERE UPPER(X) = 'X'" + andChapter, key);
-        return !rs.IsNull();
-    });
+    BankFigures figures;
+    QStringList incorrectQuestions;
+    const BankRead read = readBank(
+        QR5D, [&] { return countStatistics(QR5D, txtK->Text(), wholeBank, figures, incorrectQuestions); });
     List2->DeleteAllRows();
     if (read != BankRead::Done) {
         showUnreadableStatistics();
         if (read == BankRead::Abandoned) fw::seam().Quit();
         return;
     }
-
-    const int bank = bankCount.IdxField(1).StringValue().toInt();
-    lastBankCount_ = bank;
-    const QString BANK = fw::Format(bank, "0");
-    const QString CHAPTER = fw::Format(figures.IdxField(1).StringValue().toInt(), "0");
-
-    int incorrect = 0;
-    while (!rs.AtEOF()) {
-        List2->AddRow(rs.Field("Question").StringValue());
+    lastBankCount_ = figures.bank;
+    for (const QString& question : incorrectQuestions) {
+        List2->AddRow(question);
         List2->AddRow("");
-        ++incorrect;
-        rs.MoveNext();
     }
-
-    const QString UNANSWERED = fw::Format(figures.IdxField(2).StringValue().toInt(), "0");
-    const int answered = figures.IdxField(3).StringValue().toInt();
-    txtCC->SetText(fw::Format(answered, "0"));
-    // With nothing answered there is no percentage: the field reads "0" and its line is left out.
-    txtXX->SetText(fw::Format(answered == 0 ? 0 : percentNotIncorrect(incorrect, answered), "0"));
-    txtTC->SetText(fw::Format(answered - incorrect, "0"));
-    txtN->SetText(fw::Format(incorrect, "0"));
-
-    const QString COUNT = wholeBank ? BANK : CHAPTER;
-    QString text = txtChapter->Text() + " has " + COUNT + (COUNT == "1" ? " question." : " questions.") +
-                   fw::CR + fw::CR;
-    if (incorrect == 0) {
-        text += "You have not answered any question incorrectly in chapter " + txtChapter->Text() + "." +
-                fw::CR + fw::CR;
-    } else if (wholeBank) {
-        // The whole bank's caption keeps its original spelling, and an empty line of its own.
-        text += txtN->Text() + "  Incorectly Answered Questions." + fw::CR;
-        text += txtTC->Text() + "  Correctly Answered Questions." + fw::CR + fw::CR;
-    } else {
-        text += txtN->Text() + "  Incorrectly Answered Questions." + fw::CR;
-        text += txtTC->Text() + "  Correctly Answered Questions." + fw::CR;
-    }
-    text += QString(36, '-') + fw::CR;
-    text += txtCC->Text() + "  Total Questions Answered." + fw::CR + fw::CR;
-    text += UNANSWERED + " Unanswered Questions." + fw::CR + fw::CR;
-    if (answered != 0) text += txtXX->Text() + "%  From All Questions Answered" + fw::CR + fw::CR;
-    text += "There are " + BANK + " Questions in Veltrane Version 2.0" + fw::CR + fw::CR;
-    staCount->SetText(text);
-    txtUn->SetText(UNANSWERED);
+    const StatisticsText shown = composeStatistics(figures, txtChapter->Text(), wholeBank);
+    txtCC->SetText(shown.CC);
+    txtXX->SetText(shown.XX);
+    txtTC->SetText(shown.TC);
+    txtN->SetText(shown.N);
+    staCount->SetText(shown.text);
+    txtUn->SetText(shown.Un);
 }
 
 // No figure at all: every count field empty, and the statistics text says why the bank could not

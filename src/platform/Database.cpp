@@ -59,17 +59,41 @@ bool Connection::fail(int code, const QString& message) {
 
 bool Connection::execute(const QString& sql, const std::vector<Cell>& cells) {
     if (!db) return failWrite(SQLITE_MISUSE, notConnected());
-    Statement s;
     QString message;
     int code = 0;
-    if (!prepareStatement(db, sql, s, &message, &code) || !bindCells(db, s, cells, &message, &code))
+    Statement* s = preparedStatement(sql, &message, &code);
+    if (!s || !bindCells(db, *s, cells, &message, &code)) {
+        if (s) sqlite3_clear_bindings(s->stmt);
         return failWrite(code, message);
-    int rc;
-    while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
     }
-    if (rc != SQLITE_DONE) return failWrite(sqlite3_extended_errcode(db), lastMessage());
+    int rc;
+    while ((rc = sqlite3_step(s->stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        code = sqlite3_extended_errcode(db);
+        message = lastMessage();
+    }
+    // A kept statement holds no lock and no value between its runs.
+    sqlite3_reset(s->stmt);
+    sqlite3_clear_bindings(s->stmt);
+    if (rc != SQLITE_DONE) return failWrite(code, message);
     succeed();
     return true;
+}
+
+Statement* Connection::preparedStatement(const QString& sql, QString* message, int* code) {
+    constexpr size_t kept = 8;
+    for (size_t i = 0; i < prepared.size(); ++i)
+        if (prepared[i].first == sql) {
+            std::rotate(prepared.begin(), prepared.begin() + qsizetype(i),
+                        prepared.begin() + qsizetype(i) + 1);
+            return prepared.front().second.get();
+        }
+    auto statement = std::make_unique<Statement>();
+    if (!prepareStatement(db, sql, *statement, message, code)) return nullptr;
+    if (prepared.size() == kept) prepared.pop_back();
+    prepared.insert(prepared.begin(), {sql, std::move(statement)});
+    return prepared.front().second.get();
 }
 
 int waitForLock(void* connection, int tries) {
@@ -85,6 +109,7 @@ int waitForLock(void* connection, int tries) {
 
 } // namespace detail
 
+using detail::appendQuotedName;
 using detail::Cell;
 using detail::Connection;
 using detail::FoldedName;
@@ -102,7 +127,8 @@ void DatabaseRecord::Column(const QString& name, const QVariant& value) {
 
 QVariant& DatabaseRecord::Column(const QString& name) {
     for (auto& column : columns_)
-        if (column.first.compare(name, Qt::CaseInsensitive) == 0) return column.second;
+        if (column.first.size() == name.size() && column.first.compare(name, Qt::CaseInsensitive) == 0)
+            return column.second;
     columns_.append({name, QVariant()});
     return columns_.last().second;
 }
@@ -293,19 +319,29 @@ bool Database::SQLExecute(const QString& sql, const QVariantList& params) {
     return conn_->execute(sql, cells);
 }
 
+// A change of many rows inserts row after row with the same columns, so the statement's text is
+// written straight into one string: the connection then finds it prepared already.
 bool Database::InsertRecord(const QString& table, const DatabaseRecord& record) {
-    QStringList names, marks;
+    const auto& columns = record.Columns();
     std::vector<Cell> cells;
-    for (const auto& [name, value] : record.Columns()) {
-        names << quoteName(name);
-        marks << QStringLiteral("?");
-        cells.push_back(makeCell(value));
+    cells.reserve(size_t(columns.size()));
+    QString sql;
+    sql.reserve(32 + table.size() + columns.size() * 16);
+    sql += QStringLiteral("INSERT INTO ") + quoteName(table);
+    if (columns.isEmpty()) {
+        sql += QStringLiteral(" DEFAULT VALUES");
+    } else {
+        sql += QStringLiteral(" (");
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            if (i > 0) sql += QStringLiteral(", ");
+            appendQuotedName(sql, columns[i].first);
+            cells.push_back(makeCell(columns[i].second));
+        }
+        sql += QStringLiteral(") VALUES (");
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            sql += i > 0 ? QStringLiteral(", ?") : QStringLiteral("?");
+        sql += QLatin1Char(')');
     }
-    const QString sql =
-        names.isEmpty()
-            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteName(table))
-            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(quoteName(table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     return conn_->execute(sql, cells);
 }
 

@@ -3,6 +3,7 @@
 // methods and the Database class over it are in Database.cpp.
 #pragma once
 
+#include "platform/DatabaseStatement.h"
 #include "platform/DatabaseValues.h"
 #include "platform/WaitCursor.h"
 
@@ -33,6 +34,10 @@ struct Connection {
     std::vector<Undo> undo;               // changes of record sets inside the open transaction
     int waitedMs = 0;                     // how long the statement now running has waited for another's lock
     std::optional<WaitCursor> waitCursor; // held from the wait's start to the statement's end
+    // The statements execute ran last, most recent first, kept prepared: a change of many rows
+    // sends one statement text again and again (an insert per question), and preparing it anew
+    // each time would cost more than running it.
+    std::vector<std::pair<QString, std::unique_ptr<Statement>>> prepared;
 
     Connection() = default;
     Connection(const Connection&) = delete;
@@ -40,6 +45,7 @@ struct Connection {
     ~Connection() { close(); }
 
     void close() {
+        prepared.clear();
         if (db) sqlite3_close_v2(db);
         db = nullptr;
     }
@@ -60,6 +66,9 @@ struct Connection {
 
     // Runs a statement that returns no rows we keep; a write failure is remembered for Commit.
     bool execute(const QString& sql, const std::vector<Cell>& cells);
+    // The prepared statement of `sql`, from those kept or prepared now; nullptr (with `message`
+    // and `code` saying why) when it cannot be prepared.
+    Statement* preparedStatement(const QString& sql, QString* message, int* code);
 };
 
 // SQLite's busy handler: while another connection holds the file locked, the statement waits in

@@ -18,7 +18,8 @@ int bindCell(sqlite3_stmt* stmt, int index, const Cell& cell) {
     case SQLITE_FLOAT:
         return sqlite3_bind_double(stmt, index, std::strtod(cell.bytes.c_str(), nullptr));
     default:
-        return sqlite3_bind_text(stmt, index, cell.bytes.c_str(), int(cell.bytes.size()), SQLITE_TRANSIENT);
+        // The cells outlive the statement's run, and their values are unbound when it ends.
+        return sqlite3_bind_text(stmt, index, cell.bytes.c_str(), int(cell.bytes.size()), SQLITE_STATIC);
     }
 }
 
@@ -84,9 +85,22 @@ bool bindCells(sqlite3* db, Statement& s, const std::vector<Cell>& cells, QStrin
 }
 
 QString quoteName(const QString& name) {
-    QString quoted = name;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    QString quoted;
+    appendQuotedName(quoted, name);
+    return quoted;
+}
+
+void appendQuotedName(QString& out, const QString& name) {
+    out += QLatin1Char('"');
+    if (name.contains(QLatin1Char('"'))) {
+        for (const QChar c : name) {
+            out += c;
+            if (c == QLatin1Char('"')) out += c;
+        }
+    } else {
+        out += name;
+    }
+    out += QLatin1Char('"');
 }
 
 QString quoteName(const QByteArray& utf8) {

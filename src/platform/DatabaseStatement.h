@@ -33,6 +33,8 @@ bool bindCells(sqlite3* db, Statement& s, const std::vector<Cell>& cells, QStrin
 // A table or column name in double quotes, for the statements the layer writes itself.
 QString quoteName(const QString& name);
 QString quoteName(const QByteArray& utf8);
+// The same, appended to `out`.
+void appendQuotedName(QString& out, const QString& name);
 
 // Where the column list of a plain single-table select ends (its top-level FROM), or -1 when the
 // statement is not a plain select: it must begin with SELECT, not be DISTINCT, and have no

@@ -6,13 +6,32 @@
 #include "platform/DatabaseConnection.h"
 #include "platform/DatabaseStatement.h"
 
+#include <new>
 #include <optional>
 #include <string>
 #include <type_traits>
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace fw {
 
 namespace detail {
+
+StoreMemory storeMemory(size_t bytes, bool later) {
+    constexpr size_t largePage = size_t(1) << 21;
+    void* memory = nullptr;
+    if (later && bytes % largePage == 0) {
+        memory = std::aligned_alloc(largePage, bytes);
+#ifdef __linux__
+        if (memory) madvise(memory, bytes, MADV_HUGEPAGE); // a hint: without large pages nothing changes
+#endif
+    } else {
+        memory = std::malloc(bytes);
+    }
+    if (!memory) throw std::bad_alloc();
+    return StoreMemory(static_cast<char*>(memory));
+}
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -21,50 +22,79 @@ namespace fw::detail {
 
 struct Connection;
 
-// The text of a record set's fields, packed into chunks of 1 MB that never move: growing one
-// buffer would copy a large table's text over and over while a select runs. A field is found by
-// its position in the chunks taken end to end and its length; NULL is a flag on the length.
+// Memory for a record set's store that is freed with std::free.
+struct FreeMemory {
+    void operator()(void* p) const { std::free(p); }
+};
+using StoreMemory = std::unique_ptr<char[], FreeMemory>;
+
+// `bytes` of memory for a store, never touched here. A store's first piece comes in ordinary pages,
+// of which a small set touches only a few; the later pieces of a large set come aligned in large
+// pages where the system has them, since the first write to each fresh page costs far more than
+// copying into it, and a large page takes that cost once for 512 ordinary ones.
+StoreMemory storeMemory(size_t bytes, bool later);
+
+// The text of a record set's fields, packed into chunks of 2 MB, and where each field lies in
+// them, in blocks of spans. Neither ever moves once written, so a select of any size copies each
+// value exactly once (from SQLite into its chunk): a growing buffer would copy a large table's text
+// and spans over and over while the select runs, and hold the old and the new copy at once. A field
+// is found by its position in the chunks taken end to end and its length; NULL is a flag on the
+// length.
 class TextStore {
 public:
     void append(const char* text, size_t size) {
         if (size > end_ - pos_) newChunk(size);
         if (size) std::memcpy(slots_[pos_ >> chunkBits] + (pos_ & chunkMask), text, size);
-        spans_.push_back({uint32_t(pos_), uint32_t(size)});
+        pushSpan({uint32_t(pos_), uint32_t(size)});
         pos_ += size;
     }
-    void appendNull() { spans_.push_back({uint32_t(pos_), nullFlag}); }
+    void appendNull() { pushSpan({uint32_t(pos_), nullFlag}); }
     // False once the text outgrows what a position can address (4 GB).
     bool fits() const { return pos_ <= std::numeric_limits<uint32_t>::max(); }
 
-    bool isNull(size_t field) const { return spans_[field].size & nullFlag; }
+    bool isNull(size_t field) const { return span(field).size & nullFlag; }
     std::string_view text(size_t field) const {
-        const Span span = spans_[field];
-        const uint32_t size = span.size & ~nullFlag;
+        const Span s = span(field);
+        const uint32_t size = s.size & ~nullFlag;
         if (size == 0) return {}; // an empty field may come before any chunk
-        return {slots_[span.start >> chunkBits] + (span.start & chunkMask), size};
+        return {slots_[s.start >> chunkBits] + (s.start & chunkMask), size};
     }
 
 private:
-    static constexpr unsigned chunkBits = 20;
+    static constexpr unsigned chunkBits = 21;
     static constexpr uint64_t chunkSize = uint64_t(1) << chunkBits, chunkMask = chunkSize - 1;
     static constexpr uint32_t nullFlag = 0x80000000u; // SQLite's texts stay below 2^31 bytes
+
+    struct Span {
+        uint32_t start, size;
+    };
+    static constexpr unsigned blockBits = chunkBits - 3; // a block of spans is 2 MB too
+    static constexpr size_t blockSize = size_t(1) << blockBits, blockMask = blockSize - 1;
+
+    void pushSpan(Span s) {
+        if ((spanCount_ & blockMask) == 0)
+            blocks_.push_back(storeMemory(blockSize * sizeof(Span), !blocks_.empty()));
+        reinterpret_cast<Span*>(blocks_.back().get())[spanCount_ & blockMask] = s;
+        ++spanCount_;
+    }
+    Span span(size_t field) const {
+        return reinterpret_cast<const Span*>(blocks_[field >> blockBits].get())[field & blockMask];
+    }
 
     // A field longer than a chunk gets a run of chunks in one piece, each slot pointing into it.
     void newChunk(size_t size) {
         const uint64_t chunks = std::max<uint64_t>(1, (size + chunkSize - 1) >> chunkBits);
-        owned_.push_back(std::make_unique_for_overwrite<char[]>(chunks * chunkSize));
+        owned_.push_back(storeMemory(chunks * chunkSize, !owned_.empty()));
         pos_ = uint64_t(slots_.size()) << chunkBits;
         for (uint64_t k = 0; k < chunks; ++k)
             slots_.push_back(owned_.back().get() + k * chunkSize);
         end_ = pos_ + chunks * chunkSize;
     }
 
-    std::vector<std::unique_ptr<char[]>> owned_;
+    std::vector<StoreMemory> owned_;
     std::vector<char*> slots_;
-    struct Span {
-        uint32_t start, size;
-    };
-    std::vector<Span> spans_;
+    std::vector<StoreMemory> blocks_;
+    size_t spanCount_ = 0;
     uint64_t pos_ = 0, end_ = 0;
 };
 

@@ -3,7 +3,10 @@
 // without wrong answers, an empty chapter and an empty bank; the percentage's rounding; and
 // "Find All".
 #include "contents/ContentsTest.h"
+#include "contents/StatisticsText.h"
 #include "support/UserInput.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -194,13 +197,20 @@ TEST_F(frmContentsStatistics, TheWholeBankIsAllInAnyCaseAndAChapterInAnyCaseIsTh
     EXPECT_EQ(w.List2->ListCount(), 4);
 }
 
-TEST_F(frmContentsStatistics, MarkersOutOfStepGiveNegativeFiguresAsTheyCome) {
+// Two questions marked incorrect of one marked answered: the correct count and the percentage
+// would come out negative; the window shows 0 for both, in the text and the hidden fields, and
+// the markers stay as stored.
+TEST_F(frmContentsStatistics, MarkersOutOfStepShowNoFigureBelowZeroAndStayStored) {
     fx().addQuestion({{"Chapter", "Hose"}, {"X", "X"}, {"Remember", "X"}});
     fx().addQuestion({{"Chapter", "Hose"}, {"X", "X"}, {"Remember", "R"}});
     frmContents& w = statisticsOf("Hose");
-    EXPECT_EQ(w.txtTC->Text(), "-1");
-    EXPECT_EQ(w.txtXX->Text(), "-100");
-    EXPECT_TRUE(w.staCount->Text().contains("\r-100%  From All Questions Answered\r\r"));
+    EXPECT_EQ(w.txtTC->Text(), "0");
+    EXPECT_EQ(w.txtXX->Text(), "0");
+    EXPECT_TRUE(w.staCount->Text().contains("\r0  Correctly Answered Questions.\r"));
+    EXPECT_TRUE(w.staCount->Text().contains("\r0%  From All Questions Answered\r\r"));
+    EXPECT_FALSE(w.staCount->Text().contains(QRegularExpression("-[0-9]")));
+    EXPECT_EQ(fx().column("SELECT X || '/' || Remember FROM Questions WHERE Chapter = 'Hose' ORDER BY ID"),
+              (QStringList{"X/X", "X/R"}));
 }
 
 TEST_F(frmContentsStatistics, FindAllSwitchesToTheWholeBankAndKeepsTheSelection) {
@@ -244,7 +254,8 @@ TEST_F(frmContentsEmptyBank, AnEmptyBankCountsNothingAndDividesByNothing) {
 }
 
 // A bank of one question, marked incorrect although never answered: the whole bank and its chapter
-// each have one question, and the incorrect answer gives no percentage when nothing is answered.
+// each have one question, the correct count shows 0 rather than -1, and the incorrect answer gives
+// no percentage when nothing is answered.
 struct OneQuestion {
     const char* key;
     QString text;
@@ -266,7 +277,7 @@ TEST_P(frmContentsOneQuestion, CountsOneQuestionAndNoPercentageWithNothingAnswer
     w.cmdGet->Push();
     EXPECT_EQ(w.staCount->Text(), GetParam().text);
     EXPECT_EQ(w.txtXX->Text(), "0");
-    EXPECT_EQ(w.txtTC->Text(), "-1");
+    EXPECT_EQ(w.txtTC->Text(), "0");
     EXPECT_EQ(rows(w.List2), (QStringList{"What is a gated wye?", ""}));
 }
 
@@ -274,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, frmContentsOneQuestion,
     ::testing::Values(OneQuestion{"All", "All has 1 question.\r\r"
                                          "1  Incorectly Answered Questions.\r"
-                                         "-1  Correctly Answered Questions.\r\r" +
+                                         "0  Correctly Answered Questions.\r\r" +
                                              hyphens +
                                              "\r"
                                              "0  Total Questions Answered.\r\r"
@@ -282,11 +293,128 @@ INSTANTIATE_TEST_SUITE_P(
                                              "There are 1 Questions in Veltrane Version 2.0\r\r"},
                       OneQuestion{"Hose", "Hose has 1 question.\r\r"
                                           "1  Incorrectly Answered Questions.\r"
-                                          "-1  Correctly Answered Questions.\r" +
+                                          "0  Correctly Answered Questions.\r" +
                                               hyphens +
                                               "\r"
                                               "0  Total Questions Answered.\r\r"
                                               "1 Unanswered Questions.\r\r"
                                               "There are 1 Questions in Veltrane Version 2.0\r\r"}));
+
+// The composition alone, from figures: the hidden fields hold what the text shows, and no count
+// or percentage is below 0 however far the markers are out of step.
+struct Composition {
+    const char* name;
+    BankFigures figures;
+    bool wholeBank;
+    const char *N, *CC, *TC, *XX, *Un;
+    QString text;
+};
+
+void PrintTo(const Composition& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const Composition compositions[] = {
+    {"a chapter in step",
+     {500, 50, 3, 20, 30},
+     false,
+     "3",
+     "20",
+     "17",
+     "85",
+     "30",
+     "Hydraulics has 50 questions.\r\r"
+     "3  Incorrectly Answered Questions.\r"
+     "17  Correctly Answered Questions.\r" +
+         hyphens +
+         "\r"
+         "20  Total Questions Answered.\r\r"
+         "30 Unanswered Questions.\r\r"
+         "85%  From All Questions Answered\r\r"
+         "There are 500 Questions in Veltrane Version 2.0\r\r"},
+    {"the whole bank, more incorrect than answered",
+     {7, 7, 5, 2, 1},
+     true,
+     "5",
+     "2",
+     "0",
+     "0",
+     "1",
+     "All has 7 questions.\r\r"
+     "5  Incorectly Answered Questions.\r"
+     "0  Correctly Answered Questions.\r\r" +
+         hyphens +
+         "\r"
+         "2  Total Questions Answered.\r\r"
+         "1 Unanswered Questions.\r\r"
+         "0%  From All Questions Answered\r\r"
+         "There are 7 Questions in Veltrane Version 2.0\r\r"},
+    {"a chapter, one more incorrect than answered",
+     {9, 3, 3, 2, 0},
+     false,
+     "3",
+     "2",
+     "0",
+     "0",
+     "0",
+     "Hydraulics has 3 questions.\r\r"
+     "3  Incorrectly Answered Questions.\r"
+     "0  Correctly Answered Questions.\r" +
+         hyphens +
+         "\r"
+         "2  Total Questions Answered.\r\r"
+         "0 Unanswered Questions.\r\r"
+         "0%  From All Questions Answered\r\r"
+         "There are 9 Questions in Veltrane Version 2.0\r\r"},
+    {"incorrect with nothing answered",
+     {4, 1, 1, 0, 1},
+     false,
+     "1",
+     "0",
+     "0",
+     "0",
+     "1",
+     "Hydraulics has 1 question.\r\r"
+     "1  Incorrectly Answered Questions.\r"
+     "0  Correctly Answered Questions.\r" +
+         hyphens +
+         "\r"
+         "0  Total Questions Answered.\r\r"
+         "1 Unanswered Questions.\r\r"
+         "There are 4 Questions in Veltrane Version 2.0\r\r"},
+    {"every answer incorrect",
+     {4, 2, 2, 2, 0},
+     false,
+     "2",
+     "2",
+     "0",
+     "0",
+     "0",
+     "Hydraulics has 2 questions.\r\r"
+     "2  Incorrectly Answered Questions.\r"
+     "0  Correctly Answered Questions.\r" +
+         hyphens +
+         "\r"
+         "2  Total Questions Answered.\r\r"
+         "0 Unanswered Questions.\r\r"
+         "0%  From All Questions Answered\r\r"
+         "There are 4 Questions in Veltrane Version 2.0\r\r"},
+};
+
+class StatisticsComposition : public ::testing::TestWithParam<Composition> {};
+
+TEST_P(StatisticsComposition, FieldsHoldWhatTheTextShows) {
+    const Composition c = GetParam();
+    const StatisticsText shown =
+        composeStatistics(c.figures, c.wholeBank ? "All" : "Hydraulics", c.wholeBank);
+    EXPECT_EQ(shown.text, c.text);
+    EXPECT_EQ(shown.N, c.N);
+    EXPECT_EQ(shown.CC, c.CC);
+    EXPECT_EQ(shown.TC, c.TC);
+    EXPECT_EQ(shown.XX, c.XX);
+    EXPECT_EQ(shown.Un, c.Un);
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, StatisticsComposition, ::testing::ValuesIn(compositions));
 
 } // namespace
