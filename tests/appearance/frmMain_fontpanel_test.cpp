@@ -143,6 +143,28 @@ TEST_F(frmMainFontPanel, DefaultsStoresTheSystemTypefaceSizeBlackAndThePrintersT
     EXPECT_TRUE(seam->messages().empty());
 }
 
+// A Defaults that cannot be stored changes nothing, held or shown, so that the next Ok stores what
+// the panel shows.
+TEST_F(frmMainFontPanel, DefaultsThatCannotBeStoredChangesNothing) {
+    storeAppearance("DejaVu Serif", "22", qRgb(0x10, 0x20, 0x30));
+    frmMain& w = openPanel();
+    fx().exec("CREATE TRIGGER keep BEFORE UPDATE ON Settings1 BEGIN SELECT RAISE(ABORT, 'locked'); END");
+    support::click(w.cmdDefaults);
+    EXPECT_EQ(seam->messageTexts().size(), 1);
+    EXPECT_EQ(w.recTextColor->FillColor(), QColor(0x10, 0x20, 0x30));
+    EXPECT_EQ(w.txtFont->Text(), "DejaVu Serif");
+    EXPECT_EQ(w.txtFontSize->Text(), "22");
+    EXPECT_TRUE(w.canFont->Visible());
+    expectAreas(w, {"DejaVu Serif", 22, QColor(0x10, 0x20, 0x30)});
+
+    fx().exec("DROP TRIGGER keep");
+    fx().exec("UPDATE Settings1 SET backcolor = 0, fontmain = 'Other', fontbold = '9'");
+    support::click(w.cmdOk);
+    EXPECT_EQ(storedAppearance(), (QStringList{"DejaVu Serif", "22", "1056816", "10"}));
+    expectAreas(w, {"DejaVu Serif", 22, QColor(0x10, 0x20, 0x30)});
+    EXPECT_EQ(seam->messageTexts().size(), 1);
+}
+
 // The colour picker is reached only by code: its swatch is hidden when the window opens.
 TEST_F(frmMainFontPanel, TheColourPickerStoresTheColourChosen) {
     frmMain& w = openPanel();
