@@ -26,6 +26,10 @@ double textSizeOf(const QString& text) {
     return size > 0 ? std::min(size, 200.0) : 0;
 }
 
+bool isReturnOrEnter(const QString& key) {
+    return key == fw::Chr(13) || key == fw::Chr(3);
+}
+
 } // namespace
 
 void frmMain::CallFonts() {
@@ -73,9 +77,14 @@ bool frmMain::ChangeType_Action() {
 // Return and Enter are taken here: passed on, they would also push the window's default button,
 // Next, and move off the question whose text was just resized.
 bool frmMain::txtFontSize_KeyDown(const QString& key) {
-    if (key != fw::Chr(13) && key != fw::Chr(3)) return false;
+    if (!isReturnOrEnter(key)) return false;
     cmdOk->Push();
     return true;
+}
+
+// Taken for the same reason; a typeface is stored as it is picked, so they confirm nothing more.
+bool frmMain::cmb2_KeyDown(const QString& key) {
+    return isReturnOrEnter(key);
 }
 
 bool frmMain::recTextColor_MouseDown(int, int) {

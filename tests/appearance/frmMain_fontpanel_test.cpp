@@ -6,6 +6,7 @@
 #include "support/ListRows.h"
 #include "support/UserInput.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <functional>
 
@@ -163,6 +164,23 @@ TEST_F(frmMainFontPanel, DefaultsThatCannotBeStoredChangesNothing) {
     EXPECT_EQ(storedAppearance(), (QStringList{"DejaVu Serif", "22", "1056816", "10"}));
     expectAreas(w, {"DejaVu Serif", 22, QColor(0x10, 0x20, 0x30)});
     EXPECT_EQ(seam->messageTexts().size(), 1);
+}
+
+// Return and Enter in the typeface box stay there: passed on, they would push Next.
+TEST_F(frmMainFontPanel, ReturnAndEnterInTheTypefaceBoxStayOnTheQuestion) {
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(key == Qt::Key_Return ? "Return" : "Enter");
+        storeAppearance("DejaVu Serif", "22", qRgb(0, 0, 0));
+        frmMain& w = openPanel();
+        QApplication::setActiveWindow(&w);
+        w.cmb2->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(support::focusedControl(), "cmb2");
+        support::typeKey(QApplication::focusWidget(), key, "\r");
+        EXPECT_EQ(w.txtQuestion->Text(), "One?");
+        EXPECT_TRUE(w.canFont->Visible());
+        EXPECT_EQ(fx().value("SELECT fontmain FROM Settings1"), "DejaVu Serif");
+        fw::CloseAllWindows();
+    }
 }
 
 // The colour picker is reached only by code: its swatch is hidden when the window opens.
