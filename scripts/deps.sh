@@ -8,7 +8,7 @@ packages=(
   libsqlite3-dev sqlite3 libhunspell-dev hunspell-en-us
   libgtest-dev libbenchmark-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
-  poppler-utils fonts-dejavu-core sox
+  poppler-utils fonts-dejavu-core fonts-dejavu-extra sox
   xvfb xauth
 )
 missing=()

@@ -2109,3 +2109,7 @@ INSERT INTO Questions (Question, A, B, C, D, Answer, Chapter, QNUM, Call, FF, Me
    'Decon at the scene; keep dirty gear out of the cab and living quarters.',
    'Smoke residue on gear and skin contains carcinogens that can be absorbed, especially on the head and neck. Gross decon at the scene, using clean hoods, keeping dirty gear out of the cab and living quarters, and showering soon after a fire all reduce exposure.',
    'R', '', '', '', '', '', '', '', '', '', '');
+
+-- A new user's first screen opens on the first chapter, as if the last session had been there:
+-- the shipped settings row names no chapter, and an empty chapter would give empty figures.
+UPDATE Settings1 SET Chapter = (SELECT Chapter FROM Chapters ORDER BY ID LIMIT 1) WHERE ID = 1;

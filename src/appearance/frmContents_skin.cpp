@@ -59,10 +59,12 @@ void frmContents::Event_Resizing() {
     Refresh(true);
 }
 
-// The lists' own repaints run while txtSkin still names the previous skin, so their new colours
-// come with the window's repaint at the end, as they always have.
+// txtSkin names the chosen skin before the lists repaint, since they paint their rows in the colours
+// it names and the window's repaint at the end does not paint the rows again: rows repainted while
+// it still named the previous skin kept that skin's colours until a row was clicked.
 void frmContents::cmbSkin_Change() {
     if (fw::textEquals(cmbSkin->Text(), "Available Skins")) return;
+    txtSkin->SetText(cmbSkin->Text());
     if (const Skin* skin = findSkin(cmbSkin->Text())) {
         SetBackdrop(fw::ProjectPicture(skin->contentsPicture));
         runLabelScheme(*this, skin->schemeChosen);
@@ -77,7 +79,6 @@ void frmContents::cmbSkin_Change() {
     List1->InvalidateCell(-1, -1);
     List2->InvalidateCell(-1, -1);
     UpdateNow();
-    txtSkin->SetText(cmbSkin->Text());
     storeSkin();
     Refresh(true);
 }

@@ -26,6 +26,10 @@ double textSizeOf(const QString& text) {
     return size > 0 ? std::min(size, 200.0) : 0;
 }
 
+bool isReturnOrEnter(const QString& key) {
+    return key == fw::Chr(13) || key == fw::Chr(3);
+}
+
 } // namespace
 
 void frmMain::CallFonts() {
@@ -73,9 +77,14 @@ bool frmMain::ChangeType_Action() {
 // Return and Enter are taken here: passed on, they would also push the window's default button,
 // Next, and move off the question whose text was just resized.
 bool frmMain::txtFontSize_KeyDown(const QString& key) {
-    if (key != fw::Chr(13) && key != fw::Chr(3)) return false;
+    if (!isReturnOrEnter(key)) return false;
     cmdOk->Push();
     return true;
+}
+
+// Taken for the same reason; a typeface is stored as it is picked, so they confirm nothing more.
+bool frmMain::cmb2_KeyDown(const QString& key) {
+    return isReturnOrEnter(key);
 }
 
 bool frmMain::recTextColor_MouseDown(int, int) {
@@ -93,17 +102,20 @@ void frmMain::cmdOk_Action() {
     });
 }
 
-// The printer's size goes back to 10 with the rest; the print-out's title colour stays.
+// The printer's size goes back to 10 with the rest; the print-out's title colour stays. The
+// defaults take hold only once stored: a failed write leaves the colour, the fields and the areas
+// as they were, so that the next Ok stores what is shown (and Ok would only fail again at the same
+// write and say so a second time).
 void frmMain::cmdDefaults_Action() {
-    recTextColor->SetFillColor(QColor(0, 0, 0));
-    // Ok would only fail again at the same write and say so a second time.
-    const bool stored = storeSettings(QR5D, rs2, "The type face", [this](fw::RecordSet& row) {
-        row.Field("backcolor").SetColorValue(recTextColor->FillColor());
+    const QColor black(0, 0, 0);
+    const bool stored = storeSettings(QR5D, rs2, "The type face", [&black](fw::RecordSet& row) {
+        row.Field("backcolor").SetColorValue(black);
         row.Field("fontmain").SetStringValue("System");
         row.Field("fontbold").SetStringValue("0");
         row.Field("fontItal").SetStringValue("10");
     });
     if (!stored) return;
+    recTextColor->SetFillColor(black);
     txtFont->SetText("System");
     txtFontSize->SetText("0");
     cmdOk->Push();

@@ -195,8 +195,7 @@ void Control::SetUnderline(bool on) {
 
 void Control::applyFont() {
     // Every property is set on every control, so that no control takes its container's style.
-    const QFont standard = QApplication::font(self_);
-    QFont font = standard;
+    QFont font = SystemFont();
     if (!textFont_.isEmpty() && textFont_.compare("System", Qt::CaseInsensitive) != 0)
         font.setFamily(textFont_);
     // The designed sizes are the framework's text unit, one pixel each (a point at 72 dpi), so that
@@ -207,6 +206,12 @@ void Control::applyFont() {
     font.setUnderline(underline_);
     font.setResolveMask(QFont::AllPropertiesResolved);
     self_->setFont(font);
+}
+
+QFont SystemFont() {
+    QFont font(QStringLiteral("DejaVu Sans Condensed"));
+    font.setPixelSize(12);
+    return font;
 }
 
 void Control::SetFocus() {

@@ -7,6 +7,7 @@
 #include "platform/Seam.h"
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <functional>
 
@@ -109,6 +110,13 @@ private:
     double textSize_ = 0;
     bool bold_ = false, italic_ = false, underline_ = false;
 };
+
+// The typeface and size that "System" and size 0 stand for: DejaVu Sans Condensed at 12 pixels.
+// The designed boxes were drawn for a system font narrower than Qt's usual DejaVu Sans, which cuts
+// their captions off; the condensed cut of the same family fits every caption at the same size (9
+// points at 96 dpi). The size is in pixels, like every designed size, so that the captions fit
+// their boxes whatever the screen's resolution.
+QFont SystemFont();
 
 // The framework's key text: the character typed, with Return chr(13), Enter chr(3), Tab chr(9),
 // Backspace chr(8), Delete chr(127), Escape chr(27), the arrows chr(28) to chr(31) (left, right,

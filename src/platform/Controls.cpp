@@ -2,6 +2,7 @@
 #include "platform/Controls.h"
 
 #include <QAbstractItemView>
+#include <QButtonGroup>
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QSignalBlocker>
@@ -266,20 +267,59 @@ void CheckBox::SetState(int state) {
 
 // --- RadioButton
 
+namespace {
+
+// The group of the radio buttons placed directly in `container`, made with the first of them.
+QButtonGroup* radioGroupIn(QWidget* container) {
+    const QString name = QStringLiteral("fw_radioGroup");
+    auto* group = container->findChild<QButtonGroup*>(name, Qt::FindDirectChildrenOnly);
+    if (!group) {
+        group = new QButtonGroup(container);
+        group->setObjectName(name);
+    }
+    return group;
+}
+
+} // namespace
+
+// Qt keeps the group, exclusive, so that assistive technology meets radio buttons of one group
+// (a button without auto-exclusion is reported as a check box); a click on the button that is on
+// leaves it on. An exclusive group never lets its checked button go, so it is opened only for the
+// moment of turning that button off.
 RadioButton::RadioButton(QWidget* parent) : QRadioButton(parent), Control(this) {
-    // The group is kept here rather than by Qt, so that all the buttons may be off.
-    setAutoExclusive(false);
+    if (parent) radioGroupIn(parent)->addButton(this);
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
-        if (!on) return;
-        for (QObject* sibling : parentWidget()->children())
-            if (auto* other = qobject_cast<RadioButton*>(sibling); other && other != this)
-                other->setChecked(false);
-        fire(Action);
+        if (on) fire(Action);
     });
 }
 
-void RadioButton::nextCheckState() {
-    if (!isChecked()) setChecked(true);
+void RadioButton::SetValue(bool on) {
+    QButtonGroup* shared = group();
+    if (on || !isChecked() || !shared) {
+        setChecked(on);
+        return;
+    }
+    shared->setExclusive(false);
+    setChecked(false);
+    shared->setExclusive(true);
+}
+
+// Qt would leave Tab only to the button that has the focus, the others to be reached by the arrow
+// keys; here Tab stops at every button, in the order the design gives.
+void RadioButton::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+}
+
+// Qt's arrow keys also turn on the button they move to, which would pick a choice; here they only
+// move the focus among the group's buttons.
+void RadioButton::keyPressEvent(QKeyEvent* event) {
+    const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
+                       event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
+    QButtonGroup* shared = group();
+    if (!arrow || !shared || !shared->exclusive()) return QRadioButton::keyPressEvent(event);
+    shared->setExclusive(false);
+    QRadioButton::keyPressEvent(event);
+    shared->setExclusive(true);
 }
 
 // --- PopupMenu and ComboBox

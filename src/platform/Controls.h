@@ -205,6 +205,7 @@ public:
 // A radio button. The radio buttons placed directly in one container (or on the window) are one
 // group: turning one on turns the others off. All may be off. Turning one on, by a click or by
 // SetValue(true) from code, raises its Action once; a click on one already on changes nothing.
+// The arrow keys move the focus among the group's buttons and turn none on.
 class RadioButton : public QRadioButton, public Control {
     Q_OBJECT
 public:
@@ -212,12 +213,13 @@ public:
     QString Caption() const { return text(); }
     void SetCaption(const QString& caption) { setText(caption); }
     bool Value() const { return isChecked(); }
-    void SetValue(bool on) { setChecked(on); }
+    void SetValue(bool on);
 
     std::function<void()> Action;
 
 protected:
-    void nextCheckState() override;
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Shared by the two list-of-texts kinds: rows, the selected row, Change.

@@ -392,6 +392,7 @@ public:
     void cmdColor_Action();
     void cmb2_Open();
     void cmb2_Change();
+    bool cmb2_KeyDown(const QString& key);
 
     // Authoring (src/authoring/)
     bool lblState_MouseDown(int x, int y);

@@ -22,7 +22,7 @@ frmMain::Rows frmMain::fontPanelRows() {
         D::button   (&frmMain::cmdDefaults,  "cmdDefaults",  582, 245,  78,  20, "Defaults").in("GroupBox16").tabIndex(7).on(&frmMain::cmdDefaults_Action),
         D::field    (&frmMain::txtColor,     "txtColor",     783,  64,  79,  15).in("GroupBox16").hidden().tabIndex(8),
         D::button   (&frmMain::cmdColor,     "cmdColor",     779, 202, 117,  15, "Untitled").in("GroupBox16").hidden().tabIndex(9).on(&frmMain::cmdColor_Action),
-        D::combo    (&frmMain::cmb2,         "cmb2",         587, 129, 240,  21).in("GroupBox16").tabIndex(10).onOpen(&frmMain::cmb2_Open).onChange(&frmMain::cmb2_Change),
+        D::combo    (&frmMain::cmb2,         "cmb2",         587, 129, 240,  21).in("GroupBox16").tabIndex(10).onOpen(&frmMain::cmb2_Open).onChange(&frmMain::cmb2_Change).onKeyDown(&frmMain::cmb2_KeyDown),
         D::field    (&frmMain::txtP,         "txtP",         859, 234,  37,  21, "txtP").in("GroupBox16").hidden().tabIndex(68),
         D::field    (&frmMain::txtE,         "txtE",         796, 234,  64,  23, "txtE").in("GroupBox16").hidden().tabIndex(98),
     };

@@ -8,6 +8,10 @@
 #include "support/BankWindowTest.h"
 #include "support/UserInput.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <array>
+
 namespace {
 
 class frmMainAnswer : public support::BankWindowTest {
@@ -164,6 +168,55 @@ TEST_F(frmMainAnswer, AnswerBeforeAnyChoiceRevealsAndCountsOnly) {
     EXPECT_EQ(w.txtCount1->Text(), "2");
     EXPECT_EQ(spoken(said), QStringList{});
     EXPECT_EQ(fx().value("SELECT XX FROM Mark WHERE ID = 2"), "X");
+}
+
+// A screen reader meets the four choices as radio buttons of one group. The arrow keys walk them
+// and pick none, so nothing is judged, and a new question still shows all four off.
+TEST_F(frmMainAnswer, TheChoicesAreOneGroupOfRadioButtonsThatArrowKeysWalkWithoutJudging) {
+    frmMain& w = openIn("Bypass Answer Button");
+    const std::array<fw::RadioButton*, 4> choices{w.optA, w.optB, w.optC, w.optD};
+    const auto picked = [&] {
+        QString on;
+        for (fw::RadioButton* choice : choices)
+            if (choice->Value()) on += choice->Name();
+        return on;
+    };
+    for (fw::RadioButton* choice : choices) {
+        SCOPED_TRACE(choice->Name().toStdString());
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(choice);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::RadioButton);
+        EXPECT_NE(choice->group(), nullptr);
+        EXPECT_EQ(choice->group(), w.optA->group());
+    }
+    EXPECT_EQ(picked(), "");
+
+    QApplication::setActiveWindow(&w);
+    w.optA->setFocus(Qt::OtherFocusReason);
+    const std::pair<int, const char*> walk[] = {
+        {Qt::Key_Down, "optB"}, {Qt::Key_Down, "optC"}, {Qt::Key_Up, "optB"}, {Qt::Key_Down, "optC"}};
+    for (const auto& [key, reached] : walk) {
+        support::typeKey(QApplication::focusWidget(), key);
+        EXPECT_EQ(support::focusedControl(), reached);
+    }
+    EXPECT_EQ(picked(), "");
+    EXPECT_FALSE(w.txtSA->Visible());
+    EXPECT_EQ(w.txtCount1->Text(), "0");
+
+    // After a pick the arrows still only move the focus: the pick stays the one judged.
+    support::click(w.optB);
+    w.optB->setFocus(Qt::OtherFocusReason);
+    support::typeKey(w.optB, Qt::Key_Down);
+    EXPECT_EQ(support::focusedControl(), "optC");
+    EXPECT_EQ(picked(), "optB");
+    EXPECT_EQ(w.txtCorrect->Text(), "1");
+    EXPECT_EQ(w.txtIncorrect->Text(), "0");
+    EXPECT_EQ(w.txtCount1->Text(), "1");
+
+    support::click(w.cmdNext);
+    support::runEventLoop();
+    EXPECT_EQ(w.txtSet->Text(), "2");
+    EXPECT_EQ(picked(), "");
 }
 
 TEST_F(frmMainAnswer, TheLetterLabelJudgesA) {

@@ -3,6 +3,10 @@
 // question lists paint their rows in the skin's colours; an unknown name shows the default skin.
 #include "appearance/SkinTest.h"
 #include "support/RecordingGraphics.h"
+#include "support/UserInput.h"
+
+#include <QScreen>
+#include <algorithm>
 
 namespace {
 
@@ -172,6 +176,31 @@ TEST_F(frmContentsSkin, TheListShowsTheSkinsRowColours) {
     const QImage plain = w.List1->viewport()->grab().toImage();
     const QRect selected = w.List1->visualItemRect(w.List1->topLevelItem(1));
     EXPECT_EQ(plain.pixelColor(selected.center().x(), selected.top()), QColor(80, 80, 80)); // the outline
+}
+
+// What the screen shows right after each choice, once the repaints it asked for have run: the
+// rows in the chosen skin's colours, never in those of the skin before, for three choices in a row.
+TEST_F(frmContentsSkin, TheRowsOnScreenTakeEachChosenSkinAtOnce) {
+    frmContents& w = openWithRows();
+    support::runEventLoop();
+    for (const char* name : {"Fire", "White", "Sunset"}) {
+        SCOPED_TRACE(name);
+        const SkinCase& skin = *std::find_if(std::begin(kSkins), std::end(kSkins),
+                                             [&](const SkinCase& c) { return QString(c.name) == name; });
+        chooseSkin(w, name);
+        support::runEventLoop();
+        const QImage screen = w.screen()->grabWindow(w.winId()).toImage();
+        for (fw::Listbox* list : {w.List1, w.List2}) {
+            SCOPED_TRACE(list->Name().toStdString());
+            const auto shown = [&](int row) {
+                const QRect rect = list->visualItemRect(list->topLevelItem(row));
+                return screen.pixelColor(
+                    list->viewport()->mapTo(&w, QPoint(rect.right() - 2, rect.center().y())));
+            };
+            EXPECT_EQ(shown(0), skin.row);
+            EXPECT_EQ(shown(1), skin.selected);
+        }
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "support/ListRows.h"
 #include "support/UserInput.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <functional>
 
@@ -141,6 +142,45 @@ TEST_F(frmMainFontPanel, DefaultsStoresTheSystemTypefaceSizeBlackAndThePrintersT
     EXPECT_EQ(w.txtFontSize->Text(), "0");
     expectAreas(w, {"System", 0, QColor(0, 0, 0)});
     EXPECT_TRUE(seam->messages().empty());
+}
+
+// A Defaults that cannot be stored changes nothing, held or shown, so that the next Ok stores what
+// the panel shows.
+TEST_F(frmMainFontPanel, DefaultsThatCannotBeStoredChangesNothing) {
+    storeAppearance("DejaVu Serif", "22", qRgb(0x10, 0x20, 0x30));
+    frmMain& w = openPanel();
+    fx().exec("CREATE TRIGGER keep BEFORE UPDATE ON Settings1 BEGIN SELECT RAISE(ABORT, 'locked'); END");
+    support::click(w.cmdDefaults);
+    EXPECT_EQ(seam->messageTexts().size(), 1);
+    EXPECT_EQ(w.recTextColor->FillColor(), QColor(0x10, 0x20, 0x30));
+    EXPECT_EQ(w.txtFont->Text(), "DejaVu Serif");
+    EXPECT_EQ(w.txtFontSize->Text(), "22");
+    EXPECT_TRUE(w.canFont->Visible());
+    expectAreas(w, {"DejaVu Serif", 22, QColor(0x10, 0x20, 0x30)});
+
+    fx().exec("DROP TRIGGER keep");
+    fx().exec("UPDATE Settings1 SET backcolor = 0, fontmain = 'Other', fontbold = '9'");
+    support::click(w.cmdOk);
+    EXPECT_EQ(storedAppearance(), (QStringList{"DejaVu Serif", "22", "1056816", "10"}));
+    expectAreas(w, {"DejaVu Serif", 22, QColor(0x10, 0x20, 0x30)});
+    EXPECT_EQ(seam->messageTexts().size(), 1);
+}
+
+// Return and Enter in the typeface box stay there: passed on, they would push Next.
+TEST_F(frmMainFontPanel, ReturnAndEnterInTheTypefaceBoxStayOnTheQuestion) {
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(key == Qt::Key_Return ? "Return" : "Enter");
+        storeAppearance("DejaVu Serif", "22", qRgb(0, 0, 0));
+        frmMain& w = openPanel();
+        QApplication::setActiveWindow(&w);
+        w.cmb2->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(support::focusedControl(), "cmb2");
+        support::typeKey(QApplication::focusWidget(), key, "\r");
+        EXPECT_EQ(w.txtQuestion->Text(), "One?");
+        EXPECT_TRUE(w.canFont->Visible());
+        EXPECT_EQ(fx().value("SELECT fontmain FROM Settings1"), "DejaVu Serif");
+        fw::CloseAllWindows();
+    }
 }
 
 // The colour picker is reached only by code: its swatch is hidden when the window opens.

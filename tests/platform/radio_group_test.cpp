@@ -1,8 +1,12 @@
 // Radio buttons: the buttons of one container are one group, all may be off, and turning one on
-// (by a click or from code) raises its Action once.
+// (by a click or from code) raises its Action once; assistive technology meets them as radio
+// buttons, and the arrow keys move the focus without turning one on.
 #include "platform/Design.h"
 #include "support/UserInput.h"
 #include "support/WindowTest.h"
+
+#include <QAccessible>
+#include <QApplication>
 
 namespace {
 
@@ -72,6 +76,39 @@ TEST_F(RadioGroup, ClickTurnsOnOnceAndASecondClickChangesNothing) {
     EXPECT_EQ(window.actions, QStringList{"C"});
     EXPECT_TRUE(window.optC->Value());
     EXPECT_FALSE(window.optA->Value());
+}
+
+TEST_F(RadioGroup, AssistiveTechnologyMeetsRadioButtonsInTheirContainersGroups) {
+    frmChoices& window = fw::Instance<frmChoices>();
+    for (fw::RadioButton* button : {window.optA, window.optB, window.optC, window.radOther}) {
+        SCOPED_TRACE(button->Name().toStdString());
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::RadioButton);
+    }
+    EXPECT_EQ(window.optA->group(), window.optC->group());
+    EXPECT_NE(window.optA->group(), window.radOther->group());
+    // Still all may be off, also the only button of its container.
+    window.optA->SetValue(false);
+    window.radOther->SetValue(false);
+    EXPECT_FALSE(window.optA->Value() || window.optB->Value() || window.optC->Value() ||
+                 window.radOther->Value());
+}
+
+// Qt's own arrow keys would turn on the button they reach, since the one left was on.
+TEST_F(RadioGroup, ArrowKeysMoveTheFocusAndTurnNothingOn) {
+    frmChoices& window = fw::Instance<frmChoices>();
+    QApplication::setActiveWindow(&window);
+    window.optA->setFocus(Qt::OtherFocusReason);
+    support::typeKey(window.optA, Qt::Key_Down);
+    EXPECT_EQ(support::focusedControl(), "optB");
+    support::typeKey(window.optB, Qt::Key_Down);
+    EXPECT_EQ(support::focusedControl(), "optC");
+    support::typeKey(window.optC, Qt::Key_Up);
+    EXPECT_EQ(support::focusedControl(), "optB");
+    EXPECT_TRUE(window.optA->Value());
+    EXPECT_FALSE(window.optB->Value() || window.optC->Value());
+    EXPECT_TRUE(window.actions.isEmpty());
 }
 
 } // namespace

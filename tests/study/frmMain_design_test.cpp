@@ -222,7 +222,7 @@ const support::Designed kControls[] = {
     {"cmdDefaults", "PushButton", "GroupBox16", 582, 245, 78, 20, 7, "Defaults", "", "Action"},
     {"txtColor", "TextField", "GroupBox16", 783, 64, 79, 15, 8, "", "", "", false},
     {"cmdColor", "PushButton", "GroupBox16", 779, 202, 117, 15, 9, "Untitled", "", "Action", false},
-    {"cmb2", "ComboBox", "GroupBox16", 587, 129, 240, 21, 10, "", "", "Change Open"},
+    {"cmb2", "ComboBox", "GroupBox16", 587, 129, 240, 21, 10, "", "", "Change KeyDown Open"},
     {"txtP", "TextField", "GroupBox16", 859, 234, 37, 21, 68, "txtP", "", "", false},
     {"txtE", "TextField", "GroupBox16", 796, 234, 64, 23, 98, "", "", "", false},
     // Saved-sessions panel
