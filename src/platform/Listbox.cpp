@@ -5,6 +5,7 @@
 
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -119,8 +120,12 @@ void Listbox::InsertRow(int index, const QString& text) {
     lastIndex_ = index;
 }
 
+// When the selected row goes, no row is selected (Change says so), as DeleteAllRows leaves it; a Qt
+// view of one selectable row would otherwise select the row's neighbour in its place.
 void Listbox::RemoveRow(int index) {
-    if (index >= 0 && index < ListCount()) delete takeTopLevelItem(index);
+    if (index < 0 || index >= ListCount()) return;
+    if (currentIndex().row() == index) selectionModel()->clear();
+    delete takeTopLevelItem(index);
 }
 
 void Listbox::DeleteAllRows() {

@@ -3,6 +3,7 @@
 // a text hook sets the colour in which the list draws the text).
 #include "platform/Design.h"
 #include "platform/Graphics.h"
+#include "support/ListRows.h"
 #include "support/UserInput.h"
 #include "support/WindowTest.h"
 
@@ -97,6 +98,22 @@ TEST_F(ListboxRows, SelectedRowAndItsChange) {
     EXPECT_EQ(list->ListIndex(), -1);
     EXPECT_EQ(window.changes, 3);
     EXPECT_EQ(list->ListCount(), 0);
+}
+
+// The selected row removed leaves no row selected, with one Change; another row removed leaves the
+// selection alone.
+TEST_F(ListboxRows, RemovingTheSelectedRowLeavesNoneSelected) {
+    frmLists& window = fw::Instance<frmLists>();
+    fw::Listbox* list = window.List1;
+    addRows(list, {"a", "b", "c", "d"});
+    list->SetListIndex(1);
+    list->RemoveRow(3);
+    EXPECT_EQ(list->Text(), "b");
+    EXPECT_EQ(window.changes, 1);
+    list->RemoveRow(1);
+    EXPECT_EQ(list->ListIndex(), -1);
+    EXPECT_EQ(window.changes, 2);
+    EXPECT_EQ(support::rowsOf(list), (QStringList{"a", "c"}));
 }
 
 // Clicking the selected row chooses it again: Change runs as for any other row, once.
