@@ -6,6 +6,7 @@
 #include "platform/Seam.h"
 #include "platform/Text.h"
 #include "study/frmMain.h"
+#include "terminology/frmTerms.h"
 
 #include <QImage>
 
@@ -90,9 +91,9 @@ void frmMain::cmdNotes_Action() {
     cmdCopy->SetVisible(fw::textEquals(lblState->Text(), "Unlocked"));
 }
 
-// Not built yet: shows the terminology library.
+// The library opens beside this window, which stays shown.
 void frmMain::cmdTerms_Action() {
-    notAvailableYet();
+    fw::Instance<frmTerms>().Show();
 }
 
 // Not built yet: shows the printing centre.
