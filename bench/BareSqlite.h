@@ -28,3 +28,16 @@ inline size_t copyEveryValue(sqlite3_stmt* stmt, std::vector<std::string>& value
     }
     return rows;
 }
+
+// One iteration of a bare select: the statement prepared, its text values bound as ?1, ?2, ...,
+// every value of every row copied out, the statement finalized. Returns the number of rows.
+inline size_t selectEveryValue(sqlite3* db, const char* sql, const std::vector<std::string>& params = {}) {
+    std::vector<std::string> values;
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    for (size_t i = 0; i < params.size(); ++i)
+        sqlite3_bind_text(stmt, int(i + 1), params[i].c_str(), int(params[i].size()), SQLITE_TRANSIENT);
+    const size_t rows = copyEveryValue(stmt, values);
+    sqlite3_finalize(stmt);
+    return rows;
+}
