@@ -73,10 +73,13 @@ void frmTerms::Event_Open() {
         Close();
         return;
     }
+    QStringList terms;
+    QVariantList ids;
     for (; !rs.AtEOF(); rs.MoveNext()) {
-        List1->AddRow(rs.Field("terms").StringValue());
-        List1->SetRowTag(List1->LastIndex(), rs.Field("ID").Value());
+        terms << rs.Field("terms").StringValue();
+        ids << rs.Field("ID").Value();
     }
+    List1->AddRows(terms, ids);
     rs.MoveFirst();
     UpDateDisplay();
     List1->SetSortedColumn(0);

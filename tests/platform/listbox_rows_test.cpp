@@ -79,6 +79,27 @@ TEST_F(ListboxRows, SortByAColumn) {
               (QStringList{"Hose", "Ladders", "Pumps"}));
 }
 
+// Descending, rows of equal text in their order, the selection on its row and no Change; rows
+// added at once keep their tags.
+TEST_F(ListboxRows, SortKeepsTheSelectionAndTheTags) {
+    frmLists& window = fw::Instance<frmLists>();
+    fw::Listbox* list = window.List1;
+    list->AddRows({"Hose", "Pumps", "Hose", "Ladders"}, {1, 2, 3, 4});
+    EXPECT_EQ(list->LastIndex(), 3);
+    list->SetListIndex(2);
+    window.changes = 0;
+    list->SetColumnSortDirection(-1);
+    list->Sort();
+    EXPECT_EQ(support::rowsOf(list), (QStringList{"Pumps", "Ladders", "Hose", "Hose"}));
+    QVariantList tags;
+    for (int row = 0; row < list->ListCount(); ++row)
+        tags << list->RowTag(row);
+    EXPECT_EQ(tags, (QVariantList{2, 4, 1, 3}));
+    EXPECT_EQ(list->ListIndex(), 3);
+    EXPECT_EQ(list->RowTag(list->ListIndex()), 3);
+    EXPECT_EQ(window.changes, 0);
+}
+
 TEST_F(ListboxRows, SelectedRowAndItsChange) {
     frmLists& window = fw::Instance<frmLists>();
     fw::Listbox* list = window.List1;
