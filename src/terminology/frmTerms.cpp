@@ -97,8 +97,8 @@ void frmTerms::UpDateDisplay() {
     lblDef->SetText(rs.Field("def").StringValue());
 }
 
-// The first stored row whose term equals the selected text, without regard to case. A row found
-// is the one Update and Delete then work on, so a new term not yet stored is given up for it.
+// The first stored row whose term equals the selected text, without regard to case; Delete is
+// offered for it, locked or not.
 void frmTerms::List1_Change() {
     if (!openBankConnectionOrQuit(QR5D, *this)) return;
     txtK->SetText(List1->Text());
