@@ -49,15 +49,8 @@ void RawLikeSelect(benchmark::State& state) {
     sqlite3* db = openBankDirectly();
     const std::string pattern = ("%" + phrase + "%").toStdString();
     size_t rows = 0;
-    for (auto _ : state) {
-        std::vector<std::string> values;
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, bareSearch, -1, &stmt, nullptr);
-        sqlite3_bind_text(stmt, 1, pattern.c_str(), int(pattern.size()), SQLITE_TRANSIENT);
-        rows = copyEveryValue(stmt, values);
-        sqlite3_finalize(stmt);
-        benchmark::DoNotOptimize(values.data());
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rows = selectEveryValue(db, bareSearch, {pattern}));
     sqlite3_close(db);
     state.counters["hits"] = double(rows);
 }

@@ -1,12 +1,12 @@
 // Chapter selection and the launchers that hand a chapter or a command to the study window, the
 // terminology library and Exit.
-#include "app/NotAvailable.h"
 #include "bank/BankConnection.h"
 #include "bank/ChapterKey.h"
 #include "contents/frmContents.h"
 #include "platform/Seam.h"
 #include "platform/Text.h"
 #include "study/frmMain.h"
+#include "terminology/frmTerms.h"
 
 // Makes the clicked chapter the key and refreshes statistics and best score. A change that leaves
 // no row selected (the list refilled) clears the key's texts in the same way.
@@ -121,9 +121,9 @@ void frmContents::List2_DoubleClick() {
     launchStudy({.button = &frmMain::cmdFindFast});
 }
 
-// Not built yet: shows the terminology library.
+// The library opens beside this window, which stays shown.
 void frmContents::cmdTerms_Action() {
-    notAvailableYet();
+    fw::Instance<frmTerms>().Show();
 }
 
 // Quits at once, as File > Quit does: nothing is written (the study window's exits record the

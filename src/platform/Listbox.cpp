@@ -5,11 +5,15 @@
 
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <algorithm>
+#include <vector>
 
 namespace fw {
 
@@ -113,14 +117,31 @@ void Listbox::AddRow(const QStringList& cells) {
     lastIndex_ = ListCount() - 1;
 }
 
+void Listbox::AddRows(const QStringList& texts, const QVariantList& tags) {
+    if (texts.isEmpty()) return;
+    QList<QTreeWidgetItem*> items;
+    items.reserve(texts.size());
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        auto* item = new QTreeWidgetItem(QStringList{texts[i]});
+        if (i < tags.size()) item->setData(0, Qt::UserRole, tags[i]);
+        items << item;
+    }
+    addTopLevelItems(items);
+    lastIndex_ = ListCount() - 1;
+}
+
 void Listbox::InsertRow(int index, const QString& text) {
     index = std::clamp(index, 0, ListCount());
     insertTopLevelItem(index, new QTreeWidgetItem(QStringList{text}));
     lastIndex_ = index;
 }
 
+// When the selected row goes, no row is selected (Change says so), as DeleteAllRows leaves it; a Qt
+// view of one selectable row would otherwise select the row's neighbour in its place.
 void Listbox::RemoveRow(int index) {
-    if (index >= 0 && index < ListCount()) delete takeTopLevelItem(index);
+    if (index < 0 || index >= ListCount()) return;
+    if (currentIndex().row() == index) selectionModel()->clear();
+    delete takeTopLevelItem(index);
 }
 
 void Listbox::DeleteAllRows() {
@@ -215,8 +236,29 @@ void Listbox::SetHeading(int column, const QString& text) {
     headerItem()->setText(column, text);
 }
 
+// Qt's own sort builds two variants for every comparison, which takes most of a second on a list of
+// some ten thousand rows; the rows are taken out, ordered by their texts, read once, and put back.
 void Listbox::Sort() {
-    sortItems(sortedColumn_, sortDirection_ < 0 ? Qt::DescendingOrder : Qt::AscendingOrder);
+    QTreeWidgetItem* current = currentItem();
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    const QSignalBlocker quiet(this);
+    const QList<QTreeWidgetItem*> taken = invisibleRootItem()->takeChildren();
+    std::vector<std::pair<QString, QTreeWidgetItem*>> keyed;
+    keyed.reserve(size_t(taken.size()));
+    for (QTreeWidgetItem* item : taken)
+        keyed.emplace_back(item->text(sortedColumn_), item);
+    const bool descending = sortDirection_ < 0;
+    std::stable_sort(keyed.begin(), keyed.end(), [descending](const auto& a, const auto& b) {
+        return descending ? b.first < a.first : a.first < b.first;
+    });
+    QList<QTreeWidgetItem*> items;
+    items.reserve(taken.size());
+    for (const auto& [key, item] : keyed)
+        items << item;
+    invisibleRootItem()->addChildren(items);
+    if (current) setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+    for (QTreeWidgetItem* item : selected)
+        item->setSelected(true);
 }
 
 int Listbox::ScrollPosition() const {

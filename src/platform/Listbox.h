@@ -25,6 +25,9 @@ public:
     // Rows. AddRow puts the text in the first column; LastIndex is the row added last.
     void AddRow(const QString& text);
     void AddRow(const QStringList& cells);
+    // Appends one row a text, at once (far quicker than a row at a time for long lists), each
+    // with the tag of the same place in `tags` when there is one.
+    void AddRows(const QStringList& texts, const QVariantList& tags = {});
     void InsertRow(int row, const QString& text);
     void RemoveRow(int row);
     void DeleteAllRows();
@@ -55,7 +58,8 @@ public:
     void SetHasHeading(bool on) { setHeaderHidden(!on); }
     QString Heading(int column) const;
     void SetHeading(int column, const QString& text);
-    // Sorts the rows by a column, ascending (direction 1) or descending (-1).
+    // Sorts the rows by a column's text, ascending (direction 1) or descending (-1); rows of equal
+    // text keep their order, and the selection stays on its row without a Change.
     int SortedColumn() const { return sortedColumn_; }
     void SetSortedColumn(int column) { sortedColumn_ = column; }
     int ColumnSortDirection() const { return sortDirection_; }

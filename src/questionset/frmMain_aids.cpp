@@ -7,6 +7,7 @@
 #include "platform/Seam.h"
 #include "platform/Text.h"
 #include "study/frmMain.h"
+#include "terminology/frmTerms.h"
 
 #include <QImage>
 
@@ -91,9 +92,9 @@ void frmMain::cmdNotes_Action() {
     cmdCopy->SetVisible(fw::textEquals(lblState->Text(), "Unlocked"));
 }
 
-// Not built yet: shows the terminology library.
+// The library opens beside this window, which stays shown.
 void frmMain::cmdTerms_Action() {
-    notAvailableYet();
+    fw::Instance<frmTerms>().Show();
 }
 
 // Not built yet: shows the printing centre.

@@ -4,6 +4,7 @@
 #include "questionset/frmInput.h"
 #include "study/frmMain.h"
 #include "support/BankWindowTest.h"
+#include "terminology/frmTerms.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -44,7 +45,9 @@ TEST_F(Accessibility, EveryVisibleButtonAndEveryWindowHasAName) {
     const QStringList sessions = namelessButtons(&study);
     study.cmdCancel2->Push();
 
-    for (QWidget* window : std::initializer_list<QWidget*>{&contents, &study, input}) {
+    frmTerms& terms = fw::Instance<frmTerms>();
+
+    for (QWidget* window : std::initializer_list<QWidget*>{&contents, &study, input, &terms}) {
         SCOPED_TRACE(window->metaObject()->className());
         EXPECT_FALSE(accessibleName(window).trimmed().isEmpty());
         EXPECT_EQ(namelessButtons(window), QStringList{});

@@ -3,6 +3,7 @@
 // a text hook sets the colour in which the list draws the text).
 #include "platform/Design.h"
 #include "platform/Graphics.h"
+#include "support/ListRows.h"
 #include "support/UserInput.h"
 #include "support/WindowTest.h"
 
@@ -78,6 +79,27 @@ TEST_F(ListboxRows, SortByAColumn) {
               (QStringList{"Hose", "Ladders", "Pumps"}));
 }
 
+// Descending, rows of equal text in their order, the selection on its row and no Change; rows
+// added at once keep their tags.
+TEST_F(ListboxRows, SortKeepsTheSelectionAndTheTags) {
+    frmLists& window = fw::Instance<frmLists>();
+    fw::Listbox* list = window.List1;
+    list->AddRows({"Hose", "Pumps", "Hose", "Ladders"}, {1, 2, 3, 4});
+    EXPECT_EQ(list->LastIndex(), 3);
+    list->SetListIndex(2);
+    window.changes = 0;
+    list->SetColumnSortDirection(-1);
+    list->Sort();
+    EXPECT_EQ(support::rowsOf(list), (QStringList{"Pumps", "Ladders", "Hose", "Hose"}));
+    QVariantList tags;
+    for (int row = 0; row < list->ListCount(); ++row)
+        tags << list->RowTag(row);
+    EXPECT_EQ(tags, (QVariantList{2, 4, 1, 3}));
+    EXPECT_EQ(list->ListIndex(), 3);
+    EXPECT_EQ(list->RowTag(list->ListIndex()), 3);
+    EXPECT_EQ(window.changes, 0);
+}
+
 TEST_F(ListboxRows, SelectedRowAndItsChange) {
     frmLists& window = fw::Instance<frmLists>();
     fw::Listbox* list = window.List1;
@@ -97,6 +119,22 @@ TEST_F(ListboxRows, SelectedRowAndItsChange) {
     EXPECT_EQ(list->ListIndex(), -1);
     EXPECT_EQ(window.changes, 3);
     EXPECT_EQ(list->ListCount(), 0);
+}
+
+// The selected row removed leaves no row selected, with one Change; another row removed leaves the
+// selection alone.
+TEST_F(ListboxRows, RemovingTheSelectedRowLeavesNoneSelected) {
+    frmLists& window = fw::Instance<frmLists>();
+    fw::Listbox* list = window.List1;
+    addRows(list, {"a", "b", "c", "d"});
+    list->SetListIndex(1);
+    list->RemoveRow(3);
+    EXPECT_EQ(list->Text(), "b");
+    EXPECT_EQ(window.changes, 1);
+    list->RemoveRow(1);
+    EXPECT_EQ(list->ListIndex(), -1);
+    EXPECT_EQ(window.changes, 2);
+    EXPECT_EQ(support::rowsOf(list), (QStringList{"a", "c"}));
 }
 
 // Clicking the selected row chooses it again: Change runs as for any other row, once.

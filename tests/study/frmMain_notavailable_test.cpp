@@ -32,7 +32,6 @@ TEST_F(frmMainNotAvailable, EachUnbuiltControlSaysSo) {
     QStringList shown;
     const UnbuiltControl controls[] = {
         // The command bar and the clickable labels.
-        {"cmdTerms", Designed},
         {"cmdBuild", Designed},
         {"cmdReview1", Designed},
         {"lblState", Designed},

@@ -1,0 +1,172 @@
+// The terminology library's design, its opening, and browsing: the list, the search as you type,
+// the card, Read and Exit.
+#include "terminology/frmTerms.h"
+
+#include "app/NotAvailable.h"
+#include "bank/BankConnection.h"
+#include "bank/BankStatements.h"
+#include "platform/Design.h"
+#include "platform/Seam.h"
+#include "platform/Text.h"
+
+namespace {
+
+// One term, whole and without regard to case.
+const char* const kTermLookup = "SELECT * FROM Terms WHERE UPPER(terms) = UPPER(?)";
+// The search text is the pattern as the user typed it: nothing is added, so a term is found only
+// whole unless the user types LIKE's own % or _.
+const char* const kTermSearch = "SELECT * FROM Terms WHERE UPPER(terms) LIKE UPPER(?)";
+
+} // namespace
+
+void frmTerms::Layout() {
+    // A document window, visible, resizable, with its close, minimise and maximise boxes and the
+    // default menu bar shown: the defaults.
+    ApplyDesign({.Title = "Terminology Library",
+                 .Width = 1115,
+                 .Height = 566,
+                 .Placement = 2,
+                 .HasBackColor = true,
+                 .BackColor = Qt::white});
+}
+
+void frmTerms::CreateControls() {
+    using D = fw::Design<frmTerms>;
+    // The captionless controls carry the names a screen reader gives them.
+    // clang-format off
+    D::create(this, {
+        D::list     (&frmTerms::List1,       "List1",       351, 135, 282, 334).accessibleName("Terms").onChange(&frmTerms::List1_Change),
+        D::spellArea(&frmTerms::txtDef,      "txtDef",      665, 135, 311, 320).accessibleName("Definition").onKeyUp(&frmTerms::txtDef_KeyUp),
+        D::spellArea(&frmTerms::txtTerm,     "txtTerm",     665,  94, 311,  24).multiline(false).accessibleName("Term").onKeyUp(&frmTerms::txtTerm_KeyUp),
+        D::button   (&frmTerms::cmdExit,     "cmdExit",     996, 483,  71,  20, "Exit").on(&frmTerms::cmdExit_Action),
+        D::field    (&frmTerms::txtK,        "txtK",          6,   0, 291,  25, "txtK").hidden(),
+        D::canvas   (&frmTerms::Canvas1,     "Canvas1",      41,  97, 241, 430).backdrop("lighthouseTerms2"),
+        D::button   (&frmTerms::cmdRead,     "cmdRead",     129, 478,  65,  20, "Read").in("Canvas1").on(&frmTerms::cmdRead_Action),
+        D::label    (&frmTerms::lblTerm,     "lblTerm",      20,  48, 298,  60, "Untitled").multiline().align(1).textSize(25),
+        D::label    (&frmTerms::lblDef,      "lblDef",       27, 129, 298, 322, "").multiline().textSize(20),
+        D::group    (&frmTerms::GroupBox1,   "GroupBox1",   665, 467, 305,  53).onKeyDown(&frmTerms::GroupBox1_KeyDown),
+        D::button   (&frmTerms::cmdUnlock,   "cmdUnlock",   677, 483,  61,  20, "Unlock").in("GroupBox1").on(&frmTerms::cmdUnlock_Action),
+        D::button   (&frmTerms::cmdNew,      "cmdNew",      750, 483,  63,  20, "New").in("GroupBox1").disabled().on(&frmTerms::cmdNew_Action),
+        D::button   (&frmTerms::cmdSave,     "cmdSave",     825, 483,  61,  20, "Update").in("GroupBox1").disabled().on(&frmTerms::cmdSave_Action),
+        D::button   (&frmTerms::cmdDelete,   "cmdDelete",   898, 483,  59,  20, "Delete").in("GroupBox1").disabled().on(&frmTerms::cmdDelete_Action),
+        D::field    (&frmTerms::txtLook,     "txtLook",     301,   0,  61,  22, "txtLook").hidden(),
+        D::canvas   (&frmTerms::Canvas2,     "Canvas2",     551,   7, 271,  83).backdrop("Terminology"),
+        D::button   (&frmTerms::cmdCreate,   "cmdCreate",   415, 483, 155,  21, "Create Custom Test").on(&frmTerms::cmdCreate_Action),
+        D::field    (&frmTerms::txtCount,    "txtCount",    994,  95,  62,  24).readOnly().align(3),
+        D::label    (&frmTerms::StaticText1, "StaticText1", 1004, 71,  42,  22, "Count").labelFor("txtCount"),
+        D::button   (&frmTerms::PushButton1, "PushButton1", 994, 516,  69,  20, "Paste").hidden().on(&frmTerms::PushButton1_Action),
+        D::field    (&frmTerms::txtSearch,   "txtSearch",   351,  94, 282,  24).onKeyUp(&frmTerms::txtSearch_KeyUp),
+        D::label    (&frmTerms::lblSearch,   "lblSearch",   351,  68, 122,  22, "Search").labelFor("txtSearch").onMouseDown(&frmTerms::lblSearch_MouseDown),
+    });
+    // clang-format on
+}
+
+// The card and the fields show the table's first stored row, which need not be the list's first
+// row, and the list shows no selection. Each list row carries its stored row's ID, so that Update
+// and Delete reach the list row of the row they wrote whatever its text.
+void frmTerms::Event_Open() {
+    ResizeMode(0);
+    if (!openBankConnectionOrQuit(QR5D, *this)) return;
+    txtDef->SetReadOnly(false);
+    txtTerm->SetReadOnly(false);
+    if (!readTerms(rs, bank::sql::TermList)) {
+        Close();
+        return;
+    }
+    QStringList terms;
+    QVariantList ids;
+    for (; !rs.AtEOF(); rs.MoveNext()) {
+        terms << rs.Field("terms").StringValue();
+        ids << rs.Field("ID").Value();
+    }
+    List1->AddRows(terms, ids);
+    rs.MoveFirst();
+    UpDateDisplay();
+    List1->SetSortedColumn(0);
+    List1->SetColumnSortDirection(1);
+    List1->Sort();
+    txtCount->SetText(fw::Format(rs.RecordCount(), "0"));
+}
+
+// With no current row (nothing found) the fields and the card keep what they show.
+void frmTerms::UpDateDisplay() {
+    if (!showsRow()) return;
+    txtTerm->SetText(rs.Field("terms").StringValue());
+    txtDef->SetText(rs.Field("def").StringValue());
+    lblTerm->SetText(rs.Field("terms").StringValue());
+    lblDef->SetText(rs.Field("def").StringValue());
+}
+
+// The first stored row whose term equals the selected text, without regard to case; Delete is
+// offered for it, locked or not.
+void frmTerms::List1_Change() {
+    if (!openBankConnectionOrQuit(QR5D, *this)) return;
+    txtK->SetText(List1->Text());
+    showFound(kTermLookup, txtK->Text());
+    setEditButtons(newAsked_, updateAsked_, true);
+}
+
+// The list and its selection stay as they are.
+void frmTerms::txtSearch_KeyUp(const QString&) {
+    showFound(kTermSearch, txtSearch->Text());
+    lblSearch->SetText("Click To Clear");
+    showEditButtons();
+}
+
+// A row found is the one Update and Delete then work on, so a new term not yet stored is given up
+// for it. Nothing found (or a failed read) shows no row: the fields and the card keep their texts,
+// but no stored row stands behind them any more.
+void frmTerms::showFound(const char* sql, const QString& text) {
+    if (!readTerms(rs, sql, {text})) rs = {};
+    if (showsRow()) txtLook->SetText(EditingState);
+    UpDateDisplay();
+}
+
+// The card stays on the last term found.
+bool frmTerms::lblSearch_MouseDown(int, int) {
+    txtSearch->SetText("");
+    lblSearch->SetText("Search");
+    return false;
+}
+
+// Reads the fields, so what the user has typed is spoken whether it is stored or not.
+void frmTerms::cmdRead_Action() {
+    fw::seam().Speak(" ", true);
+    fw::seam().Speak(txtTerm->Text() + " !", false);
+    fw::seam().Speak(txtDef->Text() + " .", false);
+}
+
+// Not built yet: shows the vocabulary-test editor; the library stays open.
+void frmTerms::cmdCreate_Action() {
+    notAvailableYet();
+}
+
+// Everything is stored as it is written, so nothing is asked or left to save.
+void frmTerms::cmdExit_Action() {
+    Close();
+}
+
+bool frmTerms::readTerms(fw::RecordSet& into, const QString& sql, const QVariantList& params) {
+    fw::RecordSet found;
+    const BankRead read = readBank(QR5D, [&] {
+        found = QR5D.SQLSelect(sql, params);
+        return !found.IsNull();
+    });
+    if (read == BankRead::Done) {
+        into = found;
+        return true;
+    }
+    if (read == BankRead::Abandoned)
+        fw::seam().Quit();
+    else
+        fw::seam().MsgBox("The terminology library could not be read.", 0, {}, bankFailureDetail(QR5D));
+    return false;
+}
+
+bool frmTerms::showsRow() const {
+    return !rs.AtEOF() && !rs.AtBOF();
+}
+
+bool frmTerms::typingNew() const {
+    return fw::textEquals(txtLook->Text(), "New");
+}
