@@ -80,15 +80,11 @@ inline constexpr const char* bareStatisticsCounts =
 // The texts of the questions marked incorrect, which the statistics list.
 inline constexpr const char* bareIncorrectQuestions = "SELECT Question FROM Questions WHERE UPPER(X) = 'X'";
 
-// One iteration of a bare select: the statement prepared, its text values bound as ?1, ?2, ...,
-// every value of every row copied out, the statement finalized. Returns the number of rows.
+// One iteration of a bare select with the copying reader, its text values bound as ?1, ?2, ...;
+// returns the number of rows.
 inline size_t selectEveryValue(sqlite3* db, const char* sql, const std::vector<std::string>& params = {}) {
-    std::vector<std::string> values;
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-    for (size_t i = 0; i < params.size(); ++i)
-        sqlite3_bind_text(stmt, int(i + 1), params[i].c_str(), int(params[i].size()), SQLITE_TRANSIENT);
-    const size_t rows = copyEveryValue(stmt, values);
-    sqlite3_finalize(stmt);
-    return rows;
+    return readRows(db, sql, Reader::Copy, [&](sqlite3_stmt* stmt) {
+        for (size_t i = 0; i < params.size(); ++i)
+            sqlite3_bind_text(stmt, int(i + 1), params[i].c_str(), int(params[i].size()), SQLITE_TRANSIENT);
+    });
 }

@@ -3,7 +3,7 @@
 #include "terminology/frmTerms.h"
 
 #include "app/NotAvailable.h"
-#include "bank/BankConnection.h"
+#include "bank/BankJobs.h"
 #include "bank/BankStatements.h"
 #include "platform/Design.h"
 #include "platform/Seam.h"
@@ -159,7 +159,7 @@ bool frmTerms::readTerms(fw::RecordSet& into, const QString& sql, const QVariant
     if (read == BankRead::Abandoned)
         fw::seam().Quit();
     else
-        fw::seam().MsgBox("The terminology library could not be read.", 0, {}, bankFailureDetail(QR5D));
+        reportBankFailure(QR5D, "The terminology library could not be read.");
     return false;
 }
 

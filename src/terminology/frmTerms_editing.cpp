@@ -6,7 +6,7 @@
 // when no stored row is shown (after a Delete, or a search or selection that found nothing) they
 // are unavailable, so that nothing overwrites or removes a row the user does not see. Every write
 // is reported when it fails and changes nothing else then.
-#include "bank/BankConnection.h"
+#include "bank/BankJobs.h"
 #include "platform/Controls.h"
 #include "platform/Listbox.h"
 #include "platform/MagicSpellerTA.h"
@@ -21,21 +21,15 @@ bool insertTerm(fw::Database& db, const QString& term, const QString& definition
     fw::DatabaseRecord row;
     row.Column("Terms", term);
     row.Column("Def", definition);
-    const bool inserted = db.InsertRecord("Terms", row);
-    return db.Commit() && inserted;
+    return changeBank(db, [&] { return db.InsertRecord("Terms", row); });
 }
 
 bool writeTerm(fw::Database& db, fw::RecordSet& row, const QString& term, const QString& definition) {
-    if (!row.Edit()) return false;
-    row.Field("Terms").SetStringValue(term);
-    row.Field("Def").SetStringValue(definition);
-    const bool written = row.Update();
-    return db.Commit() && written;
+    return writeBankRow(db, row, {{"Terms", term}, {"Def", definition}});
 }
 
 bool deleteTerm(fw::Database& db, fw::RecordSet& row) {
-    const bool deleted = row.DeleteRecord();
-    return db.Commit() && deleted;
+    return changeBank(db, [&] { return row.DeleteRecord(); });
 }
 
 // The row a new term was stored in: the last one this connection inserted.
@@ -83,7 +77,7 @@ void frmTerms::cmdSave_Action() {
 // row becomes the row shown, and the fields go back to editing it, so a second Update changes it.
 void frmTerms::storeNewTerm() {
     if (!insertTerm(QR5D, fw::Trim(txtTerm->Text()), fw::Trim(txtDef->Text()))) {
-        fw::seam().MsgBox("The term could not be saved.", 0, {}, bankFailureDetail(QR5D));
+        reportBankFailure(QR5D, "The term could not be saved.");
         return;
     }
     if (!readTerms(rs, kInsertedTerm)) rs = {};
@@ -98,7 +92,7 @@ void frmTerms::storeNewTerm() {
 void frmTerms::storeShownTerm() {
     const QString term = fw::Trim(txtTerm->Text());
     if (!writeTerm(QR5D, rs, term, fw::Trim(txtDef->Text()))) {
-        fw::seam().MsgBox("The term could not be saved.", 0, {}, bankFailureDetail(QR5D));
+        reportBankFailure(QR5D, "The term could not be saved.");
         return;
     }
     const int row = listRowOf(rs.Field("ID").Value());
@@ -115,7 +109,7 @@ void frmTerms::cmdDelete_Action() {
         return;
     const QVariant id = rs.Field("ID").Value();
     if (!deleteTerm(QR5D, rs)) {
-        fw::seam().MsgBox("The term could not be deleted.", 0, {}, bankFailureDetail(QR5D));
+        reportBankFailure(QR5D, "The term could not be deleted.");
         return;
     }
     List1->RemoveRow(listRowOf(id));
