@@ -1,6 +1,7 @@
 // Answering a question: the judge behind the four choices and the letter A, the Answer button in
 // each answer mode (what it reveals, counts, scores, speaks and moves), the row's memories as
 // another connection reads them, and the Options menu's mode commands.
+#include "bank/BankConnection.h"
 #include "contents/frmContents.h"
 #include "platform/Menu.h"
 #include "study/frmMain.h"
@@ -366,6 +367,31 @@ TEST_F(frmMainAnswer, ModeCommandsStoreTheModeAndShowWhatItWants) {
         reopened.Close();
         fx().exec("UPDATE Settings1 SET state = 'Bypass Answer Button'");
     }
+}
+
+// A mode change refused while another program holds the bank leaves the window in its mode: the
+// label, the Answer button and the judging stay as they were, and the bank keeps the mode.
+TEST_F(frmMainAnswer, ARefusedModeChangeLeavesTheWindowInItsMode) {
+    frmMain& w = openIn("Use Answer Button");
+    {
+        support::BankLock lock(fx().databasePath());
+        seam->answerMsgBox(fw::MsgCancel);
+        w.ChooseMenuItem("OptionsTurboAnswer");
+    }
+    EXPECT_EQ(seam->messageTexts(), QStringList{BankInUseCancelLeaves});
+    EXPECT_EQ(w.txtOption->Text(), "Use Answer Button");
+    EXPECT_TRUE(w.cmdAnswer2->Visible());
+    EXPECT_FALSE(w.Item("mnuUserAnswerButton")->Visible());
+    EXPECT_TRUE(w.Item("OptionsTurboAnswer")->Visible());
+    EXPECT_EQ(fx().value("SELECT state FROM Settings1"), "Use Answer Button");
+
+    support::click(w.optB); // judged as the mode wants: nothing revealed, no move, until Answer
+    support::runEventLoop();
+    EXPECT_FALSE(w.txtAnswer->Visible());
+    EXPECT_EQ(w.txtSet->Text(), "1");
+    support::click(w.cmdAnswer2);
+    EXPECT_TRUE(w.txtAnswer->Visible());
+    EXPECT_EQ(w.txtCount1->Text(), "1");
 }
 
 } // namespace
