@@ -10,7 +10,7 @@
 
 // Every Mark row loses its session mark, not only the rows of the current set; a failure is told.
 void frmMain::clearSessionMarks() {
-    if (!changeBank(QR5D, {{"update Mark set XX=''"}}))
+    if (!changeBank(QR5D, {{bank::sql::ClearSessionMarks}}))
         reportBankFailure(QR5D, "The session marks could not be cleared.");
 }
 

@@ -603,7 +603,7 @@ private:
     // Both exits' steps; only the Exit button hands over the score (src/answering/).
     void endSession(bool handOverScore);
     // The session's figures into the last-session columns of Settings1 (src/answering/).
-    void recordLastSession();
+    bool recordLastSession();
     // The session's score to the contents window, stored there when it beats its chapter's best
     // (src/answering/).
     void handOverBestScore();
