@@ -99,9 +99,9 @@ void frmMain::countBank() {
     txtSqlCall->SetText(fw::Format(countQuestions(QR5D, BankCount), "0"));
 }
 
-bool frmMain::selectChapterOrBank(const QString& key, bool allMeansBank) {
+bool frmMain::selectChapterOrBank(const QString& key, bool allMeansBank, const QString& failure) {
     const Select chapter = chapterOrBank(key, allMeansBank);
-    return selectNewSet(chapter.sql, chapter.params);
+    return selectNewSet(chapter.sql, chapter.params, failure);
 }
 
 // A set that could not be read is never shown as an empty one: what was on screen stays.
@@ -110,7 +110,7 @@ bool frmMain::selectNewSet(const QString& statement, const QVariantList& params,
     const BankRead read = readBank(
         QR5D, [&] { return questionSet.replace(statement, params); }, BankInUseCancelLeaves);
     if (read == BankRead::Done) return true;
-    if (read == BankRead::Failed) reportBankFailure(QR5D, failure);
+    if (read == BankRead::Failed && !failure.isEmpty()) reportBankFailure(QR5D, failure);
     questionSet.restore(previous);
     return false;
 }

@@ -577,11 +577,12 @@ private:
     void countBank();
     // The chapter of a key becomes the question set at position 1, or the whole bank for "All"
     // when `allMeansBank`; false as selectNewSet (src/questionset/).
-    bool selectChapterOrBank(const QString& key, bool allMeansBank);
+    bool selectChapterOrBank(const QString& key, bool allMeansBank,
+                             const QString& failure = "The questions could not be read.");
     // The rows of `statement` become the question set at position 1, waiting for another
     // program's lock and asking Retry/Cancel while it stays. False when the bank could not be
-    // read (`failure` told, unless the person chose Cancel): the set, its position and the Mark
-    // cursor are then as they were (src/questionset/).
+    // read (`failure` told, when there is one and the person did not choose Cancel): the set, its position
+    // and the Mark cursor are then as they were (src/questionset/).
     bool selectNewSet(const QString& statement, const QVariantList& params,
                       const QString& failure = "The questions could not be read.");
     // Clears the session mark XX of every Mark row, telling the user when that fails (src/questionset/).
