@@ -51,7 +51,8 @@ void frmMain::Event_Open() {
 void frmMain::openQuestionSet() {
     showRenumberItems();
     countBank();
-    selectChapterOrBank(txtK->Text(), true);
+    // Opening the connection has already told what the file lacks; the window opens on what it holds.
+    selectChapterOrBank(txtK->Text(), true, {});
     UpdateDisplay();
     mov1->SetVisible(false);
     showAidButtons();
