@@ -35,22 +35,16 @@ TEST_F(frmMainNotAvailable, EachUnbuiltControlSaysSo) {
         {"cmdTerms", Designed},
         {"cmdBuild", Designed},
         {"cmdReview1", Designed},
-        {"lblState", Designed},
         // The answer and aids row, and the edit bar.
-        {"cmdSave2", ShownLater},
         {"cmdImage", ShownLater},
         {"cmdSpell", ShownLater},
         {"cmdTeach", ShownLater},
         {"cmdTransfer", ShownLater},
         {"cmdCopy", ShownLater},
-        {"cmdNew", ShownLater},
-        {"cmdSave", ShownLater},
         {"cmdDelete", ShownLater},
         // The authoring panel.
         {"cmdAdd", ShownLater},
         {"cmdCancel", ShownLater},
-        {"cmdAnswer", ShownLater},
-        {"cmdUpdateDatabase", ShownLater},
     };
     for (const UnbuiltControl& row : controls) {
         SCOPED_TRACE(row.name);
@@ -68,14 +62,14 @@ TEST_F(frmMainNotAvailable, EachUnbuiltControlSaysSo) {
 
 TEST_F(frmMainNotAvailable, EachUnbuiltMenuItemSaysSo) {
     frmMain& w = fw::Instance<frmMain>();
-    // Shown as the whole bank and the unlocked state would show them.
-    for (const char* hidden : {"RenumberDatabase", "QuestionsLockQuestions"}) {
+    // Shown as the whole bank would show it.
+    for (const char* hidden : {"RenumberDatabase"}) {
         w.Item(hidden)->SetVisible(true);
         w.Item(hidden)->SetEnabled(true);
     }
     QStringList shown;
     for (const char* name : {"SpellCheck", "RenumberDatabase", "RenumberQuestions", "OptionsReviewMode",
-                             "QuestionsLockQuestions", "QuestionsUnlockQuestions"}) {
+}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(w.ChooseMenuItem(name));
         shown << kNotAvailable; // one message more, each time
