@@ -68,8 +68,12 @@ TEST_F(frmMainNotAvailable, EachUnbuiltMenuItemSaysSo) {
         w.Item(hidden)->SetEnabled(true);
     }
     QStringList shown;
-    for (const char* name : {"SpellCheck", "RenumberDatabase", "RenumberQuestions", "OptionsReviewMode",
-}) {
+    for (const char* name : {
+             "SpellCheck",
+             "RenumberDatabase",
+             "RenumberQuestions",
+             "OptionsReviewMode",
+         }) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(w.ChooseMenuItem(name));
         shown << kNotAvailable; // one message more, each time
