@@ -47,10 +47,10 @@ void frmMain::cmdNew_Action() {
         },
         NumbersInUse);
     if (read == BankRead::Abandoned) return;
-    if (read == BankRead::Failed) {
-        reportBankFailure(QR5D, "The next question numbers could not be read.");
-        return;
-    }
+    // A bank that cannot be read (a file without the bank's tables, already reported when it was
+    // opened) is counted as empty, as the bank's count is; a question typed there is refused by
+    // Save, which reports it.
+    if (read == BankRead::Failed) largestQNUM = largestCall = 0;
     lblState->SetText("New");
     cmdTeach->SetVisible(false);
     cmdTeach2->SetVisible(false);

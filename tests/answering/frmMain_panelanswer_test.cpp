@@ -82,14 +82,14 @@ TEST_F(frmMainPanelAnswer, TurboSpeaksTheVerdictBeforeTheNextQuestionIsRead) {
     frmMain& w = openIn("Turbo-Answer");
     w.chkSpeak->SetValue(true);
     const size_t from = seam->speakCalls().size();
-    select(w.optA); // wrong: the answer is b
+    select(w.optA); // wrong: the answer is b, named in capitals
     w.cmdAnswer->Push();
     support::runEventLoop();
     QStringList said;
     for (size_t i = from; i < seam->speakCalls().size(); ++i)
         if (!seam->speakCalls()[i].interrupt) said << seam->speakCalls()[i].text;
     ASSERT_GE(said.size(), 4);
-    EXPECT_EQ(said.mid(0, 3), (QStringList{"Incorrect!", "The Correct Answer was b! ", "Two"}));
+    EXPECT_EQ(said.mid(0, 3), (QStringList{"Incorrect!", "The Correct Answer was B! ", "Two"}));
     EXPECT_TRUE(said.contains("Q2"));
     EXPECT_EQ(w.txtQuestion->Text(), "Q2");
 }

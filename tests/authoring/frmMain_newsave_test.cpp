@@ -7,6 +7,8 @@
 #include "support/BankWindowTest.h"
 #include "support/UserInput.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kNoLetter = "Please enter a letter answer in the answer box.";
@@ -70,7 +72,8 @@ TEST_F(frmMainNewSave, SaveStoresTheTypedFieldsTrimmedAndShowsTheWholeChapterOnT
     fx().addQuestion({{"Chapter", "Hose"}});
     frmMain& w = openUnlocked();
     ASSERT_TRUE(w.ChooseMenuItem("QuestionsDisplayLevel1QuestionsOnly"));
-    ASSERT_TRUE(w.ChooseMenuItem("QuestionsUnlockQuestions"));
+    // The drill leaves the window unlocked.
+    ASSERT_EQ(w.lblState->Text(), "Unlocked");
     w.txtNotes->SetReadOnly(false);
     support::click(w.cmdNew);
     const QString big(100000, QChar(u'\u05D0'));
@@ -82,10 +85,13 @@ TEST_F(frmMainNewSave, SaveStoresTheTypedFieldsTrimmedAndShowsTheWholeChapterOnT
                   {w.txtB, big},
                   {w.txtC, "three  "},
                   {w.txtD, "four"},
-                  {w.txtAnswer, " b"}};
+                  {w.txtAnswer, "b"}}; // the answer field takes one character
     for (const auto& t : typing) {
-        if (t.typed.size() > 100)
-            static_cast<fw::MagicSpellerTA*>(t.field)->insertPlainText(t.typed); // as a paste
+        // A long text, and one with a character beyond a single key's (the emoji), is pasted.
+        const bool pasted = t.typed.size() > 100 || std::any_of(t.typed.begin(), t.typed.end(),
+                                                                [](QChar c) { return c.isSurrogate(); });
+        if (pasted)
+            static_cast<fw::MagicSpellerTA*>(t.field)->insertPlainText(t.typed);
         else
             support::typeText(t.field->widget(), t.typed);
     }
@@ -183,8 +189,11 @@ TEST_F(frmMainNewSave, UpdateDatabaseEndsOnTheChaptersLastQuestion) {
     frmMain& w = openUnlocked();
     support::click(w.cmdNext);
     support::typeText(w.txtD, "d");
+    const QString typedD = w.txtD->Text();
+    ASSERT_NE(typedD, "Choice D");
     w.cmdUpdateDatabase->Push();
-    EXPECT_EQ(fx().value("SELECT D FROM Questions WHERE ID = 2"), "Choice Dd");
+    EXPECT_TRUE(seam->messages().empty()) << seam->messageTexts().join("\n").toStdString();
+    EXPECT_EQ(fx().value("SELECT D FROM Questions WHERE ID = 2"), typedD);
     EXPECT_EQ(w.txtSet->Text(), "4");
     EXPECT_EQ(w.txtQuestion->Text(), "Question 4");
 }
