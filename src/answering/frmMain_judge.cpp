@@ -9,13 +9,30 @@
 #include "platform/Text.h"
 #include "study/frmMain.h"
 
+#include <optional>
 #include <utility>
-#include <vector>
 
 namespace {
 
 void countOne(fw::TextField* counter) {
     counter->SetText(fw::Format(fw::toInt32(fw::Val(counter->Text())) + 1, "0"));
+}
+
+// Each value goes into its field first, so that the memory panel shows it at once; the fields
+// stand in the order of Memory. Returns the columns to store, with their fields' texts.
+BankRowTexts showMemories(frmMain& w, const QList<MemoryWrite>& writes) {
+    const std::pair<fw::TextField*, const char*> memories[] = {{w.txtX, "X"},
+                                                               {w.txtElephant, "Elephant"},
+                                                               {w.txtE, "E"},
+                                                               {w.txtSnoop, "snoop"},
+                                                               {w.txtRemember, "Remember"}};
+    BankRowTexts stored;
+    for (const MemoryWrite& write : writes) {
+        const auto [field, column] = memories[static_cast<int>(write.memory)];
+        field->SetText(write.value);
+        stored.emplace_back(column, fw::Trim(field->Text()));
+    }
+    return stored;
 }
 
 } // namespace
@@ -29,22 +46,15 @@ void frmMain::judge(const QString& letter) {
     if (!question.HasRow()) return;
     const JudgeDecision decision =
         judgeDecision(txtAnswer->Text(), letter, answerModeOf(txtOption->Text()), lblX->Text());
-    // Each value goes into its field first, so that the memory panel shows it at once; the fields
-    // stand in the order of Memory.
-    const std::pair<fw::TextField*, const char*> memories[] = {
-        {txtX, "X"}, {txtElephant, "Elephant"}, {txtE, "E"}, {txtSnoop, "snoop"}, {txtRemember, "Remember"}};
-    BankRowTexts stored;
-    std::vector<std::pair<fw::TextField*, QString>> shownBefore;
-    for (const MemoryWrite& write : decision.writes) {
-        const auto [field, column] = memories[static_cast<int>(write.memory)];
-        shownBefore.emplace_back(field, field->Text());
-        field->SetText(write.value);
-        stored.emplace_back(column, fw::Trim(field->Text()));
-    }
+    fw::TextField* const panel[] = {txtX, txtElephant, txtE, txtSnoop, txtRemember};
+    QStringList shownBefore;
+    for (fw::TextField* field : panel)
+        shownBefore << field->Text();
+    const BankRowTexts stored = showMemories(*this, decision.writes);
     if (!question.Write(QR5D, stored)) {
         reportBankFailure(QR5D, "Your answer could not be saved.");
-        for (auto it = shownBefore.rbegin(); it != shownBefore.rend(); ++it)
-            it->first->SetText(it->second);
+        for (int i = 0; i < shownBefore.size(); ++i)
+            panel[i]->SetText(shownBefore[i]);
         for (fw::RadioButton* option : {optA, optB, optC, optD})
             option->SetValue(false);
         return;
@@ -153,9 +163,59 @@ bool frmMain::UpDateMark() {
     return false;
 }
 
-// Not built yet: saves the question on the card, then judges and counts the selected choice.
+// The authoring panel's Answer: the question on the card is stored first, then the selected choice
+// is judged into the row just stored. It counts on every press, as if the position were unmarked,
+// and then marks the position as the Answer button does, so that a later pick there is not
+// counted again. Without a selected choice the question still counts as answered, but no earlier
+// verdict is shown or spoken. The verdict is spoken before Next moves on, so that it names the
+// judged question's letter and choice.
 void frmMain::cmdAnswer_Action() {
-    notAvailableYet();
+    fw::seam().Speak(" ", true);
+    QString picked;
+    for (const auto& [option, letter] : {std::pair{optA, "A"}, {optB, "B"}, {optC, "C"}, {optD, "D"}})
+        if (option->Value()) picked = letter;
+    const QString mark = lblX->Text();
+    lblX->SetText("X");
+    cmdSave2->SetEnabled(true);
+    if (!updateDisplayedQuestion()) {
+        lblX->SetText(mark);
+        return;
+    }
+    cmdSave->SetEnabled(false);
+
+    const AnswerMode mode = answerModeOf(txtOption->Text());
+    // Judged as on an unmarked position, so that it counts; without a choice only Remember is written.
+    std::optional<JudgeDecision> decision;
+    if (!picked.isEmpty()) decision = judgeDecision(txtAnswer->Text(), picked, mode, QString());
+    const BankRowTexts stored =
+        showMemories(*this, decision ? decision->writes : QList<MemoryWrite>{{Memory::Remember, "X"}});
+    if (!questionSet.question().Write(QR5D, stored)) {
+        reportBankFailure(QR5D, "Your answer could not be saved.");
+        return;
+    }
+    if (decision) {
+        txtSA->SetText(decision->verdict);
+        countOne(decision->counter == Counter::Correct ? txtCorrect : txtIncorrect);
+    }
+    const bool judged = decision.has_value();
+    if (mode == AnswerMode::UseAnswerButton || mode == AnswerMode::BypassAnswerButton) {
+        txtAnswer->SetVisible(true);
+        txtSA->SetVisible(judged);
+    }
+    countOne(txtCount1);
+    txtScore->SetText(fw::Format(
+        scorePercent(fw::toInt32(fw::Val(txtCorrect->Text())), fw::toInt32(fw::Val(txtIncorrect->Text()))),
+        "0"));
+    UpDateMark();
+    if (chkSpeak->Value() && judged)
+        for (const QString& text : feedback())
+            fw::seam().Speak(text, false);
+    if (mode == AnswerMode::TurboAnswer) {
+        txtSA->SetVisible(judged);
+        cmdNext->Push();
+    } else if (mode == AnswerMode::DontTell) {
+        cmdNext->Push();
+    }
 }
 
 // Not built yet: turns on the choice button whose picture radio shows radOn.

@@ -18,9 +18,14 @@ void frmMain::cmdResume2_Action() {
         returnToContents();
         return;
     }
-    // An opening on an empty chapter has armed its question about adding questions; the set it
-    // asks about is replaced here, so it is not asked.
+    // An opening on an empty chapter has armed its question about adding questions and begun a
+    // new question; the set it asks about is replaced here, so it is not asked, and the half-made
+    // question is given up with the editing.
     Timer8->SetMode(fw::Timer::ModeOff);
+    if (AddMode) {
+        lockQuestions();
+        AddMode = false;
+    }
     const BankRead read = readBank(
         QR5D,
         [this] {

@@ -16,9 +16,9 @@ void frmMain::cmdCancel_Action() {
     notAvailableYet();
 }
 
-// Not built yet: saves the question on the card as Update does, then pushes Last.
+// A refused or failed update stays on the question it was about.
 void frmMain::cmdUpdateDatabase_Action() {
-    notAvailableYet();
+    if (updateDisplayedQuestion()) cmdLast->Push();
 }
 
 // Not built yet: puts "Ready" on green back into the status field after a copy.

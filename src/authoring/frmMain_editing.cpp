@@ -1,11 +1,103 @@
 // The edit lock and the authoring commands reached from the study window's bars and menus.
 #include "app/NotAvailable.h"
+#include "bank/ChapterKey.h"
+#include "platform/Menu.h"
+#include "platform/Seam.h"
+#include "platform/Text.h"
 #include "study/frmMain.h"
 
-// Not built yet: a click on the edit state unlocks or locks editing as the Questions menu does.
+namespace {
+
+const QString kWholeBankRefused =
+    "You can not unlock the questions when displaying all the questions in the "
+    "database.  Please select a single chapter to edit add or delete questions.";
+
+// The eight fields the lock governs, in the order it treats them.
+void setQuestionFieldsReadOnly(frmMain& w, bool readOnly) {
+    for (fw::TextArea* area : {w.txtQuestion, w.txtA, w.txtB, w.txtC, w.txtD})
+        area->SetReadOnly(readOnly);
+    w.txtAnswer->SetReadOnly(readOnly);
+    w.txtNotes->SetReadOnly(readOnly);
+    w.txtLevel->SetReadOnly(readOnly);
+}
+
+} // namespace
+
+// Editing is refused while the whole bank is shown, whatever the state, so the label cannot lock
+// there either; in the "New" state the click does nothing.
 bool frmMain::lblState_MouseDown(int, int) {
-    notAvailableYet();
+    if (bank::isWholeBank(txtK->Text())) {
+        fw::seam().MsgBox(kWholeBankRefused);
+        return false;
+    }
+    if (fw::textEquals(lblState->Text(), "Locked"))
+        unlockQuestions();
+    else if (fw::textEquals(lblState->Text(), "Unlocked"))
+        lockQuestions();
     return false;
+}
+
+void frmMain::unlockQuestions() {
+    setQuestionFieldsReadOnly(*this, false);
+    Item("QuestionsUnlockQuestions")->SetVisible(false);
+    Item("QuestionsLockQuestions")->SetVisible(true);
+    txtAnswer->SetVisible(true);
+    cmdSave->SetEnabled(false);
+    cmdSave2->SetVisible(false);
+    cmdDelete->SetEnabled(true);
+    cmdNew->SetEnabled(true);
+    lblState->SetText("Unlocked");
+    for (fw::PushButton* button : {cmdTeach, cmdSpell, cmdImage})
+        button->SetVisible(true);
+    if (txtNotes->Visible()) cmdCopy->SetVisible(true);
+}
+
+// Lock saves nothing and leaves what was typed on screen. It brings back the navigation and Exit
+// that a key press took away: with Update hidden they would otherwise stay off until the user
+// unlocked, typed and updated.
+void frmMain::lockQuestions() {
+    setQuestionFieldsReadOnly(*this, true);
+    Item("QuestionsUnlockQuestions")->SetVisible(true);
+    Item("QuestionsLockQuestions")->SetVisible(false);
+    cmdSave->SetEnabled(false);
+    cmdSave2->SetVisible(false);
+    cmdDelete->SetEnabled(false);
+    cmdNew->SetEnabled(false);
+    lblState->SetText("Locked");
+    for (fw::PushButton* button : {cmdTeach, cmdSpell, cmdImage})
+        button->SetVisible(false);
+    if (txtNotes->Visible()) cmdCopy->SetVisible(false);
+    for (fw::PushButton* button : {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdExit})
+        button->SetEnabled(true);
+    cmdNext->SetVisible(true);
+}
+
+// The state stays "Unlocked": the question on screen is being changed and must be updated before
+// the window moves on or is left.
+void frmMain::LockStuff() {
+    cmdNew->SetEnabled(false);
+    cmdSave->SetVisible(false);
+    cmdDelete->SetEnabled(false);
+    cmdSave2->SetVisible(true);
+    cmdSave2->SetEnabled(true);
+    cmdExit->SetEnabled(false);
+    cmdFirst->SetEnabled(false);
+    cmdPrevious->SetEnabled(false);
+    cmdNext->SetVisible(false);
+    cmdLast->SetEnabled(false);
+}
+
+// Next is only enabled here: the update shows it again itself.
+void frmMain::UnlockStuff() {
+    cmdNew->SetEnabled(true);
+    cmdSave->SetVisible(false);
+    cmdSave->SetEnabled(false);
+    cmdDelete->SetEnabled(true);
+    cmdSave2->SetVisible(true);
+    for (fw::PushButton* button : {cmdFirst, cmdPrevious, cmdNext, cmdLast})
+        button->SetEnabled(true);
+    cmdSave2->SetEnabled(true);
+    cmdExit->SetEnabled(true);
 }
 
 // Not built yet: shows or hides the panel that copies the question into another chapter.
@@ -18,15 +110,17 @@ void frmMain::cmdCopy_Action() {
     notAvailableYet();
 }
 
-// Not built yet: makes the question fields writable and shows the editing buttons.
 bool frmMain::QuestionsUnlockQuestions_Action() {
-    notAvailableYet();
+    if (bank::isWholeBank(txtK->Text()))
+        fw::seam().MsgBox(kWholeBankRefused);
+    else
+        unlockQuestions();
     return false;
 }
 
-// Not built yet: makes the question fields read-only and hides the editing buttons.
+// Locking has no whole-bank test: it only takes editing away.
 bool frmMain::QuestionsLockQuestions_Action() {
-    notAvailableYet();
+    lockQuestions();
     return false;
 }
 

@@ -3,8 +3,9 @@
 #include "platform/Text.h"
 #include "study/frmMain.h"
 
-// Not built yet: as the question's other edit fields, locks the navigation while editing.
+// As the question's other edit fields.
 bool frmMain::txtLevel_KeyDown(const QString&) {
+    questionFieldEdited();
     return false;
 }
 

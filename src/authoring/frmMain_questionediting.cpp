@@ -1,21 +1,191 @@
 // Editing the question on the card: the edit bar, the keys typed into the question's text areas
 // and its answer letter, and the teaching-text editor.
 #include "app/NotAvailable.h"
+#include "bank/BankConnection.h"
+#include "bank/BankStatements.h"
+#include "bank/ChapterKey.h"
+#include "platform/Seam.h"
+#include "platform/Text.h"
+#include "platform/WaitCursor.h"
 #include "study/frmMain.h"
 
-// Not built yet: starts a new question in the current chapter.
+namespace {
+
+// The largest number of a column among questions, read as a number (a stored "07" is 7, text that
+// is no number counts as 0), so that a new question never repeats one after a drill, a filter or a
+// deleted question.
+const QString LargestQNUMOfChapter =
+    QStringLiteral("SELECT MAX(CAST(QNUM AS INTEGER)) FROM Questions WHERE UPPER(Chapter) = UPPER(?)");
+const QString LargestCallOfBank = QStringLiteral("SELECT MAX(CAST(Call AS INTEGER)) FROM Questions");
+const QString InsertQuestion = QStringLiteral(
+    "INSERT INTO Questions (Question, Answer, QNUM, Call, A, B, C, D, Chapter, Memo, FF, Remember) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString InsertedRow = QStringLiteral("SELECT last_insert_rowid()");
+
+const QString NumbersInUse =
+    "The question bank is in use by another program.  Choose Retry once that program "
+    "has let it go, or Cancel to leave the question on screen as it is.";
+
+} // namespace
+
+// The numbers are read from the bank as New runs, not counted from the set on screen (a drill or
+// a filter of the chapter) nor from a count of the bank taken earlier.
 void frmMain::cmdNew_Action() {
-    notAvailableYet();
+    qint64 largestQNUM = 0;
+    qint64 largestCall = 0;
+    const BankRead read = readBank(
+        QR5D,
+        [&] {
+            const fw::RecordSet chapter =
+                QR5D.SQLSelect(LargestQNUMOfChapter, {fw::Trim(txtChapter->Text())});
+            if (chapter.IsNull()) return false;
+            const fw::RecordSet bank = QR5D.SQLSelect(LargestCallOfBank);
+            if (bank.IsNull()) return false;
+            largestQNUM = chapter.IdxField(1).StringValue().toLongLong();
+            largestCall = bank.IdxField(1).StringValue().toLongLong();
+            return true;
+        },
+        NumbersInUse);
+    if (read == BankRead::Abandoned) return;
+    // A bank that cannot be read (a file without the bank's tables, already reported when it was
+    // opened) is counted as empty, as the bank's count is; a question typed there is refused by
+    // Save, which reports it.
+    if (read == BankRead::Failed) largestQNUM = largestCall = 0;
+    lblState->SetText("New");
+    cmdTeach->SetVisible(false);
+    cmdTeach2->SetVisible(false);
+    AddMode = true;
+    cmdNew->SetEnabled(false);
+    cmdSave->SetVisible(true);
+    cmdSave->SetEnabled(true);
+    cmdDelete->SetEnabled(false);
+    cmdSave2->SetVisible(false);
+    for (fw::TextArea* area : {txtQuestion, txtA, txtC, txtD, txtB})
+        area->SetText("");
+    txtAnswer->SetText("");
+    txtRemember->SetText("R");
+    txtLevel->SetText("2");
+    CallFonts();
+    txtNotes->SetText(txtTemp->Text());
+    txtAnswer->SetVisible(true);
+    txtCount->SetText(fw::Format(questionSet.count(), "0"));
+    txtQNUM->SetText(QString::number(largestQNUM + 1));
+    countBank();
+    txtCall->SetText(QString::number(largestCall + 1));
+    txtQuestion->SetFocus();
+    if (cmdCopy->Visible()) cmdCopy->SetEnabled(false);
 }
 
-// Not built yet: stores the new question.
+// A refused Save stores nothing and leaves the state "New" with Save enabled; a failed one is
+// reported and leaves the window as it was, the typed question still on screen.
 void frmMain::cmdSave_Action() {
-    notAvailableYet();
+    if (!questionFieldsAcceptable()) return;
+    const QVariantList values{
+        fw::Trim(txtQuestion->Text()), fw::Trim(txtAnswer->Text()), fw::Trim(txtQNUM->Text()),
+        fw::Trim(txtCall->Text()),     fw::Trim(txtA->Text()),      fw::Trim(txtB->Text()),
+        fw::Trim(txtC->Text()),        fw::Trim(txtD->Text()),      fw::Trim(txtChapter->Text()),
+        fw::Trim(txtNotes->Text()),    fw::Trim(txtLevel->Text()),  fw::Trim(txtRemember->Text())};
+    QString inserted;
+    const bool stored = changeBank(QR5D, [&] {
+        if (!QR5D.SQLExecute(InsertQuestion, values)) return false;
+        const fw::RecordSet id = QR5D.SQLSelect(InsertedRow);
+        inserted = id.IdxField(1).StringValue();
+        return !id.IsNull();
+    });
+    if (!stored) {
+        reportBankFailure(QR5D, "The new question could not be saved.");
+        return;
+    }
+    txtTemp->SetText(txtNotes->Text());
+    lblState->SetText("Unlocked");
+    cmdTeach->SetVisible(true);
+    cmdSpell->SetVisible(true);
+    showChapterOnRow(inserted);
+    countBank();
+    UnlockStuff();
+    AddMode = false;
+    if (cmdCopy->Visible()) cmdCopy->SetEnabled(true);
 }
 
-// Not built yet: writes the displayed question back into its row and finds it again.
+// Found again by its row ID: a question number may repeat in a chapter. Whatever set was on screen
+// (a drill, a filter, a search), the chapter is shown whole afterwards.
+void frmMain::showChapterOnRow(const QString& id) {
+    const fw::WaitCursor wait;
+    selectChapterOrBank(txtK->Text(), true);
+    questionSet.goToFirstRowWhere(
+        [&id](const questionset::CurrentRow& question) { return question.Field("ID").StringValue() == id; });
+    UpdateDisplay();
+}
+
+// The answer must be a letter of a choice and the level one the study window can filter by.
+bool frmMain::questionFieldsAcceptable() {
+    const QString answer = fw::Trim(txtAnswer->Text()).toUpper();
+    if (answer.size() != 1 || !QStringLiteral("ABCD").contains(answer)) {
+        fw::seam().MsgBox("Please enter a letter answer in the answer box.");
+        txtAnswer->SetFocus();
+        return false;
+    }
+    const QString level = fw::Trim(txtLevel->Text());
+    if (level != "1" && level != "2") {
+        fw::seam().MsgBox("You must enter a level of either 1 or 2.");
+        txtLevel->SetFocus();
+        return false;
+    }
+    return true;
+}
+
 void frmMain::cmdSave2_Action() {
-    notAvailableYet();
+    updateDisplayedQuestion();
+}
+
+// A loaded saved session's rows are copies kept for the session: updating one would write into the
+// copy and then show the chapter's own question unchanged. A new question is not stored yet:
+// updating would write it over the question the set still stands on.
+bool frmMain::updateDisplayedQuestion() {
+    questionset::CurrentRow question = questionSet.question();
+    if (fw::textEquals(lblState->Text(), "New")) {
+        fw::seam().MsgBox("The new question is not saved yet.  Please press Save to store it first.");
+        return false;
+    }
+    if (!question.HasRow()) {
+        fw::seam().MsgBox("There is no question on screen to update.");
+        return false;
+    }
+    // Only a saved session's rows carry the number of their session.
+    if (!question.Field("Bookmark").StringValue().isEmpty()) {
+        fw::seam().MsgBox(
+            "A question of a saved session can not be updated.  Please open its chapter to edit it.");
+        return false;
+    }
+    if (!questionFieldsAcceptable()) return false;
+    const BankRowTexts texts{
+        {"Question", fw::Trim(txtQuestion->Text())},
+        {"Answer", fw::Trim(txtAnswer->Text())},
+        {"QNUM", fw::Trim(txtQNUM->Text())},
+        {"Call", fw::Trim(txtCall->Text())},
+        {"A", fw::Trim(txtA->Text())},
+        {"B", fw::Trim(txtB->Text())},
+        {"C", fw::Trim(txtC->Text())},
+        {"D", fw::Trim(txtD->Text())},
+        {"Chapter", fw::Trim(txtChapter->Text())},
+        {"Memo", fw::Trim(txtNotes->Text())},
+        {"Teach", fw::Trim(txtTeach->Text())},
+        {"XX", fw::Trim(lblX->Text())},
+        {"Picture", fw::Trim(txtImage->Text())},
+        {"FF", fw::Trim(txtLevel->Text())},
+    };
+    const QString id = question.Field("ID").StringValue();
+    if (!question.Write(QR5D, texts)) {
+        reportBankFailure(QR5D, "The question could not be updated.");
+        return false;
+    }
+    txtTemp->SetText(txtNotes->Text());
+    lblB->SetText(fw::Format(fw::toInt32(fw::Val(txtQNUM->Text())), "0"));
+    showChapterOnRow(id);
+    UnlockStuff();
+    cmdSave2->SetEnabled(false);
+    cmdNext->SetVisible(true);
+    return true;
 }
 
 // Not built yet: asks, then deletes the displayed question and renumbers the chapter.
@@ -23,39 +193,54 @@ void frmMain::cmdDelete_Action() {
     notAvailableYet();
 }
 
-// Not built yet: while unlocked or new, a key typed puts the buttons into their editing state.
+// Every key counts, one that changes no text too.
 bool frmMain::txtA_MagicSpellerTA_KeyDown(const QString&) {
+    questionFieldEdited();
     return false;
 }
 
-// Not built yet: as txtA_MagicSpellerTA_KeyDown.
 bool frmMain::txtB_MagicSpellerTA_KeyDown(const QString&) {
+    questionFieldEdited();
     return false;
 }
 
-// Not built yet: as txtA_MagicSpellerTA_KeyDown.
 bool frmMain::txtC_MagicSpellerTA_KeyDown(const QString&) {
+    questionFieldEdited();
     return false;
 }
 
-// Not built yet: as txtA_MagicSpellerTA_KeyDown.
 bool frmMain::txtD_MagicSpellerTA_KeyDown(const QString&) {
+    questionFieldEdited();
     return false;
 }
 
-// Not built yet: as txtA_MagicSpellerTA_KeyDown.
 bool frmMain::txtQuestion_MagicSpellerTA_KeyDown(const QString&) {
+    questionFieldEdited();
     return false;
 }
 
-// Not built yet: as txtA_MagicSpellerTA_KeyDown.
 bool frmMain::txtNotes_MagicSpellerTA_KeyDown(const QString&) {
+    questionFieldEdited();
     return false;
 }
 
-// Not built yet: as txtA_MagicSpellerTA_KeyDown, for the answer letter.
 bool frmMain::txtAnswer_KeyDown(const QString&) {
+    questionFieldEdited();
     return false;
+}
+
+// In "Unlocked" the question on screen is being changed, so Update comes up and the window waits
+// for it; in "New" Save does. Locked fields take no change.
+void frmMain::questionFieldEdited() {
+    if (fw::textEquals(lblState->Text(), "Unlocked")) LockStuff();
+    if (fw::textEquals(lblState->Text(), "New")) {
+        for (fw::PushButton* button : {cmdFirst, cmdNext, cmdPrevious, cmdLast})
+            button->SetEnabled(false);
+        cmdExit->SetEnabled(false);
+        cmdSave->SetVisible(true);
+        cmdSave->SetEnabled(true);
+        cmdSave2->SetVisible(false);
+    }
 }
 
 // Not built yet: opens the teaching-text editor on the question's teaching text.

@@ -72,7 +72,9 @@ void PushButton::Push() {
 
 // --- TextField
 
-TextField::TextField(QWidget* parent) : QLineEdit(parent), Control(this), EditableColors(this) {}
+TextField::TextField(QWidget* parent) : QLineEdit(parent), Control(this), EditableColors(this) {
+    connect(this, &QLineEdit::textEdited, this, [this] { fire(TextEdited); });
+}
 
 bool TextField::hasRoom() const {
     return limit_ == 0 || text().size() - selectedText().size() < limit_;
@@ -119,7 +121,12 @@ TextArea::TextArea(QWidget* parent) : QTextEdit(parent), Control(this), Editable
     setTabChangesFocus(true);
     watchAlso(viewport());
     connect(this, &QTextEdit::textChanged, this, [this] {
-        if (!settingText_) edited_ = true;
+        if (settingText_) return;
+        edited_ = true;
+        QString shown = toPlainText();
+        if (shown == shownText_) return;
+        shownText_ = std::move(shown);
+        fire(TextEdited);
     });
 }
 
@@ -134,6 +141,7 @@ void TextArea::SetText(const QString& text) {
     settingText_ = true;
     setPlainText(withLineFeeds(text));
     SetAlignment(alignment_);
+    shownText_ = toPlainText();
     settingText_ = false;
     setText_ = text;
     edited_ = false;
@@ -143,8 +151,10 @@ void TextArea::AppendText(const QString& text) {
     const bool wasEdited = edited_;
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
-    settingText_ = !wasEdited;
+    // Text added by code is no edit of the user's, whether or not the user edited before.
+    settingText_ = true;
     cursor.insertText(withLineFeeds(text));
+    shownText_ = toPlainText();
     settingText_ = false;
     if (!wasEdited) setText_ += text;
 }

@@ -89,6 +89,10 @@ public:
     void SetSelLength(int length);
     QString SelText() const { return selectedText(); }
 
+    // A change the user made to the text (a key typed, a paste or cut from a menu), never one
+    // made by SetText.
+    std::function<void()> TextEdited;
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -134,12 +138,17 @@ public:
     void SetSelLength(int length);
     QString SelText() const;
 
+    // A change the user made to the text (a key typed, a paste or cut from a menu, a correction
+    // of the spelling dialog), never one made by SetText nor a change of style alone.
+    std::function<void()> TextEdited;
+
 protected:
     // A single-line area types no line break.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString setText_;
+    QString shownText_; // the plain text after the last change, to tell a change of style apart
     bool edited_ = false, settingText_ = false;
     bool multiline_ = true, styled_ = false;
     int alignment_ = 0;

@@ -320,6 +320,10 @@ public:
     template <class H> ControlRow& onChange(H handler) {
         return bind([handler](K& k, W* w) { k.Change = [w, handler] { std::invoke(handler, w); }; });
     }
+    template <class H> ControlRow& onTextEdited(H handler) requires requires(K& k) { k.TextEdited; }
+    {
+        return bind([handler](K& k, W* w) { k.TextEdited = [w, handler] { std::invoke(handler, w); }; });
+    }
     template <class H> ControlRow& onDoubleClick(H handler) {
         return bind([handler](K& k, W* w) { k.DoubleClick = [w, handler] { std::invoke(handler, w); }; });
     }

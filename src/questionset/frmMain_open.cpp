@@ -85,6 +85,7 @@ void frmMain::openQuestionSet() {
         Item("QuestionsLockQuestions")->SetVisible(true);
         txtAnswer->SetVisible(true);
         lblState->SetText("Unlocked");
+        cmdNew->Push();
         Timer8->SetMode(fw::Timer::ModeSingle);
     }
 
@@ -99,16 +100,12 @@ void frmMain::openQuestionSet() {
     cmdOk->Push();
 }
 
-// The empty chapter's question, once the open has finished. Yes starts the first question with
-// New; No goes back to the contents window. New is pushed here rather than during the open while
-// New itself is not built, so that its message answers the Yes instead of coming before the question.
+// The empty chapter's question, once the open has finished and New has begun the first question:
+// Yes leaves it on the card to be typed; No goes back to the contents window.
 void frmMain::Timer8_Action() {
     const int answer = fw::seam().MsgBox(
         "There are no questions in Chapter " + txtK->Text() + ", would you like to add some?", 36);
-    if (answer == fw::MsgNo)
-        returnToContents();
-    else
-        cmdNew->Push();
+    if (answer == fw::MsgNo) returnToContents();
 }
 
 // A contextual click on the window's background steps on while the questions are locked.

@@ -505,6 +505,19 @@ public:
     // refused (src/answering/).
     bool UpDateMark();
 
+    // The edit bar and the navigation while a question is typed into, and after it is stored
+    // (src/authoring/).
+    void LockStuff();
+    void UnlockStuff();
+    // A change to one of the eight question fields, typed or pasted: the editing step of the
+    // state (src/authoring/).
+    void questionFieldEdited();
+    // Writes the displayed question into its row and shows it again, read afresh from the chapter
+    // (the whole bank for "All"), with the position and the Mark cursor on it. False when it
+    // refused or the write failed: the user has been told why and nothing was written or moved,
+    // so a command that relies on it stops (src/authoring/).
+    bool updateDisplayedQuestion();
+
     // Question set and display (src/questionset/)
     void UpdateDisplay();
     void ReloadChapter();
@@ -656,4 +669,14 @@ private:
     void clearChapter(const QString& memory, const QString& explanation, const QList<BankChange>& changes);
     // The font panel shown with the prompt in its typeface box (src/appearance/).
     void openFontPanel();
+    // The edit lock's two ways: the eight fields writable or read-only, the edit bar and the
+    // Questions menu's two items to match (src/authoring/).
+    void unlockQuestions();
+    void lockQuestions();
+    // The answer letter and the level of the displayed question are ones the bank can hold; if
+    // not, the user is told and the focus goes where to mend it (src/authoring/).
+    bool questionFieldsAcceptable();
+    // The chapter (the whole bank for "All") read again, standing on the row with that ID, with
+    // the position and the Mark cursor on it (src/authoring/).
+    void showChapterOnRow(const QString& id);
 };

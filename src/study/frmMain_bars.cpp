@@ -41,7 +41,7 @@ frmMain::Rows frmMain::answerRowRows() {
         D::button(&frmMain::cmdStop,    "cmdStop",    162, 641,  49, 20, "Stop").in("GroupBox12").helpTag("Stops speech").tabIndex(1).on(&frmMain::cmdStop_Action),
         D::check (&frmMain::chkSpeak,   "chkSpeak",   228, 645,  18, 15).tabIndex(167),
         D::label (&frmMain::lblSpeak,   "lblSpeak",   248, 643, 109, 17, "Use Voice Assist").labelFor("chkSpeak").bold().tabIndex(168).onMouseDown(&frmMain::lblSpeak_MouseDown),
-        D::field (&frmMain::txtAnswer,  "txtAnswer",  369, 638,  44, 29).hidden().readOnly().limitText(1).align(2).bold().textSize(20).tabIndex(169).onKeyDown(&frmMain::txtAnswer_KeyDown),
+        D::field (&frmMain::txtAnswer,  "txtAnswer",  369, 638,  44, 29).hidden().readOnly().limitText(1).align(2).bold().textSize(20).tabIndex(169).onKeyDown(&frmMain::txtAnswer_KeyDown).onTextEdited(&frmMain::questionFieldEdited),
         D::field (&frmMain::txtSA,      "txtSA",      422, 638, 107, 29).hidden().align(2).bold().textSize(20).tabIndex(170),
         D::button(&frmMain::cmdPicture, "cmdPicture", 542, 640,  26, 20, "P").helpTag("Shows stored picture").tabIndex(171).on(&frmMain::cmdPicture_Action),
         D::button(&frmMain::cmdVideo,   "cmdVideo",   580, 640,  26, 20, "V").helpTag("Shows stored video").tabIndex(172).on(&frmMain::cmdVideo_Action),

@@ -15,7 +15,7 @@ frmMain::Rows frmMain::chapterBarRows() {
         D::label(&frmMain::lblChapter2, "lblChapter2", 403,  6, 100, 20, "Database #").in("GroupBox13").align(1).tabIndex(4),
         D::field(&frmMain::txtCall,     "txtCall",     414, 27,  69, 22).in("GroupBox13").readOnly().align(2).tabIndex(5),
         D::label(&frmMain::lblChapter3, "lblChapter3", 519,  6, 174, 20, "Select Another Chapter").in("GroupBox13").align(1).tabIndex(7),
-        D::field(&frmMain::txtLevel,    "txtLevel",    769, 27,  36, 22).in("GroupBox13").readOnly().align(2).tabIndex(8).onKeyDown(&frmMain::txtLevel_KeyDown).onKeyUp(&frmMain::txtLevel_KeyUp),
+        D::field(&frmMain::txtLevel,    "txtLevel",    769, 27,  36, 22).in("GroupBox13").readOnly().align(2).tabIndex(8).onKeyDown(&frmMain::txtLevel_KeyDown).onTextEdited(&frmMain::questionFieldEdited).onKeyUp(&frmMain::txtLevel_KeyUp),
         D::label(&frmMain::lblLevel,    "lblLevel",    770,  7,  34, 20, "Level").in("GroupBox13").tabIndex(9),
         D::field(&frmMain::txtCount,    "txtCount",    817, 27,  53, 22).in("GroupBox13").readOnly().align(3).tabIndex(10),
         D::label(&frmMain::lblCount,    "lblCount",    820,  7,  49, 20, "Count").in("GroupBox13").tabIndex(11),

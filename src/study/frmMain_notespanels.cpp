@@ -10,7 +10,7 @@ frmMain::Rows frmMain::notesPanelRows() {
         D::group    (&frmMain::grpNotes,    "grpNotes",     851,  67, 411, 172).hidden().tabIndex(115),
         // The text buffer of a styled print-out; never shown.
         D::area     (&frmMain::txtPrintBox, "txtPrintBox", 1107, 218, 194,   8).in("grpNotes").hidden().tabIndex(47),
-        D::spellArea(&frmMain::txtNotes,    "txtNotes",     861,  79, 389, 147).in("grpNotes").tabIndex(48).onMagicSpellerContextualMenu(&frmMain::txtNotes_MagicSpeller_ConstructContextualMenu).onMagicSpellerTAKeyDown(&frmMain::txtNotes_MagicSpellerTA_KeyDown),
+        D::spellArea(&frmMain::txtNotes,    "txtNotes",     861,  79, 389, 147).in("grpNotes").tabIndex(48).onMagicSpellerContextualMenu(&frmMain::txtNotes_MagicSpeller_ConstructContextualMenu).onMagicSpellerTAKeyDown(&frmMain::txtNotes_MagicSpellerTA_KeyDown).onTextEdited(&frmMain::questionFieldEdited),
     };
     // clang-format on
 }

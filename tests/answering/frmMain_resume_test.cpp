@@ -139,7 +139,8 @@ TEST_F(frmMainResume, NoReturnsToTheContentsWindowAndResumeCanBeChosenAgain) {
 }
 
 // Resume Test chosen on an empty chapter: the resumed session replaces the empty set, so the
-// opening's question about adding questions to it is not asked.
+// opening's question about adding questions to it is not asked, and the new question that the
+// opening began is given up: the resumed question is studied, not half-made.
 TEST_F(frmMainResume, AResumeOverAnEmptyChapterAsksNothingAboutIt) {
     fx().addChapter("Empty");
     recordSession("Ventilation", "2");
@@ -152,6 +153,11 @@ TEST_F(frmMainResume, AResumeOverAnEmptyChapterAsksNothingAboutIt) {
     frmMain* w = fw::Existing<frmMain>();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->txtQuestion->Text(), "Question 3");
+    EXPECT_EQ(w->lblState->Text(), "Locked");
+    EXPECT_FALSE(w->AddMode);
+    EXPECT_TRUE(w->txtQuestion->ReadOnly());
+    EXPECT_FALSE(w->cmdSave->Enabled());
+    EXPECT_EQ(w->txtQNUM->Text(), "2");
 }
 
 // A session ended by Exit resumes where it ended, and its question counts again when answered,

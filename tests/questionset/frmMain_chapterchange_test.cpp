@@ -84,11 +84,18 @@ protected:
     }
 };
 
-TEST_F(frmMainEmptyChapter, OpensReadyForANewQuestionAndAsks) {
+TEST_F(frmMainEmptyChapter, OpensOnANewQuestionAndAsks) {
     frmMain& w = openOn("Empty");
-    EXPECT_EQ(w.lblState->Text(), "Unlocked");
-    EXPECT_TRUE(w.cmdNew->Enabled());
+    // The new question is begun before the window asks.
+    EXPECT_EQ(w.lblState->Text(), "New");
+    EXPECT_TRUE(w.AddMode);
+    EXPECT_FALSE(w.cmdNew->Enabled());
+    EXPECT_TRUE(w.cmdSave->Visible());
+    EXPECT_TRUE(w.cmdSave->Enabled());
     EXPECT_EQ(w.txtChapter->Text(), "Empty");
+    EXPECT_EQ(w.txtQNUM->Text(), "1");
+    EXPECT_EQ(w.txtCall->Text(), "4");
+    EXPECT_EQ(w.txtLevel->Text(), "2");
     EXPECT_FALSE(w.txtQuestion->ReadOnly());
     EXPECT_TRUE(w.txtAnswer->Visible());
     EXPECT_TRUE(w.Item("QuestionsLockQuestions")->Visible());
@@ -97,14 +104,13 @@ TEST_F(frmMainEmptyChapter, OpensReadyForANewQuestionAndAsks) {
 
     seam->answerMsgBox(fw::MsgYes);
     askTheQuestion(w);
-    ASSERT_GE(seam->messages().size(), 1u);
-    EXPECT_EQ(seam->messages()[0].text,
-              "There are no questions in Chapter Empty, would you like to add some?");
+    EXPECT_EQ(seam->messageTexts(),
+              QStringList{"There are no questions in Chapter Empty, would you like to add some?"});
     EXPECT_EQ(seam->messages()[0].buttons, 36);
-    // Yes stays on the empty chapter and starts a new question, which says it cannot yet.
-    EXPECT_EQ(seam->messageTexts().mid(1), QStringList{"This command is not available yet."});
+    // Yes leaves the new question on the card, to be typed.
     EXPECT_EQ(fw::Existing<frmMain>(), &w);
     EXPECT_TRUE(w.Visible());
+    EXPECT_EQ(w.lblState->Text(), "New");
 }
 
 TEST_F(frmMainEmptyChapter, NoGoesBackToTheContentsWindow) {

@@ -34,22 +34,16 @@ TEST_F(frmMainNotAvailable, EachUnbuiltControlSaysSo) {
         // The command bar and the clickable labels.
         {"cmdBuild", Designed},
         {"cmdReview1", Designed},
-        {"lblState", Designed},
         // The answer and aids row, and the edit bar.
-        {"cmdSave2", ShownLater},
         {"cmdImage", ShownLater},
         {"cmdSpell", ShownLater},
         {"cmdTeach", ShownLater},
         {"cmdTransfer", ShownLater},
         {"cmdCopy", ShownLater},
-        {"cmdNew", ShownLater},
-        {"cmdSave", ShownLater},
         {"cmdDelete", ShownLater},
         // The authoring panel.
         {"cmdAdd", ShownLater},
         {"cmdCancel", ShownLater},
-        {"cmdAnswer", ShownLater},
-        {"cmdUpdateDatabase", ShownLater},
     };
     for (const UnbuiltControl& row : controls) {
         SCOPED_TRACE(row.name);
@@ -67,14 +61,18 @@ TEST_F(frmMainNotAvailable, EachUnbuiltControlSaysSo) {
 
 TEST_F(frmMainNotAvailable, EachUnbuiltMenuItemSaysSo) {
     frmMain& w = fw::Instance<frmMain>();
-    // Shown as the whole bank and the unlocked state would show them.
-    for (const char* hidden : {"RenumberDatabase", "QuestionsLockQuestions"}) {
+    // Shown as the whole bank would show it.
+    for (const char* hidden : {"RenumberDatabase"}) {
         w.Item(hidden)->SetVisible(true);
         w.Item(hidden)->SetEnabled(true);
     }
     QStringList shown;
-    for (const char* name : {"SpellCheck", "RenumberDatabase", "RenumberQuestions", "OptionsReviewMode",
-                             "QuestionsLockQuestions", "QuestionsUnlockQuestions"}) {
+    for (const char* name : {
+             "SpellCheck",
+             "RenumberDatabase",
+             "RenumberQuestions",
+             "OptionsReviewMode",
+         }) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(w.ChooseMenuItem(name));
         shown << kNotAvailable; // one message more, each time

@@ -1,0 +1,97 @@
+// The authoring panel's Answer: the question is stored, then the selected choice is judged into
+// its row, counted on every press, scored, revealed as the answer mode wants and spoken.
+#include "contents/frmContents.h"
+#include "study/frmMain.h"
+#include "support/BankWindowTest.h"
+#include "support/UserInput.h"
+
+#include <QSignalBlocker>
+
+namespace {
+
+class frmMainPanelAnswer : public support::BankWindowTest {
+protected:
+    void SetUp() override {
+        BankWindowTest::SetUp();
+        fx().addChapter("Pumps");
+        fx().addQuestion(
+            {{"Chapter", "Pumps"}, {"Question", "Q1"}, {"Answer", "b"}, {"B", "Two"}, {"X", "X"}});
+        fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "Q2"}, {"Answer", "C"}});
+    }
+    frmMain& openIn(const QString& mode, const QString& key = "Pumps") {
+        fx().exec("UPDATE Settings1 SET state = ?", {mode});
+        fw::Instance<frmContents>().txtK->SetText(key);
+        return fw::Instance<frmMain>();
+    }
+    // The choice stands selected without being judged by the choice itself, so that only the
+    // panel's press counts.
+    static void select(fw::RadioButton* option) {
+        const QSignalBlocker quiet(option);
+        option->setChecked(true);
+    }
+    QStringList firstRow() {
+        return fx().column(
+            "SELECT IFNULL(X,'') || '|' || IFNULL(Snoop,'') || '|' || IFNULL(Remember,'') || '|' || "
+            "IFNULL(XX,'') FROM Questions WHERE ID = 1");
+    }
+};
+
+TEST_F(frmMainPanelAnswer, EachPressJudgesCountsAndWritesTheJudgedQuestion) {
+    const struct {
+        const char* name;
+        const char* mode;
+        const char* key;
+        bool pickB;
+        int presses;
+        const char* correct;
+        const char* answered;
+        const char* score;
+        bool verdictShown;
+        const char* row;
+    } cases[] = {
+        {"B, bypass", "Bypass Answer Button", "Pumps", true, 1, "1", "1", "100", true, "|B|X|X"},
+        {"two presses", "Bypass Answer Button", "Pumps", true, 2, "2", "2", "100", true, "|B|X|X"},
+        {"no choice", "Bypass Answer Button", "Pumps", false, 1, "0", "1", "0", false, "X||X|X"},
+        {"whole bank", "Bypass Answer Button", "All", true, 1, "1", "1", "100", true, "|B|X|X"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fx().exec("UPDATE Questions SET X = 'X', Snoop = NULL, Remember = NULL, XX = NULL WHERE ID = 1");
+        frmMain& w = openIn(c.mode, c.key);
+        if (c.pickB) select(w.optB);
+        for (int i = 0; i < c.presses; ++i)
+            w.cmdAnswer->Push();
+        EXPECT_TRUE(seam->messages().empty()) << seam->messageTexts().join("\n").toStdString();
+        EXPECT_EQ(w.txtCorrect->Text(), c.correct);
+        EXPECT_EQ(w.txtIncorrect->Text(), "0");
+        EXPECT_EQ(w.txtCount1->Text(), c.answered);
+        EXPECT_EQ(w.txtScore->Text(), c.score);
+        EXPECT_EQ(w.txtSA->Visible(), c.verdictShown);
+        EXPECT_TRUE(w.txtAnswer->Visible());
+        EXPECT_EQ(firstRow(), QStringList{c.row});
+        EXPECT_EQ(w.txtQuestion->Text(), "Q1");
+        EXPECT_EQ(w.txtSet->Text(), "1");
+        EXPECT_EQ(fx().value("SELECT XX FROM Mark WHERE ID = 1"), "X");
+        fx().exec("UPDATE Mark SET XX = ''");
+        w.Close();
+        support::runEventLoop();
+    }
+}
+
+TEST_F(frmMainPanelAnswer, TurboSpeaksTheVerdictBeforeTheNextQuestionIsRead) {
+    frmMain& w = openIn("Turbo-Answer");
+    w.chkSpeak->SetValue(true);
+    const size_t from = seam->speakCalls().size();
+    select(w.optA); // wrong: the answer is b, named in capitals
+    w.cmdAnswer->Push();
+    support::runEventLoop();
+    QStringList said;
+    for (size_t i = from; i < seam->speakCalls().size(); ++i)
+        if (!seam->speakCalls()[i].interrupt) said << seam->speakCalls()[i].text;
+    ASSERT_GE(said.size(), 4);
+    EXPECT_EQ(said.mid(0, 3), (QStringList{"Incorrect!", "The Correct Answer was B! ", "Two"}));
+    EXPECT_TRUE(said.contains("Q2"));
+    EXPECT_EQ(w.txtQuestion->Text(), "Q2");
+}
+
+} // namespace

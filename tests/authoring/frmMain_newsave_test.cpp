@@ -1,0 +1,225 @@
+// New, Save, Update and Update Database in the study window: the numbers New proposes, what Save
+// and Update store as another connection reads it, their refusals, the row shown afterwards and a
+// write the bank refuses.
+#include "contents/frmContents.h"
+#include "platform/Menu.h"
+#include "study/frmMain.h"
+#include "support/BankWindowTest.h"
+#include "support/UserInput.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kNoLetter = "Please enter a letter answer in the answer box.";
+const QString kBadLevel = "You must enter a level of either 1 or 2.";
+
+class frmMainNewSave : public support::BankWindowTest {
+protected:
+    void SetUp() override {
+        BankWindowTest::SetUp();
+        fx().exec("UPDATE Settings1 SET state = ''");
+        fx().addChapter("Pumps");
+    }
+    frmMain& openUnlocked(const QString& key = "Pumps") {
+        fw::Instance<frmContents>().txtK->SetText(key);
+        frmMain& w = fw::Instance<frmMain>();
+        EXPECT_TRUE(w.ChooseMenuItem("QuestionsUnlockQuestions"));
+        return w;
+    }
+    // Every row of the bank, every column the editing touches, to show what changed.
+    QStringList rows() {
+        return fx().column("SELECT ID || '|' || IFNULL(Question,'') || '|' || IFNULL(Answer,'') || '|' || "
+                           "IFNULL(QNUM,'') || '|' || IFNULL(Call,'') || '|' || IFNULL(A,'') || '|' || "
+                           "IFNULL(Memo,'') || '|' || IFNULL(FF,'') FROM Questions ORDER BY ID");
+    }
+};
+
+// Twelve questions of Pumps among 300: three of them level 1, the others level 2; one number of
+// the chapter stored as "07" and one Call out of order, so that neither a count nor text order
+// gives the next number.
+TEST_F(frmMainNewSave, NewProposesTheNextNumbersOfTheBankAlsoOverADrill) {
+    for (int call = 1; call <= 300; ++call) {
+        const int pumps = call % 25 == 0 ? call / 25 : 0; // calls 25, 50, ... 300 are Pumps 1 to 12
+        if (pumps)
+            fx().addQuestion({{"Chapter", "Pumps"},
+                              {"QNUM", pumps == 7 ? "07" : QString::number(pumps)},
+                              {"Call", QString::number(call)},
+                              {"FF", pumps <= 3 ? "1" : "2"}});
+        else
+            fx().addQuestion({{"Chapter", "Hose"}, {"Call", QString::number(call)}});
+    }
+    for (bool drill : {false, true}) {
+        SCOPED_TRACE(drill ? "a drill on screen" : "the chapter on screen");
+        frmMain& w = openUnlocked();
+        if (drill) {
+            ASSERT_TRUE(w.ChooseMenuItem("QuestionsDisplayLevel1QuestionsOnly"));
+            ASSERT_EQ(w.txtCount->Text(), "3");
+        }
+        support::click(w.cmdNew);
+        EXPECT_EQ(w.txtQNUM->Text(), "13");
+        EXPECT_EQ(w.txtCall->Text(), "301");
+        EXPECT_EQ(w.txtLevel->Text(), "2");
+        EXPECT_EQ(w.txtRemember->Text(), "R");
+        w.Close();
+        support::runEventLoop();
+    }
+}
+
+TEST_F(frmMainNewSave, SaveStoresTheTypedFieldsTrimmedAndShowsTheWholeChapterOnTheNewRow) {
+    fx().addQuestion({{"Chapter", "Pumps"}, {"FF", "1"}});
+    fx().addQuestion({{"Chapter", "Pumps"}, {"FF", "2"}});
+    fx().addQuestion({{"Chapter", "Hose"}});
+    frmMain& w = openUnlocked();
+    ASSERT_TRUE(w.ChooseMenuItem("QuestionsDisplayLevel1QuestionsOnly"));
+    // The drill leaves the window unlocked.
+    ASSERT_EQ(w.lblState->Text(), "Unlocked");
+    w.txtNotes->SetReadOnly(false);
+    support::click(w.cmdNew);
+    const QString big(100000, QChar(u'\u05D0'));
+    const struct {
+        fw::Control* field;
+        QString typed;
+    } typing[] = {{w.txtQuestion, " It's 100% \"_\" e\u0301 \U0001F525 "},
+                  {w.txtA, "  one"},
+                  {w.txtB, big},
+                  {w.txtC, "three  "},
+                  {w.txtD, "four"},
+                  {w.txtAnswer, "b"}}; // the answer field takes one character
+    for (const auto& t : typing) {
+        // A long text, and one with a character beyond a single key's (the emoji), is pasted.
+        const bool pasted = t.typed.size() > 100 || std::any_of(t.typed.begin(), t.typed.end(),
+                                                                [](QChar c) { return c.isSurrogate(); });
+        if (pasted)
+            static_cast<fw::MagicSpellerTA*>(t.field)->insertPlainText(t.typed);
+        else
+            support::typeText(t.field->widget(), t.typed);
+    }
+    support::click(w.cmdSave);
+
+    EXPECT_TRUE(seam->messages().empty()) << seam->messageTexts().join("\n").toStdString();
+    const fw::RecordSet row = fx().select("SELECT * FROM Questions WHERE ID = 4");
+    EXPECT_EQ(row.Field("Question").StringValue(), "It's 100% \"_\" e\u0301 \U0001F525");
+    EXPECT_EQ(row.Field("A").StringValue(), "one");
+    EXPECT_EQ(row.Field("B").StringValue(), big);
+    EXPECT_EQ(row.Field("C").StringValue(), "three");
+    EXPECT_EQ(row.Field("D").StringValue(), "four");
+    EXPECT_EQ(row.Field("Answer").StringValue(), "b");
+    EXPECT_EQ(row.Field("QNUM").StringValue(), "3");
+    EXPECT_EQ(row.Field("Call").StringValue(), "4");
+    EXPECT_EQ(row.Field("Chapter").StringValue(), "Pumps");
+    EXPECT_EQ(row.Field("FF").StringValue(), "2");
+    EXPECT_EQ(row.Field("Remember").StringValue(), "R");
+    EXPECT_EQ(row.Field("Picture").StringValue(), "");
+    // The whole chapter, standing on the new question, the Mark cursor with it.
+    EXPECT_EQ(w.txtCount->Text(), "3");
+    EXPECT_EQ(w.txtSet->Text(), "3");
+    EXPECT_EQ(w.txtKey->Text(), "3");
+    EXPECT_EQ(w.txtQuestion->Text(), row.Field("Question").StringValue());
+    EXPECT_EQ(w.txtSqlCall->Text(), "4");
+    EXPECT_FALSE(w.AddMode);
+}
+
+TEST_F(frmMainNewSave, SaveRefusesAnAnswerThatIsNoLetterAndALevelOtherThanOneOrTwo) {
+    fx().addQuestion({{"Chapter", "Pumps"}});
+    const struct {
+        QString answer, level, message;
+    } cases[] = {
+        {"", "2", kNoLetter},    {"   ", "2", kNoLetter}, {"E", "2", kNoLetter},
+        {"C", "1.5", kBadLevel}, {"C", "7", kBadLevel},
+    };
+    const QStringList before = rows();
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.answer + " / " + c.level).toStdString());
+        const qsizetype seen = seam->messageTexts().size();
+        frmMain& w = openUnlocked();
+        support::click(w.cmdNew);
+        support::typeText(w.txtQuestion, "Q");
+        w.txtAnswer->SetText(c.answer);
+        w.txtLevel->SetText(c.level);
+        support::click(w.cmdSave);
+        EXPECT_EQ(seam->messageTexts().mid(seen), QStringList{c.message});
+        EXPECT_EQ(rows(), before);
+        EXPECT_EQ(w.lblState->Text(), "New");
+        EXPECT_TRUE(w.cmdSave->Enabled());
+        EXPECT_EQ(w.txtQuestion->Text(), "Q");
+        w.Close();
+        support::runEventLoop();
+    }
+}
+
+// Two questions of the chapter share QNUM 1: the second one updated is the one shown afterwards.
+TEST_F(frmMainNewSave, UpdateWritesTheDisplayedRowOnlyAndShowsItAgain) {
+    fx().addQuestion({{"Chapter", "Pumps"}, {"QNUM", "1"}, {"Question", "first"}});
+    fx().addQuestion({{"Chapter", "Pumps"}, {"QNUM", "1"}, {"Question", "second"}, {"X", "X"}});
+    fx().addQuestion({{"Chapter", "Pumps"}, {"QNUM", "3"}, {"Question", "third"}});
+    frmMain& w = openUnlocked();
+    support::click(w.cmdNext);
+    QStringList expected = rows();
+    support::typeText(w.txtA, " new ");
+    const QString typedA = w.txtA->Text();
+    support::click(w.cmdSave2);
+
+    EXPECT_TRUE(seam->messages().empty()) << seam->messageTexts().join("\n").toStdString();
+    expected[1] = QString("2|second|A|1|2|%1||1").arg(typedA.trimmed());
+    EXPECT_EQ(rows(), expected);
+    EXPECT_EQ(fx().value("SELECT X FROM Questions WHERE ID = 2"), "X");
+    EXPECT_EQ(w.txtQuestion->Text(), "second");
+    EXPECT_EQ(w.txtSet->Text(), "2");
+    EXPECT_EQ(w.txtKey->Text(), "2");
+    EXPECT_EQ(w.lblB->Text(), "1");
+}
+
+TEST_F(frmMainNewSave, UpdateInTheNewStateWritesNothing) {
+    fx().addQuestion({{"Chapter", "Pumps"}});
+    frmMain& w = openUnlocked();
+    support::click(w.cmdNew);
+    support::typeText(w.txtQuestion, "half");
+    const QByteArray before = fx().databaseBytes();
+    w.cmdSave2->Push(); // as the panel's buttons can
+    EXPECT_EQ(seam->messages().size(), 1u);
+    EXPECT_EQ(fx().databaseBytes(), before);
+    EXPECT_EQ(w.lblState->Text(), "New");
+    EXPECT_EQ(w.txtQuestion->Text(), "half");
+}
+
+TEST_F(frmMainNewSave, UpdateDatabaseEndsOnTheChaptersLastQuestion) {
+    for (int i = 0; i < 4; ++i)
+        fx().addQuestion({{"Chapter", "Pumps"}});
+    frmMain& w = openUnlocked();
+    support::click(w.cmdNext);
+    support::typeText(w.txtD, "d");
+    const QString typedD = w.txtD->Text();
+    ASSERT_NE(typedD, "Choice D");
+    w.cmdUpdateDatabase->Push();
+    EXPECT_TRUE(seam->messages().empty()) << seam->messageTexts().join("\n").toStdString();
+    EXPECT_EQ(fx().value("SELECT D FROM Questions WHERE ID = 2"), typedD);
+    EXPECT_EQ(w.txtSet->Text(), "4");
+    EXPECT_EQ(w.txtQuestion->Text(), "Question 4");
+}
+
+// The bank refuses the write: the user is told, and the window stays as before the attempt.
+TEST_F(frmMainNewSave, AWriteTheBankRefusesIsReportedAndNothingClaimsSuccess) {
+    fx().addQuestion({{"Chapter", "Pumps"}});
+    fx().exec("CREATE TRIGGER refuse_update BEFORE UPDATE ON Questions BEGIN SELECT RAISE(ABORT, 'no'); END");
+    fx().exec("CREATE TRIGGER refuse_insert BEFORE INSERT ON Questions BEGIN SELECT RAISE(ABORT, 'no'); END");
+    frmMain& w = openUnlocked();
+    support::typeText(w.txtA, "x");
+    support::click(w.cmdSave2);
+    EXPECT_EQ(seam->messageTexts(), QStringList{"The question could not be updated."});
+    EXPECT_TRUE(w.cmdSave2->Visible());
+    EXPECT_TRUE(w.cmdSave2->Enabled());
+    EXPECT_FALSE(w.cmdExit->Enabled());
+
+    w.ChooseMenuItem("QuestionsLockQuestions");
+    w.ChooseMenuItem("QuestionsUnlockQuestions");
+    support::click(w.cmdNew);
+    support::typeText(w.txtAnswer, "A");
+    support::click(w.cmdSave);
+    EXPECT_EQ(seam->messageTexts().mid(1), QStringList{"The new question could not be saved."});
+    EXPECT_EQ(w.lblState->Text(), "New");
+    EXPECT_TRUE(w.cmdSave->Enabled());
+    EXPECT_EQ(fx().count("SELECT ID FROM Questions"), 1);
+}
+
+} // namespace
