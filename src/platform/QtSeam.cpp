@@ -240,8 +240,8 @@ std::unique_ptr<Graphics> QtSeam::OpenPrinter() {
     return startPrinting(std::move(printer));
 }
 
-QString QtSeam::GetOpenFile(const QString& filter) {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(), filter);
+QString QtSeam::GetOpenFile(const QString& title, const QString& filter, const QString& initialFolder) {
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, initialFolder, filter);
 }
 
 bool QtSeam::SelectColor(QColor& color, const QString& prompt) {

@@ -20,7 +20,7 @@ public:
     int MsgBox(const QString& text, int buttons = 0, const QString& title = {},
                const QString& detail = {}) override;
     std::unique_ptr<Graphics> OpenPrinter() override;
-    QString GetOpenFile(const QString& filter) override;
+    QString GetOpenFile(const QString& title, const QString& filter, const QString& initialFolder) override;
     bool SelectColor(QColor& color, const QString& prompt) override;
     void ShowURL(const QString& url) override;
     void Speak(const QString& text, bool interrupt) override;

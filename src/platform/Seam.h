@@ -62,8 +62,10 @@ public:
     // document written when the returned object is destroyed.
     virtual std::unique_ptr<Graphics> OpenPrinter() = 0;
 
-    // The open-file dialog with a type filter (Qt filter syntax). Returns "" on Cancel.
-    virtual QString GetOpenFile(const QString& filter) = 0;
+    // The open-file dialog with its title, a type filter (Qt filter syntax, "" for every file) and
+    // the folder it starts in. Returns the chosen file's path, or "" on Cancel.
+    virtual QString GetOpenFile(const QString& title, const QString& filter,
+                                const QString& initialFolder) = 0;
 
     // The colour picker: true and the colour chosen, or false on Cancel (colour unchanged).
     virtual bool SelectColor(QColor& color, const QString& prompt) = 0;

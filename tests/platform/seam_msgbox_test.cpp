@@ -57,9 +57,14 @@ TEST(SeamMsgBox, ScopedSeamRestoresThePreviousOne) {
 TEST(SeamDialogs, OpenFileColourAddressesCursorsAndQuit) {
     support::ScopedTestSeam seam;
     seam->answerOpenFile("/tmp/picture.jpg");
-    EXPECT_EQ(seam->GetOpenFile("Pictures (*.jpg *.png)"), "/tmp/picture.jpg");
-    EXPECT_EQ(seam->GetOpenFile("Movies (*.mov)"), ""); // empty script: cancelled
-    EXPECT_EQ(seam->openFileFilters(), QStringList({"Pictures (*.jpg *.png)", "Movies (*.mov)"}));
+    EXPECT_EQ(seam->GetOpenFile("Choose Picture", "Pictures (*.jpg *.png)", "/tmp/pictures"),
+              "/tmp/picture.jpg");
+    EXPECT_EQ(seam->GetOpenFile("", "", "/tmp/video"), ""); // empty script: cancelled
+    EXPECT_EQ(seam->openFileFilters(), QStringList({"Pictures (*.jpg *.png)", ""}));
+    using Dialog = support::TestSeam::OpenFileDialog;
+    EXPECT_EQ(seam->openFileDialogs(),
+              (std::vector<Dialog>{{"Choose Picture", "Pictures (*.jpg *.png)", "/tmp/pictures"},
+                                   {"", "", "/tmp/video"}}));
 
     QColor colour(Qt::black);
     seam->answerColor(QColor(0x12, 0x34, 0x56));

@@ -85,12 +85,19 @@ QString TestSeam::printedPageText(int page) const {
 
 // ---- Dialogs and addresses
 
-QString TestSeam::GetOpenFile(const QString& filter) {
-    openFileFilters_ << filter;
+QString TestSeam::GetOpenFile(const QString& title, const QString& filter, const QString& initialFolder) {
+    openFileDialogs_.push_back({title, filter, initialFolder});
     if (openFileAnswers_.empty()) return {};
     QString answer = openFileAnswers_.front();
     openFileAnswers_.pop_front();
     return answer;
+}
+
+QStringList TestSeam::openFileFilters() const {
+    QStringList filters;
+    for (const OpenFileDialog& dialog : openFileDialogs_)
+        filters << dialog.filter;
+    return filters;
 }
 
 bool TestSeam::SelectColor(QColor& color, const QString& prompt) {

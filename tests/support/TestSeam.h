@@ -81,7 +81,13 @@ public:
     // ---- Open-file dialog and colour picker
     // Queues the file chosen in the next open-file dialog ("" cancels).
     void answerOpenFile(const QString& path) { openFileAnswers_.push_back(path); }
-    QStringList openFileFilters() const { return openFileFilters_; } // one per dialog shown
+    // One per open-file dialog shown: its title, filter and starting folder.
+    struct OpenFileDialog {
+        QString title, filter, folder;
+        bool operator==(const OpenFileDialog&) const = default;
+    };
+    const std::vector<OpenFileDialog>& openFileDialogs() const { return openFileDialogs_; }
+    QStringList openFileFilters() const; // one per dialog shown
     // Queues the colour chosen in the next colour picker, or its cancellation.
     void answerColor(const QColor& color) { colorAnswers_.push_back(color); }
     void cancelNextColor() { colorAnswers_.push_back(std::nullopt); }
@@ -150,7 +156,7 @@ public:
     int MsgBox(const QString& text, int buttons = 0, const QString& title = {},
                const QString& detail = {}) override;
     std::unique_ptr<fw::Graphics> OpenPrinter() override;
-    QString GetOpenFile(const QString& filter) override;
+    QString GetOpenFile(const QString& title, const QString& filter, const QString& initialFolder) override;
     bool SelectColor(QColor& color, const QString& prompt) override;
     void ShowURL(const QString& url) override;
     void Speak(const QString& text, bool interrupt) override;
@@ -186,7 +192,7 @@ private:
     QTemporaryDir printFolder_;
 
     std::deque<QString> openFileAnswers_;
-    QStringList openFileFilters_;
+    std::vector<OpenFileDialog> openFileDialogs_;
     std::deque<std::optional<QColor>> colorAnswers_;
     QStringList colorPrompts_;
     QStringList urls_;
