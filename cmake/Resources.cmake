@@ -12,3 +12,10 @@ foreach(src ${VELTRANE_RESOURCE_FILES})
 endforeach()
 add_custom_target(veltrane_resources ALL DEPENDS ${VELTRANE_RESOURCE_STAMPS})
 add_dependencies(veltrane veltrane_resources)
+
+# The folders the user copies the questions' pictures and videos into ("Pictures" and "Video"),
+# made empty beside the program when they are missing; what is in them is never touched.
+add_custom_target(veltrane_media_folders ALL
+                  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/Pictures ${CMAKE_BINARY_DIR}/Video
+                  VERBATIM)
+add_dependencies(veltrane veltrane_media_folders)
