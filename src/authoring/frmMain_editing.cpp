@@ -136,8 +136,9 @@ bool frmMain::RenumberDatabase_Action() {
     return false;
 }
 
-// Not built yet: spell-checks the question, its choices and the notes.
+// The same check as the Spell button, also while "Locked" and on the whole bank, where the
+// corrections change the screen only.
 bool frmMain::SpellCheck_Action() {
-    notAvailableYet();
+    cmdSpell_Action();
     return false;
 }

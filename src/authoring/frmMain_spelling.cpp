@@ -1,26 +1,49 @@
-// Spell-checking the question's fields: the areas that join the fields to check when they take
-// the focus, the Spell button, and the notes' contextual menu.
-#include "app/NotAvailable.h"
+// Spell-checking the question's fields: the areas that are marked when they take the focus, the
+// spell check of all six areas (the Spell button and Edit > Spell Check), and the notes'
+// contextual menu. A correction counts as an edit of the question, as a paste does (the areas'
+// TextEdited): while "Locked" it changes the screen only.
+#include "platform/MagicSpeller.h"
+#include "platform/Menu.h"
 #include "study/frmMain.h"
 
-// Not built yet: adds txtA to the fields to check and marks its spelling errors.
-void frmMain::txtA_GotFocus() {}
+namespace {
 
-// Not built yet: adds txtB to the fields to check and marks its spelling errors.
-void frmMain::txtB_GotFocus() {}
-
-// Not built yet: adds txtD to the fields to check and marks its spelling errors.
-void frmMain::txtD_GotFocus() {}
-
-// Not built yet: adds txtQuestion to the fields to check and marks its spelling errors.
-void frmMain::txtQuestion_GotFocus() {}
-
-// Not built yet: spell-checks the question, its four choices and the notes in the dialog.
-void frmMain::cmdSpell_Action() {
-    notAvailableYet();
+// Marks the misspelt words of the whole area, whatever the editing state.
+void markSpelling(fw::MagicSpellerTA* area) {
+    fw::MagicSpeller_fieldsToCheck().append(area);
+    fw::MagicSpeller_hiliteErrors();
 }
 
-// Not built yet: adds the Edit menu's Copy, Paste and Cut to the notes' menu and shows it.
-bool frmMain::txtNotes_MagicSpeller_ConstructContextualMenu(fw::MenuItem*, int, int) {
-    return false;
+} // namespace
+
+// Choice C and the notes are not marked when they take the focus.
+void frmMain::txtA_GotFocus() {
+    markSpelling(txtA);
+}
+
+void frmMain::txtB_GotFocus() {
+    markSpelling(txtB);
+}
+
+void frmMain::txtD_GotFocus() {
+    markSpelling(txtD);
+}
+
+void frmMain::txtQuestion_GotFocus() {
+    markSpelling(txtQuestion);
+}
+
+// The dialog walks the areas in the order the question reads; it empties the kit's list as it
+// closes, so each check walks the six once.
+void frmMain::cmdSpell_Action() {
+    for (fw::MagicSpellerTA* area : {txtQuestion, txtA, txtB, txtC, txtD, txtNotes})
+        fw::MagicSpeller_fieldsToCheck().append(area);
+    fw::MagicSpeller_checkSpelling();
+}
+
+// The Edit menu's own items follow the kit's spelling items; chosen here they act on the notes.
+bool frmMain::txtNotes_MagicSpeller_ConstructContextualMenu(fw::MenuItem* base, int, int) {
+    for (const char* name : {"EditCopy", "EditPaste", "EditCut"})
+        base->Append(Item(name));
+    return true;
 }

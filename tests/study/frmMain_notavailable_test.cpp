@@ -36,7 +36,6 @@ TEST_F(frmMainNotAvailable, EachUnbuiltControlSaysSo) {
         {"cmdReview1", Designed},
         // The answer and aids row, and the edit bar.
         {"cmdImage", ShownLater},
-        {"cmdSpell", ShownLater},
         {"cmdTeach", ShownLater},
         {"cmdTransfer", ShownLater},
         {"cmdCopy", ShownLater},
@@ -68,7 +67,6 @@ TEST_F(frmMainNotAvailable, EachUnbuiltMenuItemSaysSo) {
     }
     QStringList shown;
     for (const char* name : {
-             "SpellCheck",
              "RenumberDatabase",
              "RenumberQuestions",
              "OptionsReviewMode",
