@@ -105,9 +105,16 @@ void frmMain::cmdTransfer_Action() {
     notAvailableYet();
 }
 
-// Not built yet: copies the notes into the teaching text and stores the question.
+// The selected words of the notes become the whole teaching text, through the clipboard, which
+// keeps them. With nothing selected the clipboard would give whatever it held before: refused.
 void frmMain::cmdCopy_Action() {
-    notAvailableYet();
+    if (!displayedQuestionChangeable()) return;
+    if (txtNotes->SelLength() == 0) {
+        fw::seam().MsgBox("Please select the words of the notes that are to become the teaching text.");
+        return;
+    }
+    txtNotes->copy();
+    storeTeachingText(txtNotes->SelText());
 }
 
 bool frmMain::QuestionsUnlockQuestions_Action() {

@@ -1,6 +1,8 @@
 // Editing the question on the card: the edit bar, the keys typed into the question's text areas
-// and its answer letter, and the teaching-text editor.
+// and its answer letter, and the editors of its teaching text, picture and video.
 #include "app/NotAvailable.h"
+#include "authoring/frmImage.h"
+#include "authoring/frmTeach.h"
 #include "bank/BankConnection.h"
 #include "bank/BankStatements.h"
 #include "bank/ChapterKey.h"
@@ -141,8 +143,8 @@ void frmMain::cmdSave2_Action() {
 // A loaded saved session's rows are copies kept for the session: updating one would write into the
 // copy and then show the chapter's own question unchanged. A new question is not stored yet:
 // updating would write it over the question the set still stands on.
-bool frmMain::updateDisplayedQuestion() {
-    questionset::CurrentRow question = questionSet.question();
+bool frmMain::displayedQuestionStorable() {
+    const questionset::CurrentRow question = questionSet.question();
     if (fw::textEquals(lblState->Text(), "New")) {
         fw::seam().MsgBox("The new question is not saved yet.  Please press Save to store it first.");
         return false;
@@ -157,7 +159,12 @@ bool frmMain::updateDisplayedQuestion() {
             "A question of a saved session can not be updated.  Please open its chapter to edit it.");
         return false;
     }
-    if (!questionFieldsAcceptable()) return false;
+    return true;
+}
+
+bool frmMain::updateDisplayedQuestion() {
+    if (!displayedQuestionStorable() || !questionFieldsAcceptable()) return false;
+    questionset::CurrentRow question = questionSet.question();
     const BankRowTexts texts{
         {"Question", fw::Trim(txtQuestion->Text())},
         {"Answer", fw::Trim(txtAnswer->Text())},
@@ -243,7 +250,39 @@ void frmMain::questionFieldEdited() {
     }
 }
 
-// Not built yet: opens the teaching-text editor on the question's teaching text.
+// The editors write into the question at once and then update it, which would also store what
+// was typed on screen. While "Locked" nothing on screen is meant to be stored, and the update
+// would turn on the edit bar's New and Delete there.
+bool frmMain::displayedQuestionChangeable() {
+    if (fw::textEquals(lblState->Text(), "Locked")) {
+        fw::seam().MsgBox("The questions are locked.  Please unlock them to change this question.");
+        return false;
+    }
+    return displayedQuestionStorable();
+}
+
+// The text is set after the editor is shown, so that an editor already open starts again from
+// the question's text and loses what was typed in it unsaved.
 void frmMain::cmdTeach_Action() {
-    notAvailableYet();
+    if (!displayedQuestionChangeable()) return;
+    frmTeach& teach = fw::Instance<frmTeach>();
+    teach.Show();
+    teach.txtTeach->SetText(txtTeach->Text());
+}
+
+// The update stores the text trimmed and shows the question again as stored, so T is set from
+// what is stored: a text of blanks gives T nothing to say.
+bool frmMain::storeTeachingText(const QString& text) {
+    txtTeach->SetText(text);
+    cmdSave2->SetVisible(true);
+    cmdSave2->SetEnabled(true);
+    if (!updateDisplayedQuestion()) return false;
+    cmdTeach2->SetVisible(!txtTeach->Text().isEmpty());
+    return true;
+}
+
+// An editor left open would otherwise act on a study window made afresh by its reference.
+void frmMain::Event_Close() {
+    if (frmTeach* teach = fw::Existing<frmTeach>()) teach->Close();
+    if (frmImage* image = fw::Existing<frmImage>()) image->Close();
 }

@@ -2,22 +2,17 @@
 // buttons that open the windows working on the study window's questions: the picture and video
 // editor, the terminology library, the printing centre and review mode.
 #include "app/NotAvailable.h"
+#include "authoring/frmImage.h"
 #include "bank/ChapterKey.h"
-#include "platform/Folders.h"
 #include "platform/Seam.h"
 #include "platform/Text.h"
+#include "questionset/QuestionFiles.h"
 #include "study/frmMain.h"
 #include "terminology/frmTerms.h"
 
 #include <QImage>
 
 namespace {
-
-// A question's picture or video: the bare name its row holds, inside its folder beside the
-// program. A name that reaches elsewhere gives "" and opens nothing.
-QString questionFile(const char* folder, const QString& name) {
-    return fw::Folders::BareChild(fw::Folders::ApplicationFolder() + "/" + folder, name);
-}
 
 // Not built yet: shows review mode over the study window's question set.
 void showReviewMode() {
@@ -39,7 +34,7 @@ void frmMain::cmdPicture_Action() {
         Canvas4->SetVisible(false);
         return;
     }
-    const QImage picture(questionFile("Pictures", txtImage->Text()));
+    const QImage picture(questionset::questionFile(questionset::QuestionFileKind::Picture, txtImage->Text()));
     if (picture.isNull()) return;
     Canvas4->SetBounds(0, 0, picture.width(), picture.height());
     Canvas4->SetBackdrop(picture);
@@ -67,7 +62,7 @@ void frmMain::cmdVideo_Action() {
         return;
     }
     mov1->SetVisible(true);
-    mov1->SetMovie(questionFile("Video", txtVideo->Text()));
+    mov1->SetMovie(questionset::questionFile(questionset::QuestionFileKind::Video, txtVideo->Text()));
 }
 
 void frmMain::cmdTeach2_Action() {
@@ -75,9 +70,10 @@ void frmMain::cmdTeach2_Action() {
     fw::seam().Speak(txtTeach->Text(), false);
 }
 
-// Not built yet: shows the picture and video editor on the question.
+// An editor already open only comes to the front, its fields as they were.
 void frmMain::cmdImage_Action() {
-    notAvailableYet();
+    if (!displayedQuestionChangeable()) return;
+    fw::Instance<frmImage>().Show();
 }
 
 // The memory panel comes and goes with the notes; Copy only while the questions may be edited.

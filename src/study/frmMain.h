@@ -517,6 +517,14 @@ public:
     // refused or the write failed: the user has been told why and nothing was written or moved,
     // so a command that relies on it stops (src/authoring/).
     bool updateDisplayedQuestion();
+    // Whether the teaching-text, picture and video editors may change the question on screen:
+    // only while "Unlocked", on a stored question of the bank. If not, the user has been told why
+    // (src/authoring/).
+    bool displayedQuestionChangeable();
+    // The teaching text of the question on screen becomes `text` and the question is updated; T
+    // then shows exactly when the stored text has something to say. False as
+    // updateDisplayedQuestion (src/authoring/).
+    bool storeTeachingText(const QString& text);
 
     // Question set and display (src/questionset/)
     void UpdateDisplay();
@@ -552,6 +560,8 @@ protected:
     // The Open event and a click on the window's background (src/questionset/)
     void Event_Open() override;
     bool Event_MouseDown(int x, int y) override;
+    // The editors of the question on screen close with the window (src/authoring/).
+    void Event_Close() override;
 
     // The skin's window picture, the card picture at every resize, and the question text's size
     // put back after each pass of the resizing kit (src/appearance/)
@@ -679,4 +689,8 @@ private:
     // The chapter (the whole bank for "All") read again, standing on the row with that ID, with
     // the position and the Mark cursor on it (src/authoring/).
     void showChapterOnRow(const QString& id);
+    // Whether the question on screen can be written at all: no new question is being typed and
+    // it is a row of the bank, not of a saved session; if not, the user has been told why
+    // (src/authoring/).
+    bool displayedQuestionStorable();
 };

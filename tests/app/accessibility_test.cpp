@@ -1,5 +1,7 @@
 // What a screen reader meets: every button, check box and choice a user can see in the program's
 // windows is named by its caption, and every window by its title.
+#include "authoring/frmImage.h"
+#include "authoring/frmTeach.h"
 #include "contents/frmContents.h"
 #include "questionset/frmInput.h"
 #include "study/frmMain.h"
@@ -46,8 +48,15 @@ TEST_F(Accessibility, EveryVisibleButtonAndEveryWindowHasAName) {
     study.cmdCancel2->Push();
 
     frmTerms& terms = fw::Instance<frmTerms>();
+    // The editors of the question on screen, opened as the user opens them.
+    ASSERT_TRUE(study.ChooseMenuItem("QuestionsUnlockQuestions"));
+    study.cmdTeach->Push();
+    study.cmdImage->Push();
+    frmTeach* teach = fw::Existing<frmTeach>();
+    frmImage* image = fw::Existing<frmImage>();
+    ASSERT_TRUE(teach && image);
 
-    for (QWidget* window : std::initializer_list<QWidget*>{&contents, &study, input, &terms}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{&contents, &study, input, &terms, teach, image}) {
         SCOPED_TRACE(window->metaObject()->className());
         EXPECT_FALSE(accessibleName(window).trimmed().isEmpty());
         EXPECT_EQ(namelessButtons(window), QStringList{});

@@ -35,10 +35,7 @@ TEST_F(frmMainNotAvailable, EachUnbuiltControlSaysSo) {
         {"cmdBuild", Designed},
         {"cmdReview1", Designed},
         // The answer and aids row, and the edit bar.
-        {"cmdImage", ShownLater},
-        {"cmdTeach", ShownLater},
         {"cmdTransfer", ShownLater},
-        {"cmdCopy", ShownLater},
         {"cmdDelete", ShownLater},
         // The authoring panel.
         {"cmdAdd", ShownLater},
