@@ -679,4 +679,19 @@ private:
     // The chapter (the whole bank for "All") read again, standing on the row with that ID, with
     // the position and the Mark cursor on it (src/authoring/).
     void showChapterOnRow(const QString& id);
+    // Whatever Update would refuse for the question on screen (a new question not saved yet, no
+    // question, a saved session's copy, an answer letter or a level the bank cannot hold), the
+    // user told why; true when it may be written (src/authoring/).
+    bool displayedQuestionUpdatable();
+    // The set on screen is a loaded saved session, whose rows are the session's copies
+    // (src/authoring/).
+    bool savedSessionOnScreen() const;
+    // The chapter on screen has no question left: offers to add one, or goes back to the contents
+    // window (src/authoring/).
+    void offerQuestionForEmptyChapter();
+    // Runs a renumbering as one change, then shows the key's set from its first question; a
+    // failure is told with `failure` (src/authoring/).
+    void renumber(const BankChange& numbering, const QString& failure);
+    // The status field of the authoring panel (src/authoring/).
+    void showPanelStatus(const QString& text, const QColor& back);
 };
