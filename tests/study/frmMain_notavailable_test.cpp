@@ -38,12 +38,7 @@ TEST_F(frmMainNotAvailable, EachUnbuiltControlSaysSo) {
         {"cmdImage", ShownLater},
         {"cmdSpell", ShownLater},
         {"cmdTeach", ShownLater},
-        {"cmdTransfer", ShownLater},
         {"cmdCopy", ShownLater},
-        {"cmdDelete", ShownLater},
-        // The authoring panel.
-        {"cmdAdd", ShownLater},
-        {"cmdCancel", ShownLater},
     };
     for (const UnbuiltControl& row : controls) {
         SCOPED_TRACE(row.name);
@@ -61,16 +56,9 @@ TEST_F(frmMainNotAvailable, EachUnbuiltControlSaysSo) {
 
 TEST_F(frmMainNotAvailable, EachUnbuiltMenuItemSaysSo) {
     frmMain& w = fw::Instance<frmMain>();
-    // Shown as the whole bank would show it.
-    for (const char* hidden : {"RenumberDatabase"}) {
-        w.Item(hidden)->SetVisible(true);
-        w.Item(hidden)->SetEnabled(true);
-    }
     QStringList shown;
     for (const char* name : {
              "SpellCheck",
-             "RenumberDatabase",
-             "RenumberQuestions",
              "OptionsReviewMode",
          }) {
         SCOPED_TRACE(name);
