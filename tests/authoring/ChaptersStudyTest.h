@@ -18,7 +18,9 @@ protected:
     frmMain& openOn(const QString& key, bool unlocked = false) {
         fw::Instance<frmContents>().txtK->SetText(key);
         frmMain& w = fw::Instance<frmMain>();
-        if (unlocked) EXPECT_TRUE(w.ChooseMenuItem("QuestionsUnlockQuestions"));
+        if (unlocked) {
+            EXPECT_TRUE(w.ChooseMenuItem("QuestionsUnlockQuestions"));
+        }
         return w;
     }
 };
