@@ -1,50 +1,357 @@
-// The contents window's chapter-authoring panel: new, rename, merge, copy and delete chapter.
-#include "app/NotAvailable.h"
+// The contents window's chapter-authoring panel: adding a chapter, deleting one with its
+// questions, and renaming, merging and copying a chapter into another. Every change of many rows
+// is one change to the bank, whole or not at all; every name written is stored trimmed, and no
+// command names a chapter with the whole bank's key.
+#include "bank/BankConnection.h"
+#include "bank/BankJobs.h"
+#include "bank/ChapterKey.h"
 #include "contents/frmContents.h"
+#include "platform/Controls.h"
+#include "platform/Listbox.h"
+#include "platform/Seam.h"
+#include "platform/Text.h"
 
-// Not built yet: disarms the armed chapter operation.
-void frmContents::cmdCancel_Action() {
-    notAvailableYet();
-}
+#include <optional>
 
-// Not built yet: arms Copy.
-void frmContents::cmdCopy_Action() {
-    notAvailableYet();
-}
+namespace {
 
-// Not built yet: arms Merge.
-void frmContents::cmdMerge_Action() {
-    notAvailableYet();
-}
+const QString CR = QStringLiteral("\r");
 
-// Not built yet: carries out the armed rename, merge or copy.
-void frmContents::cmdRename_Action() {}
+const QString FindChapter = QStringLiteral("SELECT Chapter FROM Chapters WHERE UPPER(Chapter) = UPPER(?)");
+const QString InsertChapter = QStringLiteral("INSERT INTO Chapters (Chapter) VALUES (?)");
+const QString DeleteChapterQuestions =
+    QStringLiteral("DELETE FROM Questions WHERE UPPER(Chapter) = UPPER(?)");
+// Where two rows carry the name, the first goes (or is renamed) and the other stays.
+const QString DeleteChapterRow = QStringLiteral(
+    "DELETE FROM Chapters WHERE ID = (SELECT ID FROM Chapters WHERE UPPER(Chapter) = UPPER(?) ORDER BY ID "
+    "LIMIT 1)");
+const QString RenameChapterRow = QStringLiteral(
+    "UPDATE Chapters SET Chapter = ? WHERE ID = (SELECT ID FROM Chapters WHERE UPPER(Chapter) = UPPER(?) "
+    "ORDER BY ID LIMIT 1)");
+const QString MoveChapterQuestions =
+    QStringLiteral("UPDATE Questions SET Chapter = ? WHERE UPPER(Chapter) = UPPER(?)");
+// A copy keeps its numbers, level, notes, teaching text and Unanswered marker; it has no picture,
+// video, memories or session mark. The source is read whole before the first copy is added, so a
+// chapter copied into itself is doubled once.
+const QString CopyChapterQuestions = QStringLiteral(
+    "INSERT INTO Questions (Question, Answer, QNUM, Call, A, B, C, D, Memo, Remember, Teach, FF, Chapter) "
+    "SELECT IFNULL(Question, ''), IFNULL(Answer, ''), IFNULL(QNUM, ''), IFNULL(Call, ''), IFNULL(A, ''), "
+    "IFNULL(B, ''), IFNULL(C, ''), IFNULL(D, ''), IFNULL(Memo, ''), IFNULL(Remember, ''), IFNULL(Teach, ''), "
+    "IFNULL(FF, ''), ? FROM Questions WHERE UPPER(Chapter) = UPPER(?) ORDER BY ID");
 
-// Not built yet: stores the new chapter.
-void frmContents::cmdSave_Action() {
-    notAvailableYet();
-}
+const QString NoDestination = QStringLiteral("Please type your new chapter name in the box.");
 
-// Not built yet: starts a new chapter.
+// The whole bank's key is no chapter name: a chapter of that name could never be chosen on its own.
+const QString WholeBankName = QStringLiteral(
+    "\"%1\" is the name of the whole question bank and can not be a chapter's name.  Please type "
+    "another name.");
+
+} // namespace
+
+// ---- Adding and deleting a chapter
+
 void frmContents::cmdNew_Action() {
-    notAvailableYet();
+    txtNewChapter->SetText("");
+    txtNewChapter->SetEnabled(true);
+    cmdNew->SetEnabled(false);
+    cmdSave->SetEnabled(true);
+    cmdDelete->SetEnabled(false);
+    txtNewChapter->SetFocus();
+    lblSource->SetText("Enter New Chapter Name Below");
 }
 
-// Not built yet: deletes the selected chapter and its questions.
+void frmContents::cmdSave_Action() {
+    saveNewChapter();
+}
+
+// The window takes a fresh connection to the bank before it writes, as it always has. A refused
+// or failed name leaves the panel as it was, Save still enabled, for the name to be mended.
+bool frmContents::saveNewChapter() {
+    const QString name = fw::Trim(txtNewChapter->Text());
+    if (name.isEmpty()) {
+        fw::seam().MsgBox("Please type the new chapter's name in the box.");
+        txtNewChapter->SetFocus();
+        return false;
+    }
+    if (!chapterNameAllowed(name, txtNewChapter)) return false;
+    const std::optional<QString> existing = storedChapterName(name);
+    if (!existing) return false;
+    if (!existing->isEmpty()) {
+        fw::seam().MsgBox("You have a chapter named " + *existing + " already.  Please type another name.");
+        txtNewChapter->SetFocus();
+        return false;
+    }
+    if (!openBankConnectionOrQuit(QR5D, *this)) return false;
+    if (!changeBank(QR5D, {{InsertChapter, {name}}})) {
+        reportBankFailure(QR5D, "The chapter " + name + " could not be added.");
+        return false;
+    }
+    // The list shows the name as stored, so that choosing it finds the chapter.
+    List1->AddRow(name);
+    cmdSave->SetEnabled(false);
+    cmdNew->SetEnabled(true);
+    cmdDelete->SetEnabled(true);
+    return true;
+}
+
+// Every question of the name goes, in any letter case, with the chapter's row, as one change.
+// Nothing else is refreshed here.
 void frmContents::cmdDelete_Action() {
-    notAvailableYet();
+    const QString name = txtChapter->Text();
+    const int answer = fw::seam().MsgBox(
+        "Do you really want to delete chapter " + name +
+            "? This process will remove not only the chapter, but all the questions associated with this "
+            "chapter.  This process cannot be undone.",
+        36);
+    if (answer != fw::MsgYes) return;
+    if (!changeBank(QR5D, {{DeleteChapterQuestions, {name}}, {DeleteChapterRow, {name}}})) {
+        reportBankFailure(QR5D, "The chapter " + name + " could not be deleted.");
+        return;
+    }
+    int row = List1->ListIndex();
+    if (row < 0 || !fw::textEquals(List1->List(row), name)) {
+        row = -1;
+        for (int i = 0; i < List1->ListCount() && row < 0; ++i)
+            if (fw::textEquals(List1->List(i), name)) row = i;
+    }
+    if (row >= 0) List1->RemoveRow(row);
+    cmdDelete->SetEnabled(false);
 }
 
-// Not built yet: arms Rename.
+// ---- Arming and disarming Rename, Merge and Copy
+
 void frmContents::cmdInput_Action() {
-    notAvailableYet();
+    armChapterOperation("Rename");
 }
 
-// Not built yet: looks the destination chapter up.
-void frmContents::CheckList() {}
+void frmContents::cmdMerge_Action() {
+    armChapterOperation("Merge");
+}
 
-// Not built yet: copies a chapter's questions.
-void frmContents::CallCopy() {}
+void frmContents::cmdCopy_Action() {
+    armChapterOperation("Copy");
+}
 
-// Not built yet: composes a message that nothing shows.
+// Arming tests nothing: the source and the destination are tested when Commit runs.
+void frmContents::armChapterOperation(const QString& operation) {
+    txtRename->SetVisible(true);
+    txtRename->SetFocus();
+    lblDes->SetVisible(true);
+    for (fw::PushButton* button : {cmdDelete, cmdNew, cmdInput, cmdMerge, cmdCopy})
+        button->SetEnabled(false);
+    cmdRename->SetVisible(true);
+    cmdRename->SetEnabled(true);
+    lblSource->SetText("Source Chapter");
+    lblSelect->SetText(operation);
+}
+
+void frmContents::cmdCancel_Action() {
+    for (fw::PushButton* button : {cmdNew, cmdDelete, cmdInput, cmdMerge, cmdCopy})
+        button->SetEnabled(true);
+    txtRename->SetText("");
+    txtRename->SetVisible(false);
+    cmdRename->SetVisible(false);
+    lblDes->SetVisible(false);
+    lblSelect->SetText("");
+    lblSource->SetText("Source");
+    List1->SetFocus();
+}
+
+// ---- Commit: the armed operation
+
+void frmContents::cmdRename_Action() {
+    if (fw::textEquals(lblSelect->Text(), "Copy"))
+        CallCopy();
+    else if (fw::textEquals(lblSelect->Text(), "Rename"))
+        renameChapter();
+    else
+        mergeChapter();
+}
+
+// The chapter's questions and then its row take the new name, as one change; the row keeps its ID
+// and best score. A name some chapter has already, in any letter case and the chapter's own name
+// included, is refused: that is a merge.
+void frmContents::renameChapter() {
+    if (!sourceChosen("Please select a chapter on the list to rename.")) return;
+    if (!destinationTyped(NoDestination)) return;
+    const int answer = fw::seam().MsgBox(
+        "Do you really want to rename chapter " + txtChapter->Text() + " to " + txtRename->Text() + "? ", 36);
+    if (answer != fw::MsgYes) {
+        cmdCancel->Push();
+        return;
+    }
+    for (fw::PushButton* button : {cmdDelete, cmdNew, cmdInput})
+        button->SetEnabled(true);
+    txtRename->SetVisible(false);
+    cmdRename->SetVisible(false);
+    if (!CheckList()) {
+        cmdCancel->Push();
+        return;
+    }
+    if (!txtCheck->Text().isEmpty()) {
+        fw::seam().MsgBox("You have a chapter named  " + txtCheck->Text() +
+                          " If you would like to merge these chapters, please click on the Merge Button.");
+        cmdCancel->Push();
+        return;
+    }
+    const QString source = txtChapter->Text();
+    const QString destination = fw::Trim(txtRename->Text());
+    if (changeBank(
+            QR5D, {{MoveChapterQuestions, {destination, source}}, {RenameChapterRow, {destination, source}}}))
+        LoadList();
+    else
+        reportBankFailure(QR5D, "The chapter " + source + " could not be renamed.");
+    cmdCancel->Push();
+}
+
+// The source's questions move into the destination with their numbers, as one change; the
+// source's row stays, without questions. A destination that is no chapter is created first when
+// the person wants it, and the merge then runs again on it; declining the creation changes nothing
+// and leaves the panel armed, so that a mistyped name can be mended. True when questions moved.
+bool frmContents::mergeChapter() {
+    if (!sourceChosen("Please select a chapter from the list to move questions from")) return false;
+    if (!destinationTyped(NoDestination)) return false;
+    if (!CheckList()) return false;
+    if (txtCheck->Text().isEmpty()) {
+        const QString destination = fw::Trim(txtRename->Text());
+        if (fw::seam().MsgBox("You have no chapter named " + txtRename->Text() + "." + CR +
+                                  "Would you like me to create it for you?",
+                              36) != fw::MsgYes)
+            return false;
+        const QString source = txtChapter->Text();
+        if (!addChapterNamed(destination)) return false;
+        txtNewChapter->SetText(source);
+        cmdMerge->SetEnabled(true);
+        cmdMerge->Push();
+        const bool merged = mergeChapter();
+        fw::seam().MsgBox(
+            " Chapter " + destination + " has been created." + CR +
+            (merged ? "All " + source + " questions have been merged with " + destination + " questions."
+                    : QStringLiteral("No questions were merged into it.")));
+        return merged;
+    }
+    bool merged = false;
+    if (fw::seam().MsgBox("Do you really want to merge chapter " + txtChapter->Text() + " with " +
+                              txtRename->Text() + "? ",
+                          36) == fw::MsgYes) {
+        merged =
+            changeBank(QR5D, {{MoveChapterQuestions, {fw::Trim(txtRename->Text()), txtChapter->Text()}}});
+        if (!merged)
+            reportBankFailure(QR5D, "The questions of " + txtChapter->Text() + " could not be moved.");
+    }
+    cmdCancel->Push();
+    return merged;
+}
+
+// Every refusal and every No leaves the panel armed, for the names to be mended. A destination
+// that is no chapter is created first when the person wants it, and the copy is then asked for
+// again. True when the questions were copied.
+bool frmContents::CallCopy() {
+    const QString source = txtChapter->Text();
+    const QString destination = fw::Trim(txtRename->Text());
+    if (fw::seam().MsgBox("Are you sure you want to copy the questions from " + source + " to " +
+                              txtRename->Text() + "?",
+                          36) != fw::MsgYes)
+        return false;
+    if (!sourceChosen("Please select a chapter on the list to copy.")) return false;
+    if (!destinationTyped("Please type in your detination chapter.")) return false;
+    if (!CheckList()) return false;
+    if (txtCheck->Text().isEmpty()) {
+        if (fw::seam().MsgBox("You have no chapter named " + txtRename->Text() + "." + CR +
+                                  "Would you like me to create it for you?",
+                              36) != fw::MsgYes)
+            return false;
+        if (!addChapterNamed(destination)) return false;
+        txtNewChapter->SetText(source);
+        cmdCopy->SetEnabled(true);
+        cmdCopy->Push();
+        const bool copied = CallCopy();
+        fw::seam().MsgBox(" Chapter " + destination + " has been created." + CR +
+                          (copied ? "All " + source + " questions have been copied to " + destination
+                                  : QStringLiteral("No questions were copied into it.")));
+        return copied;
+    }
+    if (!changeBank(QR5D, {{CopyChapterQuestions, {destination, source}}})) {
+        reportBankFailure(QR5D, "The questions of " + source + " could not be copied.");
+        return false;
+    }
+    fw::seam().MsgBox("Mission Accomplished" + CR + "All questions have been copied from " + source + " to " +
+                      txtRename->Text() + ".");
+    cmdCancel->Push();
+    return true;
+}
+
+// txtCheck takes the stored name of the chapter the destination names, trimmed and in any letter
+// case, or nothing. False, told, when the bank could not be read: no answer is taken from a failed
+// read.
+bool frmContents::CheckList() {
+    const std::optional<QString> stored = storedChapterName(fw::Trim(txtRename->Text()));
+    if (!stored) return false;
+    txtCheck->SetText(*stored);
+    return true;
+}
+
+// Deliberately empty: the window has always carried this method, but nothing calls it and it has
+// no work to do.
 void frmContents::CallMessage() {}
+
+// ---- Steps the operations share
+
+// The chapter of that name as the bank stores it, "" when there is none; nothing, told, when the
+// bank could not be read.
+std::optional<QString> frmContents::storedChapterName(const QString& name) {
+    QString stored;
+    const BankRead read = readBank(
+        QR5D,
+        [&] {
+            const fw::RecordSet chapter = QR5D.SQLSelect(FindChapter, {name});
+            stored = chapter.Field("Chapter").StringValue();
+            return !chapter.IsNull();
+        },
+        BankInUseCancelLeaves);
+    if (read == BankRead::Done) return stored;
+    if (read == BankRead::Failed) reportBankFailure(QR5D, "The chapters could not be read.");
+    return std::nullopt;
+}
+
+// "All" in any letter case is the whole bank's key, never a chapter's name.
+bool frmContents::chapterNameAllowed(const QString& name, fw::TextField* typedIn) {
+    if (!bank::isWholeBank(name)) return true;
+    fw::seam().MsgBox(WholeBankName.arg(name));
+    typedIn->SetFocus();
+    return false;
+}
+
+// A source is chosen once a list row has been picked, and it is a chapter: the whole bank, chosen
+// by Find All or Load All Chapters, is none.
+bool frmContents::sourceChosen(const QString& refusal) {
+    if (!txtNewChapter->Text().isEmpty() && !bank::isWholeBank(txtChapter->Text())) return true;
+    fw::seam().MsgBox(refusal);
+    return false;
+}
+
+// A destination of blanks is none.
+bool frmContents::destinationTyped(const QString& refusal) {
+    if (fw::Trim(txtRename->Text()).isEmpty()) {
+        fw::seam().MsgBox(refusal);
+        txtRename->SetFocus();
+        return false;
+    }
+    return chapterNameAllowed(fw::Trim(txtRename->Text()), txtRename);
+}
+
+// As the person would: Add New Chapter, the name typed, Save. When the chapter could not be added
+// (the user has been told why), the panel is put back armed on its source.
+bool frmContents::addChapterNamed(const QString& name) {
+    const QString source = txtNewChapter->Text();
+    const QString operation = lblSelect->Text();
+    cmdNew->SetEnabled(true);
+    cmdNew->Push();
+    txtNewChapter->SetText(name);
+    cmdSave->SetEnabled(true);
+    if (saveNewChapter()) return true;
+    cmdSave->SetEnabled(false);
+    txtNewChapter->SetText(source);
+    armChapterOperation(operation);
+    return false;
+}

@@ -1,19 +1,89 @@
 // The authoring panel's handlers: choosing the target chapter, copying the question on the card
 // into it, and the panel's Cancel and Update Database.
-#include "app/NotAvailable.h"
+#include "authoring/QuestionNumbers.h"
+#include "bank/BankConnection.h"
+#include "platform/Seam.h"
+#include "platform/Text.h"
 #include "study/frmMain.h"
 
-// Not built yet: makes the clicked chapter the target with its count, shows "Ready", enables Add.
-void frmMain::List1_Change() {}
+#include <QColor>
 
-// Not built yet: inserts a copy of the question on the card into the target chapter.
-void frmMain::cmdAdd_Action() {
-    notAvailableYet();
+namespace {
+
+const QColor ReadyGreen(0x40, 0x80, 0x00);
+const QColor WorkingBlue(0x00, 0x80, 0xFF);
+
+const QString FindChapter = QStringLiteral("SELECT Chapter FROM Chapters WHERE UPPER(Chapter) = UPPER(?)");
+const QString InsertCopy = QStringLiteral(
+    "INSERT INTO Questions (Question, Answer, QNUM, Call, A, B, C, D, Chapter, Memo, FF, Teach, Remember) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'R')");
+
+} // namespace
+
+// Emptying the list on Transport leaves no row chosen: the last target stays.
+void frmMain::List1_Change() {
+    if (List1->ListIndex() < 0) return;
+    showPanelStatus("Ready", ReadyGreen);
+    txtSelectChapter->SetText(List1->Text());
+    GetDataBaseNumber();
+    cmdAdd->SetEnabled(true);
 }
 
-// Not built yet: hides the authoring panel.
+// The copy is a new question at the end of the target chapter, numbered after the chapter's and the
+// bank's largest numbers, read in the same change as the insert; it takes the texts on screen
+// (typed changes included, which the Update that follows stores into the question shown), no
+// picture, video or memories, and is unanswered. Nothing is inserted for a target that is no
+// chapter, nor for a question Update would refuse to store.
+void frmMain::cmdAdd_Action() {
+    const QString target = fw::Trim(txtSelectChapter->Text());
+    if (target.isEmpty()) {
+        fw::seam().MsgBox("Please choose the chapter to copy the question into from the list.");
+        return;
+    }
+    bool known = false;
+    const BankRead read = readBank(
+        QR5D,
+        [&] {
+            const fw::RecordSet chapter = QR5D.SQLSelect(FindChapter, {target});
+            known = !chapter.AtEOF();
+            return !chapter.IsNull();
+        },
+        BankInUseCancelLeaves);
+    if (read == BankRead::Abandoned) return;
+    if (read == BankRead::Failed) {
+        reportBankFailure(QR5D, "The chapters could not be read.");
+        return;
+    }
+    if (!known) {
+        fw::seam().MsgBox("There is no chapter named " + target +
+                          ".  Please choose the chapter to copy the question into from the list.");
+        return;
+    }
+    if (!displayedQuestionUpdatable()) return;
+    Timer2->SetMode(fw::Timer::ModeSingle);
+    showPanelStatus("Working", WorkingBlue);
+    authoring::NextNumbers next;
+    const bool copied = changeBank(QR5D, [&] {
+        if (!authoring::readNextNumbers(QR5D, target, next)) return false;
+        return QR5D.SQLExecute(
+            InsertCopy, {fw::Trim(txtQuestion->Text()), fw::Trim(txtAnswer->Text()),
+                         QString::number(next.qnum), QString::number(next.call), fw::Trim(txtA->Text()),
+                         fw::Trim(txtB->Text()), fw::Trim(txtC->Text()), fw::Trim(txtD->Text()), target,
+                         fw::Trim(txtNotes->Text()), fw::Trim(txtLevel->Text()), fw::Trim(txtTeach->Text())});
+    });
+    if (!copied) {
+        reportBankFailure(QR5D, "The question could not be copied into " + target + ".");
+        return;
+    }
+    txtAddChapter->SetText(QString::number(next.qnum));
+    txtAddData->SetText(QString::number(next.call));
+    GetDataBaseNumber();
+    cmdSave2->Push();
+}
+
+// Nothing else of the panel is reset: the target, its counts and the status stay.
 void frmMain::cmdCancel_Action() {
-    notAvailableYet();
+    grpQuizwright->SetVisible(false);
 }
 
 // A refused or failed update stays on the question it was about.
@@ -21,5 +91,12 @@ void frmMain::cmdUpdateDatabase_Action() {
     if (updateDisplayedQuestion()) cmdLast->Push();
 }
 
-// Not built yet: puts "Ready" on green back into the status field after a copy.
-void frmMain::Timer2_Action() {}
+// Half a second after Add, once Add has returned.
+void frmMain::Timer2_Action() {
+    showPanelStatus("Ready", ReadyGreen);
+}
+
+void frmMain::showPanelStatus(const QString& text, const QColor& back) {
+    txtMessage->SetText(text);
+    txtMessage->SetBackColor(back);
+}

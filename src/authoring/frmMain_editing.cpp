@@ -1,9 +1,13 @@
 // The edit lock and the authoring commands reached from the study window's bars and menus.
 #include "app/NotAvailable.h"
+#include "authoring/QuestionNumbers.h"
+#include "bank/BankConnection.h"
+#include "bank/BankStatements.h"
 #include "bank/ChapterKey.h"
 #include "platform/Menu.h"
 #include "platform/Seam.h"
 #include "platform/Text.h"
+#include "platform/WaitCursor.h"
 #include "study/frmMain.h"
 
 namespace {
@@ -100,9 +104,24 @@ void frmMain::UnlockStuff() {
     cmdExit->SetEnabled(true);
 }
 
-// Not built yet: shows or hides the panel that copies the question into another chapter.
+// Each press reads the chapters afresh, whether it shows the panel or hides it.
 void frmMain::cmdTransfer_Action() {
-    notAvailableYet();
+    List1->DeleteAllRows();
+    grpQuizwright->SetVisible(!grpQuizwright->Visible());
+    QStringList chapters;
+    const BankRead read = readBank(
+        QR5D,
+        [&] {
+            chapters.clear();
+            fw::RecordSet rows = QR5D.SQLSelect(bank::sql::ChapterList);
+            for (; !rows.AtEOF(); rows.MoveNext())
+                chapters << rows.Field("Chapter").StringValue();
+            return !rows.IsNull();
+        },
+        BankInUseCancelLeaves);
+    if (read == BankRead::Failed) reportBankFailure(QR5D, "The chapters could not be read.");
+    for (const QString& chapter : chapters)
+        List1->AddRow(chapter);
 }
 
 // The selected words of the notes become the whole teaching text, through the clipboard, which
@@ -131,16 +150,38 @@ bool frmMain::QuestionsLockQuestions_Action() {
     return false;
 }
 
-// Not built yet: numbers the set's questions 1 to n in QNUM.
+// The whole chapter of the key is numbered, whatever set is on screen: numbering a drill, a search,
+// a random test or a saved session would repeat the numbers of the chapter's other questions.
+// Question numbers count within a chapter, so the whole bank has none to number.
 bool frmMain::RenumberQuestions_Action() {
-    notAvailableYet();
+    if (bank::isWholeBank(txtK->Text())) {
+        fw::seam().MsgBox("Question numbers are counted within a chapter.  Please select a single chapter to "
+                          "renumber its questions.");
+        return false;
+    }
+    renumber(authoring::numberChapterQNUM(txtK->Text()), "The question numbers could not be renumbered.");
     return false;
 }
 
-// Not built yet: numbers the set's questions 1 to n in Call.
+// The whole bank is numbered, whatever set is on screen.
 bool frmMain::RenumberDatabase_Action() {
-    notAvailableYet();
+    renumber(authoring::numberBankCall(), "The database numbers could not be renumbered.");
     return false;
+}
+
+// One change; afterwards the set of the key (the whole bank for "All") is shown from its first
+// question, with the new numbers. The editing state and the edit fields stay as they were.
+void frmMain::renumber(const BankChange& numbering, const QString& failure) {
+    bool numbered = false;
+    {
+        const fw::WaitCursor wait;
+        numbered = changeBank(QR5D, {numbering});
+    }
+    if (!numbered) {
+        reportBankFailure(QR5D, failure);
+        return;
+    }
+    if (showWholeChapter(txtK->Text(), false)) showAidButtons();
 }
 
 // The same check as the Spell button, also while "Locked" and on the whole bank, where the

@@ -1,28 +1,27 @@
 // Editing the question on the card: the edit bar, the keys typed into the question's text areas
 // and its answer letter, and the editors of its teaching text, picture and video.
 #include "app/NotAvailable.h"
+#include "authoring/QuestionNumbers.h"
 #include "authoring/frmImage.h"
 #include "authoring/frmTeach.h"
 #include "bank/BankConnection.h"
 #include "bank/BankStatements.h"
 #include "bank/ChapterKey.h"
+#include "contents/frmContents.h"
 #include "platform/Seam.h"
 #include "platform/Text.h"
 #include "platform/WaitCursor.h"
 #include "study/frmMain.h"
 
+#include <algorithm>
+
 namespace {
 
-// The largest number of a column among questions, read as a number (a stored "07" is 7, text that
-// is no number counts as 0), so that a new question never repeats one after a drill, a filter or a
-// deleted question.
-const QString LargestQNUMOfChapter =
-    QStringLiteral("SELECT MAX(CAST(QNUM AS INTEGER)) FROM Questions WHERE UPPER(Chapter) = UPPER(?)");
-const QString LargestCallOfBank = QStringLiteral("SELECT MAX(CAST(Call AS INTEGER)) FROM Questions");
 const QString InsertQuestion = QStringLiteral(
     "INSERT INTO Questions (Question, Answer, QNUM, Call, A, B, C, D, Chapter, Memo, FF, Remember) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 const QString InsertedRow = QStringLiteral("SELECT last_insert_rowid()");
+const QString DeleteQuestion = QStringLiteral("DELETE FROM Questions WHERE ID = ?");
 
 const QString NumbersInUse =
     "The question bank is in use by another program.  Choose Retry once that program "
@@ -33,26 +32,15 @@ const QString NumbersInUse =
 // The numbers are read from the bank as New runs, not counted from the set on screen (a drill or
 // a filter of the chapter) nor from a count of the bank taken earlier.
 void frmMain::cmdNew_Action() {
-    qint64 largestQNUM = 0;
-    qint64 largestCall = 0;
+    authoring::NextNumbers next;
     const BankRead read = readBank(
-        QR5D,
-        [&] {
-            const fw::RecordSet chapter =
-                QR5D.SQLSelect(LargestQNUMOfChapter, {fw::Trim(txtChapter->Text())});
-            if (chapter.IsNull()) return false;
-            const fw::RecordSet bank = QR5D.SQLSelect(LargestCallOfBank);
-            if (bank.IsNull()) return false;
-            largestQNUM = chapter.IdxField(1).StringValue().toLongLong();
-            largestCall = bank.IdxField(1).StringValue().toLongLong();
-            return true;
-        },
+        QR5D, [&] { return authoring::readNextNumbers(QR5D, fw::Trim(txtChapter->Text()), next); },
         NumbersInUse);
     if (read == BankRead::Abandoned) return;
     // A bank that cannot be read (a file without the bank's tables, already reported when it was
     // opened) is counted as empty, as the bank's count is; a question typed there is refused by
     // Save, which reports it.
-    if (read == BankRead::Failed) largestQNUM = largestCall = 0;
+    if (read == BankRead::Failed) next = {};
     lblState->SetText("New");
     cmdTeach->SetVisible(false);
     cmdTeach2->SetVisible(false);
@@ -71,9 +59,9 @@ void frmMain::cmdNew_Action() {
     txtNotes->SetText(txtTemp->Text());
     txtAnswer->SetVisible(true);
     txtCount->SetText(fw::Format(questionSet.count(), "0"));
-    txtQNUM->SetText(QString::number(largestQNUM + 1));
+    txtQNUM->SetText(QString::number(next.qnum));
     countBank();
-    txtCall->SetText(QString::number(largestCall + 1));
+    txtCall->SetText(QString::number(next.call));
     txtQuestion->SetFocus();
     if (cmdCopy->Visible()) cmdCopy->SetEnabled(false);
 }
@@ -144,17 +132,15 @@ void frmMain::cmdSave2_Action() {
 // copy and then show the chapter's own question unchanged. A new question is not stored yet:
 // updating would write it over the question the set still stands on.
 bool frmMain::displayedQuestionStorable() {
-    const questionset::CurrentRow question = questionSet.question();
     if (fw::textEquals(lblState->Text(), "New")) {
         fw::seam().MsgBox("The new question is not saved yet.  Please press Save to store it first.");
         return false;
     }
-    if (!question.HasRow()) {
+    if (!questionSet.question().HasRow()) {
         fw::seam().MsgBox("There is no question on screen to update.");
         return false;
     }
-    // Only a saved session's rows carry the number of their session.
-    if (!question.Field("Bookmark").StringValue().isEmpty()) {
+    if (savedSessionOnScreen()) {
         fw::seam().MsgBox(
             "A question of a saved session can not be updated.  Please open its chapter to edit it.");
         return false;
@@ -162,9 +148,17 @@ bool frmMain::displayedQuestionStorable() {
     return true;
 }
 
+bool frmMain::displayedQuestionUpdatable() {
+    return displayedQuestionStorable() && questionFieldsAcceptable();
+}
+
+// Only a saved session's rows carry the number of their session.
+bool frmMain::savedSessionOnScreen() const {
+    return !questionSet.question().Field("Bookmark").StringValue().isEmpty();
+}
+
 bool frmMain::updateDisplayedQuestion() {
-    if (!displayedQuestionStorable() || !questionFieldsAcceptable()) return false;
-    questionset::CurrentRow question = questionSet.question();
+    if (!displayedQuestionUpdatable()) return false;
     const BankRowTexts texts{
         {"Question", fw::Trim(txtQuestion->Text())},
         {"Answer", fw::Trim(txtAnswer->Text())},
@@ -181,6 +175,7 @@ bool frmMain::updateDisplayedQuestion() {
         {"Picture", fw::Trim(txtImage->Text())},
         {"FF", fw::Trim(txtLevel->Text())},
     };
+    questionset::CurrentRow question = questionSet.question();
     const QString id = question.Field("ID").StringValue();
     if (!question.Write(QR5D, texts)) {
         reportBankFailure(QR5D, "The question could not be updated.");
@@ -195,9 +190,61 @@ bool frmMain::updateDisplayedQuestion() {
     return true;
 }
 
-// Not built yet: asks, then deletes the displayed question and renumbers the chapter.
+// The question goes and its chapter's question numbers close up, as one change. Call keeps its
+// gap: other chapters' questions carry the bank's numbers, and Resume Test and the saved sessions
+// find questions by them, until Renumber Database numbers the bank again. Afterwards the whole
+// chapter is shown at the deleted question's position, or at its last question when that was the
+// last.
 void frmMain::cmdDelete_Action() {
-    notAvailableYet();
+    questionset::CurrentRow question = questionSet.question();
+    if (!question.HasRow()) {
+        fw::seam().MsgBox("There is no question on screen to delete.");
+        return;
+    }
+    if (savedSessionOnScreen()) {
+        fw::seam().MsgBox(
+            "A question of a saved session can not be deleted.  Please open its chapter to delete it.");
+        return;
+    }
+    if (fw::seam().MsgBox("Do you really want to delete this question? ", 36) != fw::MsgYes) return;
+    const int position = questionSet.position();
+    const QString id = question.Field("ID").StringValue();
+    const QString chapter = question.Field("Chapter").StringValue();
+    bool deleted = false;
+    {
+        const fw::WaitCursor wait;
+        deleted = changeBank(QR5D, {{DeleteQuestion, {id}}, authoring::numberChapterQNUM(chapter)});
+    }
+    if (!deleted) {
+        reportBankFailure(QR5D, "The question could not be deleted.");
+        return;
+    }
+    lblB->SetText(QString::number(position));
+    if (!selectChapterOrBank(txtK->Text(), true)) return;
+    const int shown = std::min(position, questionSet.count());
+    int row = 0;
+    questionSet.goToFirstRowWhere([&row, shown](const questionset::CurrentRow&) { return ++row == shown; });
+    UpdateDisplay();
+    showAidButtons();
+    if (questionSet.count() == 0) offerQuestionForEmptyChapter();
+}
+
+// Yes begins the chapter's first question; No goes back to the contents window as an emptied
+// drill does, the session's marks cleared, and there the statistics are counted again, since the
+// bank has lost a question.
+void frmMain::offerQuestionForEmptyChapter() {
+    const int answer = fw::seam().MsgBox(
+        "There are no questions in Chapter " + txtK->Text() + ", would you like to add some?", 36);
+    if (answer == fw::MsgYes) {
+        txtChapter->SetText(txtK->Text());
+        cmdNew->Push();
+        txtQuestion->SetFocus();
+        return;
+    }
+    clearSessionMarks();
+    frmContents& contents = fw::Instance<frmContents>();
+    returnToContents();
+    contents.cmdGet->Push();
 }
 
 // Every key counts, one that changes no text too.

@@ -11,6 +11,8 @@
 #include "platform/Database.h"
 #include "platform/ElasticWindow.h"
 
+#include <QString>
+#include <optional>
 #include <vector>
 
 namespace fw {
@@ -151,8 +153,11 @@ public:
     void CallBlack();
     void CallGray();
     void CallMixColors();
-    void CheckList();
-    void CallCopy();
+    // The destination typed for Rename, Merge or Copy looked up: txtCheck takes the chapter's name
+    // as stored, or nothing; false when the bank could not be read (the user told).
+    bool CheckList();
+    // The armed Copy: true when the questions were copied (src/authoring/).
+    bool CallCopy();
     void CallMessage();
 
     // The whole bank's question count found by the last statistics run ("Load All Chapters"
@@ -253,6 +258,18 @@ private:
         bool stepAside = false;                     // this window hides, while a study window is open
     };
     void launchStudy(const StudyLaunch& launch);
+
+    // The chapter panel (src/authoring/frmContents_chapters.cpp). Each returns false when it
+    // refused or failed, the user told why.
+    bool saveNewChapter();
+    bool addChapterNamed(const QString& name);
+    void armChapterOperation(const QString& operation);
+    void renameChapter();
+    bool mergeChapter();
+    std::optional<QString> storedChapterName(const QString& name);
+    bool chapterNameAllowed(const QString& name, fw::TextField* typedIn);
+    bool sourceChosen(const QString& refusal);
+    bool destinationTyped(const QString& refusal);
 
     int lastBankCount_ = 0;
 };

@@ -693,4 +693,19 @@ private:
     // it is a row of the bank, not of a saved session; if not, the user has been told why
     // (src/authoring/).
     bool displayedQuestionStorable();
+    // Whatever Update would refuse for the question on screen: what `displayedQuestionStorable`
+    // refuses, and an answer letter or a level the bank cannot hold; the user told why
+    // (src/authoring/).
+    bool displayedQuestionUpdatable();
+    // The set on screen is a loaded saved session, whose rows are the session's copies
+    // (src/authoring/).
+    bool savedSessionOnScreen() const;
+    // The chapter on screen has no question left: offers to add one, or goes back to the contents
+    // window (src/authoring/).
+    void offerQuestionForEmptyChapter();
+    // Runs a renumbering as one change, then shows the key's set from its first question; a
+    // failure is told with `failure` (src/authoring/).
+    void renumber(const BankChange& numbering, const QString& failure);
+    // The status field of the authoring panel (src/authoring/).
+    void showPanelStatus(const QString& text, const QColor& back);
 };

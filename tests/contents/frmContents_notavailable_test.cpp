@@ -15,8 +15,7 @@ const QString kNotAvailable = "This command is not available yet.";
 TEST_F(frmContentsNotAvailable, EachUnbuiltButtonSaysSo) {
     frmContents& w = contents();
     QStringList shown;
-    for (const char* name :
-         {"cmdReport2", "cmdPrint", "cmdCancel", "cmdCopy", "cmdMerge", "cmdNew", "cmdDelete", "cmdInput"}) {
+    for (const char* name : {"cmdReport2", "cmdPrint"}) {
         SCOPED_TRACE(name);
         fw::PushButton* button = w.Find<fw::PushButton>(name);
         ASSERT_NE(button, nullptr);

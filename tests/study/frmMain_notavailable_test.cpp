@@ -34,12 +34,6 @@ TEST_F(frmMainNotAvailable, EachUnbuiltControlSaysSo) {
         // The command bar and the clickable labels.
         {"cmdBuild", Designed},
         {"cmdReview1", Designed},
-        // The answer and aids row, and the edit bar.
-        {"cmdTransfer", ShownLater},
-        {"cmdDelete", ShownLater},
-        // The authoring panel.
-        {"cmdAdd", ShownLater},
-        {"cmdCancel", ShownLater},
     };
     for (const UnbuiltControl& row : controls) {
         SCOPED_TRACE(row.name);
@@ -57,15 +51,8 @@ TEST_F(frmMainNotAvailable, EachUnbuiltControlSaysSo) {
 
 TEST_F(frmMainNotAvailable, EachUnbuiltMenuItemSaysSo) {
     frmMain& w = fw::Instance<frmMain>();
-    // Shown as the whole bank would show it.
-    for (const char* hidden : {"RenumberDatabase"}) {
-        w.Item(hidden)->SetVisible(true);
-        w.Item(hidden)->SetEnabled(true);
-    }
     QStringList shown;
     for (const char* name : {
-             "RenumberDatabase",
-             "RenumberQuestions",
              "OptionsReviewMode",
          }) {
         SCOPED_TRACE(name);
