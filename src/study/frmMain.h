@@ -679,4 +679,10 @@ private:
     // The chapter (the whole bank for "All") read again, standing on the row with that ID, with
     // the position and the Mark cursor on it (src/authoring/).
     void showChapterOnRow(const QString& id);
+    // The last session's figures in rs2 into the score panel, with its question number and chapter
+    // into txtQNUMLook and txtChapterLook (src/answering/).
+    void showLastSession();
+    // The Question Memory questions of the chapter key (of the whole bank for "All") become the
+    // set, shown from its first; false, told, when the bank could not be read (src/printing/).
+    bool showQuestionMemory();
 };

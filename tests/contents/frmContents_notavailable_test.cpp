@@ -1,6 +1,5 @@
 // The contents window's commands that are not built yet: each visible button among them says so
-// in one message (the launchers through the study window's command they reach), so that none
-// silently does nothing, and the window stays as it was.
+// in one message, so that none silently does nothing, and the window stays as it was.
 #include "contents/ContentsTest.h"
 #include "support/UserInput.h"
 
@@ -15,8 +14,7 @@ const QString kNotAvailable = "This command is not available yet.";
 TEST_F(frmContentsNotAvailable, EachUnbuiltButtonSaysSo) {
     frmContents& w = contents();
     QStringList shown;
-    for (const char* name :
-         {"cmdReport2", "cmdPrint", "cmdCancel", "cmdCopy", "cmdMerge", "cmdNew", "cmdDelete", "cmdInput"}) {
+    for (const char* name : {"cmdCancel", "cmdCopy", "cmdMerge", "cmdNew", "cmdDelete", "cmdInput"}) {
         SCOPED_TRACE(name);
         fw::PushButton* button = w.Find<fw::PushButton>(name);
         ASSERT_NE(button, nullptr);
