@@ -38,12 +38,7 @@ void frmMain::cmdResume2_Action() {
         returnToContents();
         return;
     }
-    txtCorrect->SetText(rs2.Field("Correct").StringValue());
-    txtIncorrect->SetText(rs2.Field("Incorrect").StringValue());
-    txtScore->SetText(rs2.Field("Score").StringValue());
-    txtCount1->SetText(rs2.Field("Count").StringValue());
-    txtQNUMLook->SetText(rs2.Field("Total").StringValue());
-    txtChapterLook->SetText(rs2.Field("Chapter").StringValue());
+    showLastSession();
     const bool wholeBank = bank::isWholeBank(txtChapterLook->Text());
     txtK->SetText(wholeBank ? bank::wholeBankKey() : txtChapterLook->Text());
     if (!selectChapterOrBank(txtK->Text(), true)) {
@@ -60,4 +55,13 @@ void frmMain::cmdResume2_Action() {
     txtCount->SetText(fw::Format(questionSet.count(), "0"));
     ProgressBar1->SetValue(fw::toInt32(fw::Val(questionSet.question().Field(number).StringValue())));
     showAidButtons();
+}
+
+void frmMain::showLastSession() {
+    txtCorrect->SetText(rs2.Field("Correct").StringValue());
+    txtIncorrect->SetText(rs2.Field("Incorrect").StringValue());
+    txtScore->SetText(rs2.Field("Score").StringValue());
+    txtCount1->SetText(rs2.Field("Count").StringValue());
+    txtQNUMLook->SetText(rs2.Field("Total").StringValue());
+    txtChapterLook->SetText(rs2.Field("Chapter").StringValue());
 }

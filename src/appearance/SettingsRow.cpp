@@ -3,6 +3,14 @@
 
 #include "bank/BankJobs.h"
 #include "bank/BankStatements.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+
+double textSizeFromText(const QString& text) {
+    const double size = fw::Val(text);
+    return size > 0 ? std::min(size, 200.0) : 0;
+}
 
 bool storeSettings(fw::Database& db, fw::RecordSet& row, const QString& what,
                    const std::function<void(fw::RecordSet& row)>& assign) {

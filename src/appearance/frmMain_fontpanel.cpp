@@ -6,7 +6,6 @@
 #include "platform/Text.h"
 #include "study/frmMain.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -16,14 +15,6 @@ const QString kPrompt = QStringLiteral("Select A New Type Face");
 // In the order the appearance is always applied.
 std::array<fw::MagicSpellerTA*, 6> textAreas(const frmMain& w) {
     return {w.txtQuestion, w.txtA, w.txtB, w.txtC, w.txtD, w.txtNotes};
-}
-
-// The size a size text gives the areas: its leading number, fraction kept. Nothing, zero or less
-// is the platform's size, and a size past 200 is held at 200, which still fits a question on the
-// card; the text itself is stored as typed.
-double textSizeOf(const QString& text) {
-    const double size = fw::Val(text);
-    return size > 0 ? std::min(size, 200.0) : 0;
 }
 
 bool isReturnOrEnter(const QString& key) {
@@ -46,7 +37,7 @@ void frmMain::CallFonts() {
 void frmMain::applyTextAppearance() {
     for (fw::MagicSpellerTA* area : textAreas(*this))
         area->SetTextFont(txtFont->Text());
-    shownTextSize = textSizeOf(txtFontSize->Text());
+    shownTextSize = textSizeFromText(txtFontSize->Text());
     for (fw::MagicSpellerTA* area : textAreas(*this))
         area->SetTextSize(shownTextSize);
     for (fw::MagicSpellerTA* area : textAreas(*this))

@@ -107,10 +107,14 @@ void frmContents::cmdPrint_Action() {
     launchStudy({.button = &frmMain::cmdReport});
 }
 
-// The study window is made for the print but not brought forward.
+// The study window is made for the print but not brought forward. One made only for the report
+// goes with it, so that the next launcher opens a fresh study window on its own key rather than
+// the report's set.
 void frmContents::cmdReport2_Action() {
     txtK->SetText(bank::isWholeBank(txtK->Text()) ? bank::wholeBankKey() : txtChapter->Text());
+    const bool studyOpen = fw::Existing<frmMain>() != nullptr;
     launchStudy({.show = false, .giveKey = true, .button = &frmMain::cmdReport2});
+    if (frmMain* study = fw::Existing<frmMain>(); study && !studyOpen) study->Close();
 }
 
 // The empty rows between the questions choose nothing.

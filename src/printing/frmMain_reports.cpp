@@ -1,13 +1,165 @@
-// The study window's printed reports, pushed by the contents window.
-#include "app/NotAvailable.h"
+// The study window's printed reports, pushed by the contents window: the last test's report and
+// the question bank's. Both make the chapter's Question Memory questions the study window's set,
+// print each of them with the choice made and the correct answer, and end on a page of figures.
+// They draw in fixed sizes and colours, in the page's own typeface, through the page frame every
+// print-out shares.
+#include "bank/BankConnection.h"
+#include "bank/BankStatements.h"
+#include "bank/ChapterKey.h"
+#include "contents/frmContents.h"
+#include "platform/Graphics.h"
+#include "platform/Seam.h"
+#include "platform/Text.h"
+#include "printing/PageFrame.h"
 #include "study/frmMain.h"
 
-// Not built yet: prints the last test's report, the missed questions with the choices made, then a summary.
-void frmMain::cmdReport_Action() {
-    notAvailableYet();
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const char* const QuestionMemoryOfBank = "SELECT * FROM Questions WHERE UPPER(X) = 'X'";
+const char* const QuestionMemoryOfChapter =
+    "SELECT * FROM Questions WHERE UPPER(X) = 'X' AND UPPER(Chapter) = UPPER(?)";
+const char* const QuestionsOfBank = "SELECT COUNT(*) FROM Questions";
+const char* const QuestionsOfChapter = "SELECT COUNT(*) FROM Questions WHERE UPPER(Chapter) = UPPER(?)";
+
+// Titles in red, the page number and the questions in dark grey, at the page header's 10 points.
+const printing::PageStyle ReportStyle{.typeface = QString(),
+                                      .titleColor = QColor(0xFF, 0x00, 0x00),
+                                      .textColor = QColor(0x33, 0x33, 0x33),
+                                      .bodySize = 10,
+                                      .titleY = 20};
+
+// The text of the choice the answer letter names, in any letter case; "" for any other letter.
+QString correctChoice(const frmMain& study) {
+    const QString answer = study.txtAnswer->Text();
+    const std::pair<const char*, fw::MagicSpellerTA*> choices[] = {
+        {"A", study.txtA}, {"B", study.txtB}, {"C", study.txtC}, {"D", study.txtD}};
+    for (const auto& [letter, choice] : choices)
+        if (fw::textEquals(answer, letter)) return choice->Text();
+    return {};
 }
 
-// Not built yet: prints the missed questions of txtK with their notes, then the bank statistics.
+void reportBlock(frmMain& study, printing::PageFrame& frame, const QString& first) {
+    study.txtSnoop2->SetText(correctChoice(study));
+    frame.line(first);
+    frame.gap();
+    frame.line("A) " + study.txtA->Text());
+    frame.line("B) " + study.txtB->Text());
+    frame.line("C) " + study.txtC->Text());
+    frame.line("D) " + study.txtD->Text());
+    frame.gap();
+    frame.line("You Selected--> " + study.txtSnoop->Text());
+    frame.gap();
+    frame.line("The Correct Answer--> " + study.txtAnswer->Text() + "  -  " + study.txtSnoop2->Text());
+    frame.gap();
+    frame.line("Notes: " + study.txtNotes->Text());
+    frame.gap(2);
+}
+
+// The question pages (when `questions`), each titled as `questionTitle` says when it begins, then
+// the last page: `lastTitle`, and `lastText` in 12-point black at (50, 150), wrapped at `wrapWidth`.
+void printReport(frmMain& study, fw::Graphics& page, bool questions, std::function<QString()> questionTitle,
+                 const QString& lastTitle, const QString& lastText, double wrapWidth) {
+    printing::PageFrame frame(page, ReportStyle, std::move(questionTitle),
+                              [&study](int number) { study.txtP->SetText(fw::Format(number, "0")); });
+    if (questions)
+        printing::walkQuestionSet(
+            study, frame, printing::QuestionReserve,
+            [&study](printing::PageFrame& f, const QString& first) { reportBlock(study, f, first); });
+    frame.setTitle([lastTitle] { return lastTitle; });
+    frame.beginPage();
+    page.TextSize = 12;
+    page.ForeColor = QColor(0, 0, 0);
+    frame.setY(150);
+    frame.line(lastText, wrapWidth);
+}
+
+QString reportTitle(const frmContents& contents) {
+    return "Report For User: " + contents.txtUser->Text();
+}
+
+} // namespace
+
+// The chapter key is bound as a value, so a name with a quote in it is a chapter like any other.
+bool frmMain::showQuestionMemory() {
+    const bool wholeBank = bank::isWholeBank(txtK->Text());
+    if (!selectNewSet(wholeBank ? QuestionMemoryOfBank : QuestionMemoryOfChapter,
+                      wholeBank ? QVariantList{} : QVariantList{txtK->Text()},
+                      "The questions to report could not be read."))
+        return false;
+    UpdateDisplay();
+    return true;
+}
+
+// The score panel shows the last session's figures and the set is the chapter's Question Memory
+// before the print dialog opens, also when it is cancelled. The summary gives the figures the
+// contents window shows of the last session.
+void frmMain::cmdReport_Action() {
+    frmContents& contents = fw::Instance<frmContents>();
+    fw::RecordSet settings, chapter;
+    const QString chapterName = contents.txtChapterLook->Text();
+    const bool wholeBank = bank::isWholeBank(chapterName);
+    const BankRead read = readBank(
+        QR5D,
+        [&] {
+            settings = QR5D.SQLSelect(bank::sql::Settings);
+            chapter = wholeBank ? QR5D.SQLSelect(QuestionsOfBank)
+                                : QR5D.SQLSelect(QuestionsOfChapter, {chapterName});
+            return !settings.IsNull() && !chapter.IsNull();
+        },
+        BankInUseCancelLeaves);
+    if (read == BankRead::Failed) reportBankFailure(QR5D, "The last session could not be read.");
+    if (read != BankRead::Done) return;
+    rs2 = settings;
+    showLastSession();
+    if (!showQuestionMemory()) return;
+
+    const std::unique_ptr<fw::Graphics> page = fw::seam().OpenPrinter();
+    if (!page) return;
+    const int answered =
+        int(fw::Val(contents.txtIncorrect->Text())) + int(fw::Val(contents.txtCorrect->Text()));
+    const int total = chapter.IdxField(1).StringValue().toInt();
+    // A chapter that has lost questions since the session has none left unanswered.
+    const int notAnswered = std::max(0, total - answered);
+    const QStringList lines = {
+        "Chapter Name: " + chapterName,
+        "",
+        "Date Of Access:  " + contents.txtDate->Text(),
+        "Time Of Access: " + contents.txtTime2->Text(),
+        "Time Duration:  " + contents.txtTime->Text(),
+        "",
+        "Number Of Questions Answered Correctly: " + contents.txtCorrect->Text(),
+        "Number Of Questions Answered Incorrectly:  " + contents.txtIncorrect->Text(),
+        "",
+        "Total Number Of Questions Answered:  " + fw::Format(answered, "0"),
+        "Total Number Of Questions Not Answered:  " + fw::Format(notAnswered, "0"),
+        "",
+        "Score:  " + contents.txtScore->Text(),
+        "Last Question Answered:  " + contents.txtCount->Text(),
+        "",
+        chapterName + " Has A Total Of " + fw::Format(total, "0") + " Questions.",
+        "Total Number Of Incorrectly Answered Questions Since Last Reset: " + contents.txtN->Text(),
+        "",
+        "Total Number Of Questions In Application:" + txtSqlCall->Text(),
+    };
+    QString summary;
+    for (const QString& line : lines)
+        summary += line + fw::CR;
+    printReport(
+        *this, *page, contents.chkQuestions->Value(), [this] { return txtChapter->Text(); },
+        reportTitle(contents), summary, 0);
+}
+
+// Every question page is titled with the chapter key. The statistics are wrapped within the page's
+// margins.
 void frmMain::cmdReport2_Action() {
-    notAvailableYet();
+    if (!showQuestionMemory()) return;
+    const std::unique_ptr<fw::Graphics> page = fw::seam().OpenPrinter();
+    if (!page) return;
+    const frmContents& contents = fw::Instance<frmContents>();
+    printReport(
+        *this, *page, true, [this] { return txtK->Text(); }, reportTitle(contents), contents.staCount->Text(),
+        512);
 }

@@ -6,6 +6,7 @@
 #include "bank/ChapterKey.h"
 #include "platform/Seam.h"
 #include "platform/Text.h"
+#include "printing/frmBuild.h"
 #include "questionset/QuestionFiles.h"
 #include "study/frmMain.h"
 #include "terminology/frmTerms.h"
@@ -93,9 +94,9 @@ void frmMain::cmdTerms_Action() {
     fw::Instance<frmTerms>().Show();
 }
 
-// Not built yet: shows the printing centre.
+// The printing centre opens over this window, which stays open behind it.
 void frmMain::cmdBuild_Action() {
-    notAvailableYet();
+    fw::Instance<frmBuild>().Show();
 }
 
 // Review mode reads one chapter; the message keeps its original wording, without a full stop.

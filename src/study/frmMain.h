@@ -708,4 +708,10 @@ private:
     void renumber(const BankChange& numbering, const QString& failure);
     // The status field of the authoring panel (src/authoring/).
     void showPanelStatus(const QString& text, const QColor& back);
+    // The last session's figures in rs2 into the score panel, with its question number and chapter
+    // into txtQNUMLook and txtChapterLook (src/answering/).
+    void showLastSession();
+    // The Question Memory questions of the chapter key (of the whole bank for "All") become the
+    // set, shown from its first; false, told, when the bank could not be read (src/printing/).
+    bool showQuestionMemory();
 };

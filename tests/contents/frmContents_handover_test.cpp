@@ -50,6 +50,7 @@ struct Launch {
     const char* message; // the one message the launch shows, if any
     // The study window's key and card afterwards: a new one opens on the key, one already open on
     // Pumps keeps its own unless the launcher gives it this window's key or the command sets one.
+    // No key: no study window stays (one made only for a print goes with it).
     const char *newKey, *newQuestion, *openKey, *openQuestion;
 };
 
@@ -62,8 +63,6 @@ void doubleClickRow(fw::Listbox* list, const QString& text) {
     ASSERT_NE(row, nullptr) << text.toStdString();
     support::doubleClick(list->viewport(), list->visualItemRect(row).center());
 }
-
-const char* const NotAvailable = "This command is not available yet.";
 
 TEST_F(frmContentsHandover, EachLauncherShowsHidesAndPushesAsDesigned) {
     const Launch launches[] = {
@@ -81,10 +80,10 @@ TEST_F(frmContentsHandover, EachLauncherShowsHidesAndPushesAsDesigned) {
          "Pumps", "P1"},
         {"Resume Test", [](frmContents& w) { pressButton(w, "cmdReLoad"); }, true,
          "Are you sure you would like to resume the last saved test? ", "Hose", "H2", "Hose", "H2"},
-        {"Print Test Results", [](frmContents& w) { pressButton(w, "cmdPrint"); }, true, NotAvailable, "Hose",
-         "H1", "Pumps", "P1"},
-        {"Print", [](frmContents& w) { pressButton(w, "cmdReport2"); }, true, NotAvailable, "Hose", "H1",
-         "Hose", "P1"},
+        {"Print Test Results", [](frmContents& w) { pressButton(w, "cmdPrint"); }, true, "", "Hose", "H1",
+         "Pumps", "P1"},
+        {"Print", [](frmContents& w) { pressButton(w, "cmdReport2"); }, true, "", nullptr, nullptr, "Hose",
+         "H1"},
         {"missed question double-click", [](frmContents& w) { doubleClickRow(w.List2, "H1"); }, true, "",
          "Hose", "H1", "Pumps", "P1"},
     };
@@ -95,13 +94,18 @@ TEST_F(frmContentsHandover, EachLauncherShowsHidesAndPushesAsDesigned) {
             const qsizetype before = seam->messageTexts().size();
             l.press(w);
             frmMain* study = fw::Existing<frmMain>();
-            ASSERT_NE(study, nullptr);
-            EXPECT_TRUE(study->Visible());
             EXPECT_EQ(w.Visible(), l.contentsShown);
             EXPECT_EQ(seam->messageTexts().mid(before), *l.message ? QStringList{l.message} : QStringList{});
-            EXPECT_EQ(study->txtK->Text(), studyOnPumps ? l.openKey : l.newKey);
-            EXPECT_EQ(study->txtQuestion->Text(), studyOnPumps ? l.openQuestion : l.newQuestion);
-            study->Close();
+            const char* key = studyOnPumps ? l.openKey : l.newKey;
+            if (key) {
+                ASSERT_NE(study, nullptr);
+                EXPECT_TRUE(study->Visible());
+                EXPECT_EQ(study->txtK->Text(), key);
+                EXPECT_EQ(study->txtQuestion->Text(), studyOnPumps ? l.openQuestion : l.newQuestion);
+                study->Close();
+            } else {
+                EXPECT_EQ(study, nullptr);
+            }
             w.Close();
         }
     }

@@ -32,7 +32,6 @@ TEST_F(frmMainNotAvailable, EachUnbuiltControlSaysSo) {
     QStringList shown;
     const UnbuiltControl controls[] = {
         // The command bar and the clickable labels.
-        {"cmdBuild", Designed},
         {"cmdReview1", Designed},
     };
     for (const UnbuiltControl& row : controls) {

@@ -54,7 +54,7 @@ std::unique_ptr<fw::Graphics> TestSeam::OpenPrinter() {
     PrintJob job;
     std::unique_ptr<fw::Graphics> page;
     if (printTarget_ == PrintTarget::Recording) {
-        auto recording = std::make_unique<RecordingGraphics>();
+        auto recording = std::make_unique<RecordingGraphics>(recordingPage_.width(), recordingPage_.height());
         job.log = recording->log();
         page = std::move(recording);
     } else {

@@ -62,6 +62,8 @@ public:
     // Pdf (the default): each accepted print dialog writes a PDF file in a folder of the seam's
     // own. Recording: it gives a RecordingGraphics instead (fixed metrics, see its header).
     void setPrintTarget(PrintTarget target) { printTarget_ = target; }
+    // The Recording target's page size in points (US Letter unless set).
+    void setRecordingPage(int width, int height) { recordingPage_ = {width, height}; }
     // Queues the person's choice in the next print dialog: true prints, false cancels.
     void answerPrintDialog(bool print) { printAnswers_.push_back(print); }
     void cancelNextPrint() { answerPrintDialog(false); }
@@ -186,6 +188,7 @@ private:
     std::vector<Message> messages_;
 
     PrintTarget printTarget_ = PrintTarget::Pdf;
+    QSize recordingPage_{612, 792};
     std::deque<bool> printAnswers_;
     int printDialogs_ = 0;
     std::vector<PrintJob> printJobs_;

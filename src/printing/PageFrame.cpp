@@ -1,0 +1,159 @@
+// The page frame's header, line advance and page breaks, and the question walk.
+#include "printing/PageFrame.h"
+
+#include "platform/Graphics.h"
+#include "platform/Text.h"
+#include "study/frmMain.h"
+
+#include <vector>
+
+namespace printing {
+
+namespace {
+
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+bool isLineBreak(QChar c) {
+    return c == u'\r' || c == u'\n';
+}
+
+// What a text split at a page break goes on with: the blanks at the break, and the one line
+// break that ended the part already drawn, are dropped.
+QString continuation(const QString& text, qsizetype from) {
+    while (from < text.size() && isBlank(text[from]))
+        ++from;
+    if (from < text.size() && text[from] == u'\r') ++from;
+    if (from < text.size() && text[from] == u'\n') ++from;
+    return text.mid(from);
+}
+
+} // namespace
+
+PageFrame::PageFrame(fw::Graphics& page, PageStyle style, std::function<QString()> title,
+                     std::function<void(int)> pageShown)
+    : page_(page), style_(std::move(style)), title_(std::move(title)), pageShown_(std::move(pageShown)) {}
+
+void PageFrame::beginPage() {
+    if (number_ > 0) page_.NextPage();
+    ++number_;
+    y_ = BodyTop;
+    header();
+}
+
+// The footer keeps the title's colour; the page number takes the text colour, which the body
+// goes on in.
+void PageFrame::header() {
+    if (pageShown_) pageShown_(number_);
+    page_.TextSize = 15;
+    page_.ForeColor = style_.titleColor;
+    page_.DrawString(title_ ? title_() : QString(), BodyLeft, style_.titleY, 0);
+    page_.TextSize = 10;
+    page_.DrawString("Marrowvale Software", BodyLeft, FooterY, 0);
+    footerTop_ = FooterY - page_.TextAscent();
+    page_.ForeColor = style_.textColor;
+    page_.DrawString(fw::Format(number_, "0"), 300, FooterY, 0);
+}
+
+void PageFrame::useTypeface() {
+    if (!style_.typeface.isEmpty()) page_.TextFont = style_.typeface;
+}
+
+void PageFrame::useBodySize() {
+    page_.TextSize = style_.bodySize;
+}
+
+bool PageFrame::keepTogether(const QString& first, int reserve) {
+    if (page_.Height() >= page_.StringHeight(first, BodyWrap) + reserve * page_.TextHeight() + y_)
+        return false;
+    beginPage();
+    return true;
+}
+
+void PageFrame::line(const QString& text, double wrapWidth) {
+    QString rest = text;
+    for (;;) {
+        const double height = page_.StringHeight(rest, wrapWidth);
+        if (fits(height)) {
+            page_.DrawString(rest, BodyLeft, y_, wrapWidth);
+            y_ += height;
+            return;
+        }
+        qsizetype part = fittingLength(rest, wrapWidth);
+        if (part == 0 && y_ <= BodyTop) {
+            // Not even the first word fits on a page of its own: it is cut where the page ends,
+            // and a line too tall for any page is drawn as it is.
+            qsizetype low = 0, high = rest.size();
+            while (low < high) {
+                const qsizetype mid = (low + high + 1) / 2;
+                if (fits(page_.StringHeight(rest.left(mid), wrapWidth)))
+                    low = mid;
+                else
+                    high = mid - 1;
+            }
+            if (low == 0) {
+                page_.DrawString(rest, BodyLeft, y_, wrapWidth);
+                y_ += height;
+                return;
+            }
+            part = low;
+        }
+        if (part > 0) page_.DrawString(rest.left(part), BodyLeft, y_, wrapWidth);
+        rest = continuation(rest, part);
+        // The new page's header changes the size and colour; the text goes on as it began.
+        const double size = page_.TextSize;
+        const QColor color = page_.ForeColor;
+        beginPage();
+        page_.TextSize = size;
+        page_.ForeColor = color;
+    }
+}
+
+void PageFrame::gap(int lines) {
+    y_ += lines * page_.TextHeight();
+}
+
+// A text's lines stand one text height apart from the baseline y; the last one's descent must stay
+// above the top of the footer's letters.
+bool PageFrame::fits(double height) {
+    return y_ + height - page_.TextAscent() <= footerTop_;
+}
+
+qsizetype PageFrame::fittingLength(const QString& text, double wrapWidth) {
+    std::vector<qsizetype> breaks;
+    for (qsizetype i = 1; i < text.size(); ++i)
+        if ((isBlank(text[i]) || isLineBreak(text[i])) && !isBlank(text[i - 1]) && !isLineBreak(text[i - 1]))
+            breaks.push_back(i);
+    // A longer start never takes fewer lines, so the longest one that fits is found by halving.
+    qsizetype low = -1, high = qsizetype(breaks.size()) - 1;
+    while (low < high) {
+        const qsizetype mid = (low + high + 1) / 2;
+        if (fits(page_.StringHeight(text.left(breaks[mid]), wrapWidth)))
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return low < 0 ? 0 : breaks[low];
+}
+
+void walkQuestionSet(frmMain& study, PageFrame& frame, int reserve, const QuestionBlock& block) {
+    int number = 0;
+    study.questionSet.forEachRow(
+        [&](const questionset::CurrentRow&) {
+            study.UpdateDisplay();
+            study.txtN->SetText(fw::Format(++number, "0"));
+            frame.useTypeface();
+            if (frame.page() == 0) frame.beginPage();
+            const QString first = study.txtN->Text() + ") " + study.txtQuestion->Text();
+            // Measured in the size in force: the footer's on the first question, the body's after.
+            frame.keepTogether(first, reserve);
+            frame.useBodySize();
+            block(frame, first);
+            study.ProgressBar1->SetValue(int(fw::Val(study.txtQNUM->Text())));
+            return true;
+        },
+        1);
+    study.UpdateDisplay();
+}
+
+} // namespace printing

@@ -1,0 +1,104 @@
+// The one shape of every printed page, and the walk over the study window's question set that the
+// question print-outs share. A page has its header (the title at the top, "Marrowvale Software"
+// and the page number at the foot) and a body of lines at x 50, wrapped at 468 points, whose
+// baseline moves down by each line's height and by gaps of one line. Before a block of lines
+// begins, the keep-together test starts a new page when the block's first line and a reserve of
+// lines below it would not fit; and whatever a block holds, no line is drawn over the footer: a
+// line that would reach it goes on at the top of a new page, below that page's header.
+//
+//     printing::PageFrame frame(*page, style, [&] { return title; }, [&](int n) { ... });
+//     frame.beginPage();
+//     frame.keepTogether(firstLine, printing::QuestionReserve);
+//     frame.line(firstLine);
+//     frame.gap();
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <functional>
+
+namespace fw {
+class Graphics;
+}
+class frmMain;
+
+namespace printing {
+
+inline constexpr double BodyLeft = 50;
+inline constexpr double BodyTop = 50;
+inline constexpr double BodyWrap = 468;
+inline constexpr double FooterY = 730;
+// The lines the keep-together test keeps free below a question's first line.
+inline constexpr int QuestionReserve = 13;
+
+// The typeface, colours and sizes a print-out draws in.
+struct PageStyle {
+    QString typeface;              // every text's typeface; "" leaves the page's own
+    QColor titleColor = Qt::black; // the title and the footer
+    QColor textColor = Qt::black;  // the page number and the body
+    double bodySize = 10;          // the body's text size; 0 is the page's default size
+    double titleY = 20;            // the title's baseline
+};
+
+class PageFrame {
+public:
+    // `title` is asked for the title as each page begins; `pageShown` is told each page's number
+    // before its header is drawn.
+    PageFrame(fw::Graphics& page, PageStyle style, std::function<QString()> title,
+              std::function<void(int)> pageShown = {});
+
+    fw::Graphics& graphics() const { return page_; }
+    const PageStyle& style() const { return style_; }
+    // The number of the page being drawn, 0 before the first.
+    int page() const { return number_; }
+    // The baseline of the next body line.
+    double y() const { return y_; }
+    void setY(double y) { y_ = y; }
+    void setTitle(std::function<QString()> title) { title_ = std::move(title); }
+
+    // The first page, or a new one after the page being drawn, with its header; the body starts
+    // again at the top. The header leaves the text size at 10 and the colour at the text colour.
+    void beginPage();
+    // The body's typeface and size; the header changes neither the typeface nor leaves the size.
+    void useTypeface();
+    void useBodySize();
+    // Starts a new page when the page's height is less than the height of `first` plus `reserve`
+    // lines below the baseline, both in the size in force now: a block that needs exactly the room
+    // left stays. True when a new page was begun.
+    bool keepTogether(const QString& first, int reserve);
+    // Draws the text at (50, y) wrapped at `wrapWidth` (0: broken only at its line breaks), and
+    // moves y below it. What would reach the footer goes on at the top of a new page in the same
+    // style.
+    void line(const QString& text, double wrapWidth = BodyWrap);
+    // Moves y down by `lines` text heights.
+    void gap(int lines = 1);
+
+private:
+    void header();
+    // Whether a text of that height, drawn at y, ends above the footer.
+    bool fits(double height);
+    // The longest start of the text, ended at a blank or line break, that fits on this page; the
+    // rest goes to the next. Empty when not even the first word fits.
+    qsizetype fittingLength(const QString& text, double wrapWidth);
+
+    fw::Graphics& page_;
+    PageStyle style_;
+    std::function<QString()> title_;
+    std::function<void(int)> pageShown_;
+    int number_ = 0;
+    double y_ = BodyTop;
+    double footerTop_ = FooterY;
+};
+
+// Draws one question's block below the keep-together test; `first` is its first line, the running
+// number and the question.
+using QuestionBlock = std::function<void(PageFrame& frame, const QString& first)>;
+
+// Walks the study window's question set on a page begun by the print dialog: each question in set
+// order is shown in the study window, numbered in txtN (1, 2, 3, ... as printed; the pages in txtP
+// through the frame), given the keep-together test with `reserve` lines and drawn by `block`, and
+// the progress bar takes its question number. At the end the set stands on its first question,
+// shown, with the position and the Mark cursor on it.
+void walkQuestionSet(frmMain& study, PageFrame& frame, int reserve, const QuestionBlock& block);
+
+} // namespace printing
