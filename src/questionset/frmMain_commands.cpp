@@ -29,6 +29,7 @@ void frmMain::cmb1_Change() {
     countBank();
     selectChapterOrBank(txtK->Text(), true);
     UpdateDisplay();
+    showCardOfNewSet();
     Item("QuestionsLockQuestions")->SetVisible(false);
     cmdSave2->SetVisible(false);
     for (fw::TextField* counter : {txtCount1, txtCorrect, txtIncorrect, txtScore})

@@ -30,6 +30,7 @@ Select markedSelect(const char* column, const QString& value, const QString& key
 void frmMain::showNewSet(const QString& statement, const QVariantList& params) {
     questionSet.replace(statement, params);
     UpdateDisplay();
+    showCardOfNewSet();
 }
 
 void frmMain::showMarked(const char* column, const QString& value, const QString& key,
