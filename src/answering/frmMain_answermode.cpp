@@ -45,16 +45,25 @@ void frmMain::setUpAnswerMode() {
     }
 }
 
-// Stored first, then applied as stored: a failed store is reported and the window stays in the
-// mode the settings row still holds. Unlike opening, a command sets every control the mode touches.
+// Stored first, then applied as stored. A refused change (the settings row not read, Cancel while
+// another program holds the bank, a failed write) is told and leaves the window in the mode it
+// was in, as held here: a bank that cannot be written cannot be read back either. Unlike opening,
+// a command sets every control the mode touches.
 void frmMain::chooseAnswerMode(const QString& mode) {
-    rs2 = QR5D.SQLSelect(bank::sql::Settings);
-    txtOption->SetText(mode);
-    if (!writeBankRow(QR5D, rs2, {{"state", fw::Trim(txtOption->Text())}}))
+    const BankRead read = readBank(
+        QR5D,
+        [&] {
+            rs2 = QR5D.SQLSelect(bank::sql::Settings);
+            return !rs2.IsNull();
+        },
+        BankInUseCancelLeaves);
+    if (read == BankRead::Abandoned) return;
+    const QString stored = fw::Trim(mode);
+    if (read == BankRead::Failed || !writeBankRow(QR5D, rs2, {{"state", stored}})) {
         reportBankFailure(QR5D, "The answer mode could not be saved.");
-    rs2 = QR5D.SQLSelect(bank::sql::Settings);
-    txtOption->SetText(rs2.Field("state").StringValue());
-    const QString stored = txtOption->Text();
+        return;
+    }
+    txtOption->SetText(stored);
     for (const char* item :
          {"mnuUserAnswerButton", "mnuBipassAnswerButton", "OptionsTurboAnswer", "OptionsDontTell"})
         Item(item)->SetVisible(true);

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -21,28 +22,35 @@ void countOne(fw::TextField* counter) {
 } // namespace
 
 // The row is written before anything is counted, and a failed write is reported and counts
-// nothing: the counters and the stored memories never disagree. With no question on screen there
-// is nothing to judge. In "Use Answer Button" mode each pick before Answer counts.
+// nothing: the counters and the stored memories never disagree. A refused pick leaves the card as
+// it was before it, no choice checked, so that the same pick can be tried again. With no question
+// on screen there is nothing to judge. In "Use Answer Button" mode each pick before Answer counts.
 void frmMain::judge(const QString& letter) {
     questionset::CurrentRow question = questionSet.question();
     if (!question.HasRow()) return;
     const JudgeDecision decision =
         judgeDecision(txtAnswer->Text(), letter, answerModeOf(txtOption->Text()), lblX->Text());
-    txtSA->SetText(decision.verdict);
     // Each value goes into its field first, so that the memory panel shows it at once; the fields
     // stand in the order of Memory.
     const std::pair<fw::TextField*, const char*> memories[] = {
         {txtX, "X"}, {txtElephant, "Elephant"}, {txtE, "E"}, {txtSnoop, "snoop"}, {txtRemember, "Remember"}};
     BankRowTexts stored;
+    std::vector<std::pair<fw::TextField*, QString>> shownBefore;
     for (const MemoryWrite& write : decision.writes) {
         const auto [field, column] = memories[static_cast<int>(write.memory)];
+        shownBefore.emplace_back(field, field->Text());
         field->SetText(write.value);
         stored.emplace_back(column, fw::Trim(field->Text()));
     }
     if (!question.Write(QR5D, stored)) {
         reportBankFailure(QR5D, "Your answer could not be saved.");
+        for (auto it = shownBefore.rbegin(); it != shownBefore.rend(); ++it)
+            it->first->SetText(it->second);
+        for (fw::RadioButton* option : {optA, optB, optC, optD})
+            option->SetValue(false);
         return;
     }
+    txtSA->SetText(decision.verdict);
     if (decision.counter != Counter::None)
         countOne(decision.counter == Counter::Correct ? txtCorrect : txtIncorrect);
     if (decision.pushAnswer) cmdAnswer2->Push();
@@ -131,7 +139,9 @@ std::array<fw::Canvas*, 4> frmMain::pictureRadios() const {
 
 // A choice is still selected only on the question where it was judged, so without one the result
 // in txtSA belongs to an earlier question and is neither shown nor spoken. The feedback is taken
-// before Next, so that it names the judged question and not the one Next shows.
+// before Next, so that it names the judged question and not the one Next shows. The position is
+// counted only once its Mark row is written: a refused mark counts nothing and moves nowhere, so
+// that Answer can be pressed again.
 void frmMain::cmdAnswer2_Action() {
     fw::seam().Speak(" ", true);
     const AnswerStep step = answerStep(answerModeOf(txtOption->Text()), lblX->Text());
@@ -140,13 +150,13 @@ void frmMain::cmdAnswer2_Action() {
         txtAnswer->SetVisible(true);
         txtSA->SetVisible(judgedHere);
     }
+    if (!UpDateMark()) return;
     if (step.counts) {
         countOne(txtCount1);
         txtScore->SetText(fw::Format(scorePercent(fw::toInt32(fw::Val(txtCorrect->Text())),
                                                   fw::toInt32(fw::Val(txtIncorrect->Text()))),
                                      "0"));
     }
-    UpDateMark();
     const QStringList said = chkSpeak->Value() && judgedHere ? feedback() : QStringList();
     if (step.moveOn) {
         if (step.resultWithNext) txtSA->SetVisible(judgedHere);
@@ -156,13 +166,16 @@ void frmMain::cmdAnswer2_Action() {
         fw::seam().Speak(text, false);
 }
 
-// The mark goes through the Mark cursor, so that coming back to the position shows it.
-void frmMain::UpDateMark() {
+// The mark goes through the Mark cursor, so that coming back to the position shows it. A refused
+// mark leaves the position unmarked, on screen as on disk.
+bool frmMain::UpDateMark() {
+    const QString before = lblX->Text();
     lblX->SetText("X");
     questionset::CurrentRow mark = questionSet.mark();
-    if (!mark.HasRow()) return;
-    if (!mark.Write(QR5D, {{"XX", fw::Trim(lblX->Text())}}))
-        reportBankFailure(QR5D, "This question could not be marked as answered.");
+    if (!mark.HasRow() || mark.Write(QR5D, {{"XX", fw::Trim(lblX->Text())}})) return true;
+    reportBankFailure(QR5D, "This question could not be marked as answered.");
+    lblX->SetText(before);
+    return false;
 }
 
 // Not built yet: saves the question on the card, then judges and counts the selected choice.

@@ -1,5 +1,6 @@
 // Resume Test: the last session that an exit recorded in Settings1 is reopened at the question
 // that was on screen, with its counters, so that the user answers on.
+#include "bank/BankJobs.h"
 #include "bank/BankStatements.h"
 #include "bank/ChapterKey.h"
 #include "platform/Seam.h"
@@ -10,7 +11,8 @@
 // The position and the Mark cursor are brought to the question found, so that navigation and the
 // session mark go on from there; a question gone since (deleted or renumbered) leaves the first
 // one on screen, with the position and the cursor on it. The session marks are left as they are:
-// the exit that recorded the session cleared them.
+// the exit that recorded the session cleared them. A record or set that cannot be read (Cancel while
+// another program holds the bank) goes back to the contents window as it was.
 void frmMain::cmdResume2_Action() {
     if (fw::seam().MsgBox("Are you sure you would like to resume the last saved test? ", 36) != fw::MsgYes) {
         returnToContents();
@@ -19,7 +21,18 @@ void frmMain::cmdResume2_Action() {
     // An opening on an empty chapter has armed its question about adding questions; the set it
     // asks about is replaced here, so it is not asked.
     Timer8->SetMode(fw::Timer::ModeOff);
-    rs2 = QR5D.SQLSelect(bank::sql::Settings);
+    const BankRead read = readBank(
+        QR5D,
+        [this] {
+            rs2 = QR5D.SQLSelect(bank::sql::Settings);
+            return !rs2.IsNull();
+        },
+        BankInUseCancelLeaves);
+    if (read == BankRead::Failed) reportBankFailure(QR5D, "The last session could not be read.");
+    if (read != BankRead::Done) {
+        returnToContents();
+        return;
+    }
     txtCorrect->SetText(rs2.Field("Correct").StringValue());
     txtIncorrect->SetText(rs2.Field("Incorrect").StringValue());
     txtScore->SetText(rs2.Field("Score").StringValue());
@@ -28,7 +41,10 @@ void frmMain::cmdResume2_Action() {
     txtChapterLook->SetText(rs2.Field("Chapter").StringValue());
     const bool wholeBank = bank::isWholeBank(txtChapterLook->Text());
     txtK->SetText(wholeBank ? bank::wholeBankKey() : txtChapterLook->Text());
-    selectChapterOrBank(txtK->Text(), true);
+    if (!selectChapterOrBank(txtK->Text(), true)) {
+        returnToContents();
+        return;
+    }
 
     // Found by its number as text, as the exit wrote it: a recorded 7 does not find a 07.
     const char* number = wholeBank ? "Call" : "QNUM";

@@ -17,7 +17,6 @@ const QString SessionListRows =
     QStringLiteral("SELECT Bookmark, Time, Date, Chapter, Score FROM Clone ORDER BY ID");
 const QString SessionRows =
     QStringLiteral("SELECT * FROM Clone WHERE UPPER(Bookmark) = UPPER(?) ORDER BY ID");
-const QString SessionRowCount = QStringLiteral("SELECT COUNT(*) FROM Clone WHERE UPPER(Bookmark) = UPPER(?)");
 const QString DeleteSession = QStringLiteral("DELETE FROM Clone WHERE UPPER(Bookmark) = UPPER(?)");
 const QString DeleteAllSessions = QStringLiteral("DELETE FROM Clone");
 
@@ -41,7 +40,10 @@ bool deleteSavedRows(fw::Database& db, const QString& statement, const QVariantL
 } // namespace
 
 // Every question of the set goes in at once or none does, so a session is never saved in part,
-// and the notice of success comes only when its rows are written.
+// and the notice of success comes only when its rows are written. The new number is read inside
+// the same transaction as the rows, so that no other save can take it between the two. Another
+// program's lock is met as the transaction begins, before anything is read or written, so the
+// question whether to try again is asked with the bank let go; Cancel saves nothing.
 void frmMain::cmdClone_Action() {
     if (questionSet.count() == 0) {
         fw::seam().MsgBox("There are no questions to save.");
@@ -49,8 +51,6 @@ void frmMain::cmdClone_Action() {
     }
     std::optional<fw::WaitCursor> waiting(std::in_place);
     txtLastClone->SetText(txtCall->Text());
-    cl = QR5D.SQLSelect(LastSessionNumber);
-    txtCloneNum->SetText(fw::Format(fw::Floor(fw::Val(cl.IdxField(1).StringValue())) + 1, "0"));
     const auto session = [this](fw::DatabaseRecord& row) {
         row.Column("Right", fw::Trim(txtCorrect->Text()));
         row.Column("Wrong", fw::Trim(txtIncorrect->Text()));
@@ -60,29 +60,46 @@ void frmMain::cmdClone_Action() {
         row.Column("Bookmark", fw::Trim(txtCloneNum->Text()));
         row.Column("MarkLast", fw::Trim(txtLastClone->Text()));
     };
+    const auto save = [&] {
+        return changeBank(QR5D, [&] {
+            cl = QR5D.SQLSelect(LastSessionNumber);
+            if (cl.IsNull()) return false;
+            txtCloneNum->SetText(fw::Format(fw::Floor(fw::Val(cl.IdxField(1).StringValue())) + 1, "0"));
+            return questionSet.forEachRow(
+                [&](const questionset::CurrentRow& question) {
+                    fw::DatabaseRecord row;
+                    for (const char* column : QuestionColumns)
+                        row.Column(column, fw::Trim(question.Field(column).StringValue()));
+                    session(row);
+                    return QR5D.InsertRecord("Clone", row);
+                },
+                1);
+        });
+    };
+    const BankRead saved = readBank(QR5D, save, BankInUseCancelLeaves);
     // The save ends on the first question, as First goes there, with the position and the Mark
     // cursor on its row.
-    const bool saved = changeBank(QR5D, [&] {
-        return questionSet.forEachRow(
-            [&](const questionset::CurrentRow& question) {
-                fw::DatabaseRecord row;
-                for (const char* column : QuestionColumns)
-                    row.Column(column, fw::Trim(question.Field(column).StringValue()));
-                session(row);
-                return QR5D.InsertRecord("Clone", row);
-            },
-            1);
-    });
     cmdFirst->Push();
     waiting.reset();
-    if (saved)
+    if (saved == BankRead::Done)
         fw::seam().MsgBox("Cloning Operation Completed");
     else
         reportBankFailure(QR5D, "The session could not be saved; nothing was written.");
 }
 
 // A session's rows follow one another in the order saved, so a new number starts a new list row.
+// The rows are read before the panel opens: a list that could not be read is never shown empty.
 void frmMain::cmdRecall_Action() {
+    fw::RecordSet rows;
+    const BankRead read = readBank(
+        QR5D,
+        [&] {
+            rows = QR5D.SQLSelect(SessionListRows);
+            return !rows.IsNull();
+        },
+        BankInUseCancelLeaves);
+    if (read == BankRead::Failed) reportBankFailure(QR5D, "The saved sessions could not be read.");
+    if (read != BankRead::Done) return;
     cmdCancel1->Push();
     Canvas1->SetVisible(false);
     GroupBox14->SetVisible(false);
@@ -93,7 +110,6 @@ void frmMain::cmdRecall_Action() {
     const char* headings[] = {"ID", "Time", "Date", "Chapter", "Score"};
     for (int column = 0; column < 5; ++column)
         List2->SetHeading(column, headings[column]);
-    fw::RecordSet rows = QR5D.SQLSelect(SessionListRows);
     for (bool first = true; !rows.AtEOF(); rows.MoveNext(), first = false) {
         const QString number = rows.Field("Bookmark").StringValue();
         if (first || number != txtLook->Text())
@@ -144,8 +160,12 @@ void frmMain::cmdLoad_Action() {
                           "") != fw::MsgYes)
         return;
     const fw::WaitCursor waiting;
-    if (QR5D.SQLSelect(SessionRowCount, {txtID->Text()}).IdxField(1).StringValue().toInt() == 0) return;
-    questionSet.replace(SessionRows, {txtID->Text()});
+    const questionset::QuestionSetCursor::Kept previous = questionSet.keep();
+    if (!selectNewSet(SessionRows, {txtID->Text()}, "The saved session could not be read.")) return;
+    if (questionSet.count() == 0) {
+        questionSet.restore(previous);
+        return;
+    }
     txtCloneTell->SetText("Clone");
     UpdateDisplay();
     questionSet.goToFirstRowWhere([&](const questionset::CurrentRow& question) {

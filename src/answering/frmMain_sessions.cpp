@@ -22,17 +22,28 @@ bool frmMain::FileExit_Action() {
     return false;
 }
 
-// Both exits: the session's marks cleared, speech cut off, the session recorded in Settings1; then
-// the contents window shows that record and the statistics of its chapter. A record that could
-// not be written is reported and the window closes all the same, so the user is never kept here.
+// Both exits: speech cut off, the session's marks cleared and the session recorded in Settings1,
+// as one change; then the contents window shows that record and the statistics of its chapter.
+// While another program holds the bank the person may try again or Cancel, which keeps this
+// window and the session on screen with the marks and the record as they were, so nothing is
+// lost unless the user leaves after being told. A change that failed otherwise is reported and
+// the window closes all the same.
 void frmMain::endSession(bool handOverScore) {
+    fw::seam().Speak(" ", true);
+    txtChapterLook->SetText(txtK->Text());
+    txtQNUMLook->SetText(bank::isWholeBank(txtK->Text()) ? txtCall->Text() : txtQNUM->Text());
+    const BankRead ended = readBank(
+        QR5D,
+        [this] {
+            return changeBank(QR5D, [this] {
+                return QR5D.SQLExecute(bank::sql::ClearSessionMarks) && recordLastSession();
+            });
+        },
+        BankInUseCancelLeaves);
+    if (ended == BankRead::Abandoned) return;
+    if (ended == BankRead::Failed) reportBankFailure(QR5D, "The last session could not be recorded.");
     {
         const fw::WaitCursor waiting;
-        clearSessionMarks();
-        fw::seam().Speak(" ", true);
-        txtChapterLook->SetText(txtK->Text());
-        txtQNUMLook->SetText(bank::isWholeBank(txtK->Text()) ? txtCall->Text() : txtQNUM->Text());
-        recordLastSession();
         if (handOverScore) handOverBestScore();
     }
     returnToContents(true);
@@ -40,7 +51,7 @@ void frmMain::endSession(bool handOverScore) {
 
 // The figures as the screen shows them; Total is the question's number in the set's own
 // numbering (its Call in the whole bank, its QNUM in a chapter), which Resume Test looks for.
-void frmMain::recordLastSession() {
+bool frmMain::recordLastSession() {
     rs2 = QR5D.SQLSelect(bank::sql::Settings);
     BankRowTexts columns = {
         {"Correct", txtCorrect->Text()},     {"Incorrect", txtIncorrect->Text()},
@@ -51,7 +62,7 @@ void frmMain::recordLastSession() {
     };
     for (auto& [column, text] : columns)
         text = fw::Trim(text);
-    if (!writeBankRow(QR5D, rs2, columns)) reportBankFailure(QR5D, "The last session could not be recorded.");
+    return writeBankRow(QR5D, rs2, columns);
 }
 
 // The best score belongs to the chapter of the set on screen, which a chapter change may have made

@@ -38,6 +38,11 @@ inline constexpr const char* BankInUseCancelQuits =
     "The question bank is in use by another program.  Choose "
     "Retry once that program has let it go, or Cancel to quit.";
 
+// What readBank tells the person where Cancel leaves the window as it was before the command.
+inline constexpr const char* BankInUseCancelLeaves =
+    "The question bank is in use by another program.  Choose Retry once that program has let it "
+    "go, or Cancel to leave things as they are.";
+
 // Runs `read`, a run of reads on `db` that returns false as soon as one of them fails. While it
 // fails because another program holds the bank, says so with `inUse` and asks whether to try
 // again; Cancel gives Abandoned, and what it then does is the caller's, as `inUse` tells it.

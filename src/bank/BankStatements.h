@@ -19,6 +19,8 @@ inline constexpr const char* Settings =
     "User, First from Settings1";
 inline constexpr const char* ChapterList = "select ID, Chapter, Line from Chapters";
 inline constexpr const char* MarkRows = "select ID, Key, XX from Mark";
+// Every Mark row loses its session mark.
+inline constexpr const char* ClearSessionMarks = "update Mark set XX=''";
 // The saved sessions' rows (two blanks before Score, as the program has always sent it), and the
 // same with MarkLast for saving.
 inline constexpr const char* SavedSessions =

@@ -2,7 +2,6 @@
 // window draws the test.
 #include "questionset/frmInput.h"
 
-#include "bank/BankConnection.h"
 #include "platform/Design.h"
 #include "platform/Text.h"
 #include "study/frmMain.h"
@@ -35,10 +34,10 @@ void frmInput::Event_Open() {
     txtInput->SetFocus();
 }
 
-// A refused count keeps the dialog open with the count as typed. The study window shows the first
-// question of the test, or says why there is none, before the dialog closes.
+// A refused count keeps the dialog open with the count as typed. The study window draws the test
+// through its own connection and shows its first question, or says why there is none (a bank in
+// use gives the choice to try again, and Cancel only cancels the draw), before the dialog closes.
 void frmInput::cmdOK_Action() {
-    if (!openBankConnectionOrQuit(QR5D, *this)) return;
     txtInput->SetFocus();
     if (txtInput->Text().isEmpty()) return;
     if (!frmMain::randomTestCount(txtInput->Text())) return;

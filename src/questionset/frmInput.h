@@ -3,14 +3,11 @@
 #pragma once
 
 #include "platform/Controls.h"
-#include "platform/Database.h"
 #include "platform/Window.h"
 
 class frmInput : public fw::Window {
     Q_OBJECT
 public:
-    fw::Database QR5D; // the dialog's own connection, made by Ok
-
     fw::TextField* txtTrace = nullptr; // which test: "1" the current chapter, "2" the whole bank
     fw::PushButton* cmdOK = nullptr;
     fw::PushButton* cmdCancel = nullptr;

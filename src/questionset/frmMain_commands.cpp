@@ -10,16 +10,18 @@
 
 // Every Mark row loses its session mark, not only the rows of the current set; a failure is told.
 void frmMain::clearSessionMarks() {
-    if (!changeBank(QR5D, {{"update Mark set XX=''"}}))
+    if (!changeBank(QR5D, {{bank::sql::ClearSessionMarks}}))
         reportBankFailure(QR5D, "The session marks could not be cleared.");
 }
 
 // A new session on the chosen chapter (or the whole bank for "All"): the session marks cleared,
 // the counters at "0", the first question shown. Choosing the chapter already shown restarts it;
-// the row "List Of Chapters" chooses nothing.
+// the row "List Of Chapters" chooses nothing. The new set is read before anything changes, so a
+// bank that cannot be read leaves the session, its marks and the card as they were.
 void frmMain::cmb1_Change() {
     const QString chosen = cmb1->Text();
     if (fw::textEquals(chosen, "List Of Chapters")) return;
+    if (!selectChapterOrBank(chosen, true)) return;
     txtAnswer->SetVisible(false);
     txtSA->SetVisible(false);
     clearSessionMarks();
@@ -27,7 +29,6 @@ void frmMain::cmb1_Change() {
     questionSet.readMarks();
     txtK->SetText(chosen);
     countBank();
-    selectChapterOrBank(txtK->Text(), true);
     UpdateDisplay();
     showCardOfNewSet();
     Item("QuestionsLockQuestions")->SetVisible(false);

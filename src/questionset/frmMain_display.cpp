@@ -1,6 +1,7 @@
 // Showing the current question: UpdateDisplay copies the question set's current row and the Mark
 // cursor's row into the window; the reloads replace the set; the counts of the bank and of the
 // authoring panel's target chapter.
+#include "bank/BankJobs.h"
 #include "bank/BankStatements.h"
 #include "bank/ChapterKey.h"
 #include "platform/Menu.h"
@@ -98,9 +99,20 @@ void frmMain::countBank() {
     txtSqlCall->SetText(fw::Format(countQuestions(QR5D, BankCount), "0"));
 }
 
-void frmMain::selectChapterOrBank(const QString& key, bool allMeansBank) {
+bool frmMain::selectChapterOrBank(const QString& key, bool allMeansBank) {
     const Select chapter = chapterOrBank(key, allMeansBank);
-    questionSet.replace(chapter.sql, chapter.params);
+    return selectNewSet(chapter.sql, chapter.params);
+}
+
+// A set that could not be read is never shown as an empty one: what was on screen stays.
+bool frmMain::selectNewSet(const QString& statement, const QVariantList& params, const QString& failure) {
+    const questionset::QuestionSetCursor::Kept previous = questionSet.keep();
+    const BankRead read = readBank(
+        QR5D, [&] { return questionSet.replace(statement, params); }, BankInUseCancelLeaves);
+    if (read == BankRead::Done) return true;
+    if (read == BankRead::Failed) reportBankFailure(QR5D, failure);
+    questionSet.restore(previous);
+    return false;
 }
 
 void frmMain::showRenumberItems() {

@@ -27,26 +27,25 @@ Select markedSelect(const char* column, const QString& value, const QString& key
 
 } // namespace
 
-void frmMain::showNewSet(const QString& statement, const QVariantList& params) {
-    questionSet.replace(statement, params);
+bool frmMain::showNewSet(const QString& statement, const QVariantList& params) {
+    if (!selectNewSet(statement, params)) return false;
     UpdateDisplay();
     showCardOfNewSet();
+    return true;
 }
 
 void frmMain::showMarked(const char* column, const QString& value, const QString& key,
                          const QString& emptyMessage) {
     const Select marked = markedSelect(column, value, key);
-    showNewSet(marked.sql, marked.params);
+    if (!showNewSet(marked.sql, marked.params)) return;
     // A set without rows is empty, even where its first question has no chapter.
     if (questionSet.count() == 0) leaveEmptySet(emptyMessage);
 }
 
-void frmMain::showWholeChapter(const QString& key, bool randomOrder) {
+bool frmMain::showWholeChapter(const QString& key, bool randomOrder) {
     const QString order = randomOrder ? QStringLiteral(" ORDER BY random()") : QString();
-    if (bank::isWholeBank(key))
-        showNewSet(bank::sql::WholeBank + order);
-    else
-        showNewSet(bank::sql::ChapterQuestions + order, {key});
+    if (bank::isWholeBank(key)) return showNewSet(bank::sql::WholeBank + order);
+    return showNewSet(bank::sql::ChapterQuestions + order, {key});
 }
 
 // Nothing of the session is recorded, as nothing was studied; its marks are cleared so that the
@@ -117,8 +116,7 @@ void frmMain::cmdUnanswered_Action() {
 void frmMain::cmdElephant_Action() {
     const QString key = drillKey();
     const Select marked = markedSelect("Elephant", "X", key);
-    showNewSet(marked.sql, marked.params);
-    if (questionSet.count() > 0) return;
+    if (!showNewSet(marked.sql, marked.params) || questionSet.count() > 0) return;
     fw::seam().MsgBox("You have no Elephant Memory questions currently stored." + fw::CR + fw::CR +
                       "Question Database Resetting.");
     showWholeChapter(key, false);

@@ -66,13 +66,10 @@ void frmMain::CallRandomAll() {
 // marks stay as they were.
 bool frmMain::drawRandomTest(const QString& statement, const QVariantList& params) {
     const questionset::QuestionSetCursor::Kept previous = questionSet.keep();
-    const bool drawn = questionSet.replace(statement, params);
-    if (!drawn || questionSet.count() == 0) {
+    if (!selectNewSet(statement, params, "Error: Record Set returns NIL")) return false;
+    if (questionSet.count() == 0) {
         questionSet.restore(previous);
-        if (!drawn)
-            reportBankFailure(QR5D, "Error: Record Set returns NIL");
-        else
-            fw::seam().MsgBox("There are no questions to make this random test from.");
+        fw::seam().MsgBox("There are no questions to make this random test from.");
         return false;
     }
     UpdateDisplay();

@@ -502,8 +502,9 @@ public:
     // After a judged choice: "Correct!", or "Incorrect!" with the correct letter and its text
     // (src/answering/).
     void CallSpeak();
-    // Marks the position on screen as counted in this study run (src/answering/).
-    void UpDateMark();
+    // Marks the position on screen as counted in this study run; false, told, when the mark was
+    // refused (src/answering/).
+    bool UpDateMark();
 
     // Question set and display (src/questionset/)
     void UpdateDisplay();
@@ -577,8 +578,14 @@ private:
     // txtSqlCall: the number of questions in the bank (src/questionset/).
     void countBank();
     // The chapter of a key becomes the question set at position 1, or the whole bank for "All"
-    // when `allMeansBank` (src/questionset/).
-    void selectChapterOrBank(const QString& key, bool allMeansBank);
+    // when `allMeansBank`; false as selectNewSet (src/questionset/).
+    bool selectChapterOrBank(const QString& key, bool allMeansBank);
+    // The rows of `statement` become the question set at position 1, waiting for another
+    // program's lock and asking Retry/Cancel while it stays. False when the bank could not be
+    // read (`failure` told, unless the person chose Cancel): the set, its position and the Mark
+    // cursor are then as they were (src/questionset/).
+    bool selectNewSet(const QString& statement, const QVariantList& params,
+                      const QString& failure = "The questions could not be read.");
     // Clears the session mark XX of every Mark row, telling the user when that fails (src/questionset/).
     void clearSessionMarks();
     // P, V and T are shown for the question on screen when it has a picture, a video or a teaching
@@ -600,7 +607,7 @@ private:
     // Both exits' steps; only the Exit button hands over the score (src/answering/).
     void endSession(bool handOverScore);
     // The session's figures into the last-session columns of Settings1 (src/answering/).
-    void recordLastSession();
+    bool recordLastSession();
     // The session's score to the contents window, stored there when it beats its chapter's best
     // (src/answering/).
     void handOverBestScore();
@@ -642,13 +649,13 @@ private:
 
     // The Questions menu's drills and the hidden drills (src/questionset/). A new set starts at
     // position 1 with the Mark cursor on its first row, and is shown.
-    void showNewSet(const QString& statement, const QVariantList& params = {});
+    bool showNewSet(const QString& statement, const QVariantList& params = {});
     // The questions whose `column` reads `value` in any letter case, of the chapter `key` or, for
     // "All", of the whole bank; none gives `emptyMessage` and the way back to the contents window.
     void showMarked(const char* column, const QString& value, const QString& key,
                     const QString& emptyMessage);
     // The chapter of `key` (the whole bank for "All"), in stored or in random order.
-    void showWholeChapter(const QString& key, bool randomOrder);
+    bool showWholeChapter(const QString& key, bool randomOrder);
     // An empty set's way back: the message, the session marks cleared, the contents window shown.
     void leaveEmptySet(const QString& message);
     // The hidden drills' chapter: the whole bank when the contents window chose "All".

@@ -1,6 +1,7 @@
 // Answering a question: the judge behind the four choices and the letter A, the Answer button in
 // each answer mode (what it reveals, counts, scores, speaks and moves), the row's memories as
 // another connection reads them, and the Options menu's mode commands.
+#include "bank/BankConnection.h"
 #include "contents/frmContents.h"
 #include "platform/Menu.h"
 #include "study/frmMain.h"
@@ -286,6 +287,54 @@ TEST_F(frmMainAnswer, ThePickAfterAFailedWriteIsSavedWithoutAFalseReport) {
     EXPECT_EQ(fx().value("SELECT Snoop FROM Questions WHERE Question = 'Q1'"), "B");
 }
 
+// A refused pick leaves the card as before it: no choice checked, no counter moved, the memory
+// panel as the row still has it; once the bank is let go, the next question's right pick is
+// written and counted with nothing said.
+TEST_F(frmMainAnswer, ARefusedPickLeavesTheCardAsItWasAndTheNextRightPickCounts) {
+    frmMain& w = openIn("Bypass Answer Button");
+    const QString xShown = w.txtX->Text();
+    {
+        support::BankLock lock(fx().databasePath());
+        support::click(w.optA);
+    }
+    EXPECT_EQ(seam->messageTexts(), QStringList{"Your answer could not be saved."});
+    for (const fw::RadioButton* option : {w.optA, w.optB, w.optC, w.optD})
+        EXPECT_FALSE(option->Value()) << option->Name().toStdString();
+    for (const fw::TextField* counter : {w.txtCorrect, w.txtIncorrect, w.txtCount1})
+        EXPECT_EQ(counter->Text(), "0") << counter->Name().toStdString();
+    EXPECT_EQ(w.txtX->Text(), xShown);
+    EXPECT_EQ(w.txtSnoop->Text(), "");
+
+    support::click(w.cmdNext);
+    support::runEventLoop();
+    support::click(w.optC);
+    EXPECT_EQ(seam->messageTexts(), QStringList{"Your answer could not be saved."});
+    EXPECT_EQ(w.txtCorrect->Text(), "1");
+    EXPECT_EQ(w.txtCount1->Text(), "1");
+    EXPECT_EQ(fx().value("SELECT Snoop FROM Questions WHERE Question = 'Q2'"), "C");
+}
+
+// Answer counts the position only once its Mark row is written: a refused mark counts nothing,
+// stays on the question, and Answer once the bank is let go counts it once.
+TEST_F(frmMainAnswer, AnswerCountsOnlyOnceTheMarkIsWritten) {
+    frmMain& w = openIn("Use Answer Button");
+    support::click(w.optB);
+    {
+        support::BankLock lock(fx().databasePath());
+        support::click(w.cmdAnswer2);
+    }
+    EXPECT_EQ(seam->messageTexts(), QStringList{"This question could not be marked as answered."});
+    EXPECT_EQ(w.txtCount1->Text(), "0");
+    EXPECT_EQ(w.lblX->Text(), "");
+    EXPECT_EQ(fx().value("SELECT XX FROM Mark WHERE ID = 1"), "");
+
+    support::click(w.cmdAnswer2);
+    support::runEventLoop();
+    EXPECT_EQ(seam->messages().size(), 1u);
+    EXPECT_EQ(w.txtCount1->Text(), "1");
+    EXPECT_EQ(fx().value("SELECT XX FROM Mark WHERE ID = 1"), "X");
+}
+
 // Only the correct choice shows, or all four when D stands for all of them, in any letter case.
 TEST_F(frmMainAnswer, ShowOnlyCorrectAnswerShowsTheCorrectChoice) {
     const struct {
@@ -371,6 +420,31 @@ TEST_F(frmMainAnswer, ModeCommandsStoreTheModeAndShowWhatItWants) {
         reopened.Close();
         fx().exec("UPDATE Settings1 SET state = 'Bypass Answer Button'");
     }
+}
+
+// A mode change refused while another program holds the bank leaves the window in its mode: the
+// label, the Answer button and the judging stay as they were, and the bank keeps the mode.
+TEST_F(frmMainAnswer, ARefusedModeChangeLeavesTheWindowInItsMode) {
+    frmMain& w = openIn("Use Answer Button");
+    {
+        support::BankLock lock(fx().databasePath());
+        seam->answerMsgBox(fw::MsgCancel);
+        w.ChooseMenuItem("OptionsTurboAnswer");
+    }
+    EXPECT_EQ(seam->messageTexts(), QStringList{BankInUseCancelLeaves});
+    EXPECT_EQ(w.txtOption->Text(), "Use Answer Button");
+    EXPECT_TRUE(w.cmdAnswer2->Visible());
+    EXPECT_FALSE(w.Item("mnuUserAnswerButton")->Visible());
+    EXPECT_TRUE(w.Item("OptionsTurboAnswer")->Visible());
+    EXPECT_EQ(fx().value("SELECT state FROM Settings1"), "Use Answer Button");
+
+    support::click(w.optB); // judged as the mode wants: nothing revealed, no move, until Answer
+    support::runEventLoop();
+    EXPECT_FALSE(w.txtAnswer->Visible());
+    EXPECT_EQ(w.txtSet->Text(), "1");
+    support::click(w.cmdAnswer2);
+    EXPECT_TRUE(w.txtAnswer->Visible());
+    EXPECT_EQ(w.txtCount1->Text(), "1");
 }
 
 } // namespace

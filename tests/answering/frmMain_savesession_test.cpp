@@ -1,6 +1,7 @@
 // "CL" and "R": saving the current set as a numbered session in the Clone table, and listing the
 // saved sessions in the panel over the card.
 #include "answering/SavedSessionTest.h"
+#include "bank/BankConnection.h"
 #include "support/BankLock.h"
 #include "support/UserInput.h"
 
@@ -111,6 +112,7 @@ TEST_F(frmMainSaveSession, NothingWrittenIsNeverToldAsSaved) {
     w.cmdNext->Push();
     {
         support::BankLock lock(fx().databasePath());
+        seam->answerMsgBox(fw::MsgCancel);
         w.cmdClone->Push();
     }
     EXPECT_EQ(fx().count("SELECT * FROM Clone"), 0);
@@ -118,6 +120,39 @@ TEST_F(frmMainSaveSession, NothingWrittenIsNeverToldAsSaved) {
     EXPECT_FALSE(seam->messageTexts().contains("Cloning Operation Completed"));
     EXPECT_EQ(w.txtSet->Text(), "1");
     EXPECT_EQ(w.txtQuestion->Text(), "  Q1 ");
+}
+
+// A save started while another program holds the bank asks whether to try again before it
+// reads the new number: Retry, once the bank is let go, stores one new session under the next
+// number; Cancel stores none and says so. No row ever joins a stored session.
+TEST_F(frmMainSaveSession, ASaveUnderAHeldBankTakesTheNextNumberOnRetryAndNothingOnCancel) {
+    const struct {
+        int answer;
+        QStringList numbers; // the stored sessions' rows afterwards
+        const char* told;
+    } cases[] = {
+        {fw::MsgRetry, {"1", "2", "2", "2"}, "Cloning Operation Completed"},
+        {fw::MsgCancel, {"1"}, "The session could not be saved; nothing was written."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        fx().exec("DELETE FROM Clone");
+        storeRow("1", "1", "1");
+        const qsizetype told = seam->messageTexts().size();
+        frmMain& w = openOn("Pumps");
+        {
+            support::BankLock lock(fx().databasePath());
+            seam->answerMsgBoxWith([&] {
+                lock.Release();
+                return c.answer;
+            });
+            support::click(w.cmdClone);
+        }
+        EXPECT_EQ(seam->messageTexts().mid(told), (QStringList{BankInUseCancelLeaves, c.told}));
+        EXPECT_EQ(seam->messages()[size_t(told)].buttons, 5 + 48);
+        EXPECT_EQ(stored("Bookmark"), c.numbers);
+        w.Close();
+    }
 }
 
 TEST_F(frmMainSaveSession, TheListShowsOneRowPerSessionInTheOrderSaved) {

@@ -1,8 +1,10 @@
 // Ending a study session by the Exit button and by File > Exit: the session recorded in Settings1
 // as the screen showed it, the session marks cleared, speech cut off, the contents window showing
 // the session; the best score handed over by the Exit button alone, to the chapter on screen.
+#include "bank/BankConnection.h"
 #include "contents/frmContents.h"
 #include "study/frmMain.h"
+#include "support/BankLock.h"
 #include "support/BankWindowTest.h"
 #include "support/UserInput.h"
 
@@ -196,6 +198,41 @@ TEST_F(frmMainSessionEnd, ARecordThatCannotBeWrittenIsToldAndTheWindowStillClose
         EXPECT_TRUE(contents.Visible());
         EXPECT_EQ(contents.txtChapterLook->Text(), "Pumps") << "the panel shows what is stored";
         EXPECT_TRUE(contents.staScores2->Text().contains("40%"));
+        support::runEventLoop();
+    }
+}
+
+// Leaving while another program holds the bank asks whether to try again before anything is
+// written: Cancel keeps the window and the session on screen with the marks and the record as they
+// were; Retry once the bank is let go clears the marks, records the session and leaves.
+TEST_F(frmMainSessionEnd, LeavingUnderAHeldBankKeepsTheSessionOnCancelAndStoresItOnRetry) {
+    for (const int answer : {fw::MsgCancel, fw::MsgRetry}) {
+        SCOPED_TRACE(answer == fw::MsgRetry ? "Retry" : "Cancel");
+        fx().exec("UPDATE Settings1 SET Chapter = 'Pumps', Score = '40'");
+        frmMain& w = openOn("Ventilation");
+        fx().exec("UPDATE Mark SET XX = 'X' WHERE ID = 1");
+        showCounters(w, "1", "0", "100", "1");
+        const qsizetype shown = seam->messageTexts().size();
+        {
+            support::BankLock lock(fx().databasePath());
+            seam->answerMsgBoxWith([&] {
+                lock.Release();
+                return answer;
+            });
+            support::click(w.cmdExit);
+        }
+        EXPECT_EQ(seam->messageTexts().mid(shown), QStringList{BankInUseCancelLeaves});
+        const bool left = answer == fw::MsgRetry;
+        EXPECT_EQ(fx().value("SELECT Chapter FROM Settings1"), left ? "Ventilation" : "Pumps");
+        EXPECT_EQ(fx().value("SELECT XX FROM Mark WHERE ID = 1"), left ? "" : "X");
+        EXPECT_EQ(fw::Existing<frmMain>() != nullptr, !left);
+        if (!left) {
+            EXPECT_TRUE(w.Visible());
+            EXPECT_EQ(w.txtCorrect->Text(), "1");
+            EXPECT_EQ(w.txtScore->Text(), "100");
+            w.Close();
+        }
+        EXPECT_EQ(seam->quitCalls(), 0);
         support::runEventLoop();
     }
 }

@@ -1,0 +1,134 @@
+// Another program holding the question bank while the study window reads a new set, a list or the
+// count dialog's draw: the window waits, asks whether to try again, and Cancel leaves the set,
+// its position, the Mark cursor and the session marks as they were, never quitting.
+#include "bank/BankConnection.h"
+#include "contents/frmContents.h"
+#include "questionset/frmInput.h"
+#include "study/frmMain.h"
+#include "support/BankLock.h"
+#include "support/BankWindowTest.h"
+#include "support/UserInput.h"
+
+#include <functional>
+
+namespace {
+
+class frmMainBusyBank : public support::BankWindowTest {
+protected:
+    // Three questions of Pumps, the first two answered wrong before, and one of Hose; the session
+    // stands on the second question with the first one marked.
+    void SetUp() override {
+        BankWindowTest::SetUp();
+        fx().addChapter("Pumps");
+        fx().addChapter("Hose");
+        fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "P1"}, {"X", "X"}});
+        fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "P2"}, {"X", "X"}});
+        fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "P3"}});
+        fx().addQuestion({{"Chapter", "Hose"}, {"Question", "H1"}});
+    }
+    frmMain& openOnSecond() {
+        fw::Instance<frmContents>().txtK->SetText("Pumps");
+        frmMain& w = fw::Instance<frmMain>();
+        fx().exec("UPDATE Mark SET XX = CASE ID WHEN 2 THEN 'X' ELSE '' END");
+        w.questionSet.readMarks();
+        support::click(w.cmdNext);
+        support::runEventLoop();
+        return w;
+    }
+};
+
+// The user picks the chapter pop-up's row of that text.
+void choose(frmMain& w, const QString& row) {
+    for (int i = 0; i < w.cmb1->ListCount(); ++i)
+        if (w.cmb1->List(i) == row) return w.cmb1->SetListIndex(i);
+    FAIL() << "no row " << row.toStdString();
+}
+
+struct Command {
+    const char* name;
+    std::function<void(frmMain&)> run;
+    std::function<bool(const frmMain&)> done; // what the command shows once the bank is read
+};
+
+void PrintTo(const Command& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const Command commands[] = {
+    {"saved sessions", [](frmMain& w) { support::click(w.cmdRecall); },
+     [](const frmMain& w) { return w.CanRecall->Visible(); }},
+    {"incorrect drill",
+     [](frmMain& w) { w.ChooseMenuItem("QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter"); },
+     [](const frmMain& w) { return w.questionSet.count() == 2 && w.txtSet->Text() == "1"; }},
+    {"chapter change", [](frmMain& w) { choose(w, "Hose"); },
+     [](const frmMain& w) { return w.txtQuestion->Text() == "H1" && w.txtK->Text() == "Hose"; }},
+};
+
+class frmMainBusyBankCommand : public frmMainBusyBank, public ::testing::WithParamInterface<Command> {};
+
+TEST_P(frmMainBusyBankCommand, CancelLeavesTheSetWhereItWas) {
+    frmMain& w = openOnSecond();
+    const QByteArray before = fx().databaseBytes();
+    {
+        support::BankLock lock(fx().databasePath());
+        seam->answerMsgBox(fw::MsgCancel);
+        GetParam().run(w);
+    }
+    EXPECT_EQ(seam->messageTexts(), QStringList{BankInUseCancelLeaves});
+    EXPECT_EQ(seam->messages()[0].buttons, 5 + 48);
+    EXPECT_TRUE(seam->messages()[0].detail.contains("database is locked"))
+        << seam->messages()[0].detail.toStdString();
+    EXPECT_FALSE(GetParam().done(w));
+    EXPECT_EQ(w.txtQuestion->Text(), "P2");
+    EXPECT_EQ(w.txtSet->Text(), "2");
+    EXPECT_EQ(w.txtK->Text(), "Pumps");
+    EXPECT_EQ(w.lblX->Text(), "X");
+    EXPECT_EQ(w.questionSet.count(), 3);
+    EXPECT_FALSE(w.CanRecall->Visible());
+    EXPECT_TRUE(w.Visible());
+    EXPECT_EQ(seam->quitCalls(), 0);
+    EXPECT_EQ(fx().databaseBytes(), before);
+    // The set and the Mark cursor still go together.
+    support::click(w.cmdNext);
+    support::runEventLoop();
+    EXPECT_EQ(w.txtQuestion->Text(), "P3");
+    EXPECT_EQ(w.txtSet->Text(), "3");
+    EXPECT_EQ(w.lblX->Text(), "");
+}
+
+TEST_P(frmMainBusyBankCommand, RetryOnceTheBankIsLetGoCarriesTheCommandOut) {
+    frmMain& w = openOnSecond();
+    {
+        support::BankLock lock(fx().databasePath());
+        seam->answerMsgBoxWith([&] {
+            lock.Release();
+            return fw::MsgRetry;
+        });
+        GetParam().run(w);
+    }
+    EXPECT_EQ(seam->messageTexts(), QStringList{BankInUseCancelLeaves});
+    EXPECT_TRUE(GetParam().done(w));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, frmMainBusyBankCommand, ::testing::ValuesIn(commands));
+
+// The count dialog draws through the study window's connection: a held bank asks, and Cancel
+// cancels the draw only.
+TEST_F(frmMainBusyBank, TheCountDialogsOkUnderAHeldBankNeverQuits) {
+    frmMain& w = openOnSecond();
+    frmInput& input = fw::Instance<frmInput>();
+    input.txtTrace->SetText("1");
+    input.txtInput->SetText("2");
+    {
+        support::BankLock lock(fx().databasePath());
+        seam->answerMsgBox(fw::MsgCancel);
+        support::click(input.cmdOK);
+    }
+    EXPECT_EQ(seam->messageTexts(), QStringList{BankInUseCancelLeaves});
+    EXPECT_EQ(seam->quitCalls(), 0);
+    EXPECT_TRUE(w.Visible());
+    EXPECT_EQ(w.txtQuestion->Text(), "P2");
+    EXPECT_EQ(w.txtSet->Text(), "2");
+}
+
+} // namespace
