@@ -9,6 +9,7 @@
 #include "platform/Text.h"
 #include "study/frmMain.h"
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -81,45 +82,69 @@ void frmMain::optD_Action() {
     judge("D");
 }
 
-// The press selects A, which judges it; the label keeps no press.
+// A letter selects its choice, which judges it, and shows its picture radio on. The label keeps no
+// press, and the key that reaches B, C or D is not looked at.
+bool frmMain::pickByLetter(int choice) {
+    showPictureRadioOn(choice);
+    choiceButtons()[choice]->SetValue(true);
+    return false;
+}
+
 bool frmMain::lblA_MouseDown(int, int) {
-    optA->SetValue(true);
-    return false;
+    return pickByLetter(0);
 }
 
-// Not built yet: as lblA_MouseDown for B; a label takes no keys, so it is never raised.
+// A label never holds the keyboard focus, so nothing raises these three.
 bool frmMain::lblB1_KeyDown(const QString&) {
-    return false;
+    return pickByLetter(1);
 }
 
-// Not built yet: as lblA_MouseDown for C; a label takes no keys, so it is never raised.
 bool frmMain::lblC_KeyDown(const QString&) {
-    return false;
+    return pickByLetter(2);
 }
 
-// Not built yet: as lblA_MouseDown for D; a label takes no keys, so it is never raised.
 bool frmMain::lblD_KeyDown(const QString&) {
+    return pickByLetter(3);
+}
+
+// The picture radios are hidden and nothing shows them, so no click reaches them. A click turns
+// the clicked one on (unless it is on already) and leaves the pick to Timer3, after the click.
+bool frmMain::pictureRadioPressed(int choice) {
+    if (pictureRadios()[choice]->Backdrop() == fw::ProjectPicture("radOff")) showPictureRadioOn(choice);
+    Timer3->SetMode(fw::Timer::ModeSingle);
     return false;
 }
 
-// Not built yet: marks the clicked picture radio on and arms Timer3; the radios are never shown.
 bool frmMain::radB_MouseDown(int, int) {
-    return false;
+    return pictureRadioPressed(1);
 }
 
-// Not built yet: as radB_MouseDown for C.
 bool frmMain::radC_MouseDown(int, int) {
-    return false;
+    return pictureRadioPressed(2);
 }
 
-// Not built yet: as radB_MouseDown for D.
 bool frmMain::radD_MouseDown(int, int) {
-    return false;
+    return pictureRadioPressed(3);
 }
 
-// Not built yet: as radB_MouseDown for A.
 bool frmMain::radA_MouseDown(int, int) {
-    return false;
+    return pictureRadioPressed(0);
+}
+
+void frmMain::showPictureRadioOn(int choice) {
+    const QImage on = fw::ProjectPicture("radOn");
+    const QImage off = fw::ProjectPicture("radOff");
+    const std::array<fw::Canvas*, 4> radios = pictureRadios();
+    for (int i = 0; i < 4; ++i)
+        radios[i]->SetBackdrop(i == choice ? on : off);
+}
+
+std::array<fw::RadioButton*, 4> frmMain::choiceButtons() const {
+    return {optA, optB, optC, optD};
+}
+
+std::array<fw::Canvas*, 4> frmMain::pictureRadios() const {
+    return {radA, radB, radC, radD};
 }
 
 // A choice is still selected only on the question where it was judged, so without one the result
@@ -218,8 +243,16 @@ void frmMain::cmdAnswer_Action() {
     }
 }
 
-// Not built yet: turns on the choice button whose picture radio shows radOn.
-void frmMain::Timer3_Action() {}
+// The first picture radio showing radOn selects its choice, which judges it.
+void frmMain::Timer3_Action() {
+    const QImage on = fw::ProjectPicture("radOn");
+    const std::array<fw::Canvas*, 4> radios = pictureRadios();
+    for (int i = 0; i < 4; ++i) {
+        if (radios[i]->Backdrop() != on) continue;
+        choiceButtons()[i]->SetValue(true);
+        return;
+    }
+}
 
 // After Next: the answer area is cleared once the handler that pushed Next has finished.
 void frmMain::Timer4_Action() {
@@ -228,11 +261,11 @@ void frmMain::Timer4_Action() {
 
 // Turning a choice off raises no Action, so nothing is judged here.
 void frmMain::clearAnswerArea(bool keepResult) {
-    for (fw::RadioButton* option : {optA, optB, optC, optD})
+    for (fw::RadioButton* option : choiceButtons())
         option->SetValue(false);
     txtAnswer->SetVisible(false);
     if (!keepResult) txtSA->SetVisible(false);
     const QImage off = fw::ProjectPicture("radOff");
-    for (fw::Canvas* picture : {radA, radB, radC, radD})
+    for (fw::Canvas* picture : pictureRadios())
         picture->SetBackdrop(off);
 }

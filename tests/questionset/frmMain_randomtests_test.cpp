@@ -126,4 +126,24 @@ TEST_F(frmMainRandomTests, AnEmptyDrawKeepsTheSetAndSaysSo) {
     }
 }
 
+// Another program's bank may keep two rows under one ID: each pick is still one question.
+TEST_F(frmMainRandomTests, TwoRowsUnderOneIdAreTwoQuestions) {
+    fx().exec("DELETE FROM Questions");                         // the twins are the whole bank
+    fx().exec("CREATE TABLE Loose AS SELECT * FROM Questions"); // ID no longer unique
+    fx().exec("DROP TABLE Questions");
+    fx().exec("ALTER TABLE Loose RENAME TO Questions");
+    fx().addChapter("Twins");
+    for (const char* question : {"Twin 1", "Twin 2"})
+        fx().exec("INSERT INTO Questions (ID, Chapter, Question, Answer) VALUES (99, 'Twins', ?, 'A')",
+                  {question});
+    for (const char* item : {"RandomFromCurrent", "RandomAll"}) {
+        SCOPED_TRACE(item);
+        frmMain& window = openOn("Twins");
+        makeTest(window, item, "1");
+        EXPECT_EQ(window.questionSet.count(), 1);
+        EXPECT_EQ(window.txtCount->Text(), "1");
+        fw::CloseAllWindows();
+    }
+}
+
 } // namespace
