@@ -45,6 +45,8 @@ TEST_F(frmMainAnswerLetter, ABlankedLowerCaseLetterIsJudgedAsItsChoiceInEveryMod
         EXPECT_EQ(w.txtCorrect->Text(), "1");
         EXPECT_EQ(w.txtIncorrect->Text(), "0");
         w.Close();
+        // Closing is no Exit: the position's session mark would keep the next mode from counting.
+        fx().exec("UPDATE Mark SET XX = ''");
     }
 }
 

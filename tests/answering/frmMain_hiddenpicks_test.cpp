@@ -7,13 +7,23 @@
 #include "support/BankWindowTest.h"
 #include "support/UserInput.h"
 
+#include <QDir>
+#include <utility>
+
 namespace {
 
 class frmMainHiddenPicks : public support::BankWindowTest {
 protected:
-    // One question, answered C.
+    // One question, answered C; the two pictures of the picture radios, told apart by their colour.
     void SetUp() override {
         BankWindowTest::SetUp();
+        const QDir resources(QDir(fx().applicationFolder()).filePath("Resources"));
+        QDir().mkpath(resources.path());
+        for (const auto& [name, colour] : {std::pair{"radOn", Qt::black}, {"radOff", Qt::white}}) {
+            QImage picture(QSize(22, 21), QImage::Format_RGB32);
+            picture.fill(colour);
+            ASSERT_TRUE(picture.save(resources.filePath(QString(name) + ".jpg"), "JPG"));
+        }
         fx().addChapter("Pumps");
         fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "Q1"}, {"Answer", "C"}});
         fx().exec("UPDATE Settings1 SET state = 'Bypass Answer Button'");
@@ -57,6 +67,7 @@ TEST_F(frmMainHiddenPicks, ALettersKeySelectsItsChoiceAndJudgesIt) {
 // The click shows the radio on; the pick itself comes after the click's event, from Timer3.
 TEST_F(frmMainHiddenPicks, APictureRadioPicksItsChoiceAfterTheClick) {
     frmMain& w = fw::Instance<frmMain>();
+    w.Timer3->SetPeriod(0); // due at the next turn of the event loop, not after a millisecond
     EXPECT_FALSE(w.radC->MouseDown(5, 5));
     EXPECT_EQ(radiosOn(w), (QList<bool>{false, false, true, false}));
     EXPECT_FALSE(w.optC->Value());
