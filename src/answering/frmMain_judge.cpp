@@ -243,9 +243,11 @@ void frmMain::cmdAnswer_Action() {
     }
 }
 
-// The first picture radio showing radOn selects its choice, which judges it.
+// The first picture radio showing radOn selects its choice, which judges it. Without the picture
+// (its file missing) no radio can show it, and every radio would look alike: nothing is picked.
 void frmMain::Timer3_Action() {
     const QImage on = fw::ProjectPicture("radOn");
+    if (on.isNull()) return;
     const std::array<fw::Canvas*, 4> radios = pictureRadios();
     for (int i = 0; i < 4; ++i) {
         if (radios[i]->Backdrop() != on) continue;

@@ -14,20 +14,24 @@ namespace {
 
 class frmMainHiddenPicks : public support::BankWindowTest {
 protected:
-    // One question, answered C; the two pictures of the picture radios, told apart by their colour.
+    // One question, answered C; the two pictures of the picture radios.
     void SetUp() override {
         BankWindowTest::SetUp();
-        const QDir resources(QDir(fx().applicationFolder()).filePath("Resources"));
-        QDir().mkpath(resources.path());
-        for (const auto& [name, colour] : {std::pair{"radOn", Qt::black}, {"radOff", Qt::white}}) {
-            QImage picture(QSize(22, 21), QImage::Format_RGB32);
-            picture.fill(colour);
-            ASSERT_TRUE(picture.save(resources.filePath(QString(name) + ".jpg"), "JPG"));
-        }
+        writePictures();
         fx().addChapter("Pumps");
         fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "Q1"}, {"Answer", "C"}});
         fx().exec("UPDATE Settings1 SET state = 'Bypass Answer Button'");
         fw::Instance<frmContents>().txtK->SetText("Pumps");
+    }
+    QDir resources() { return QDir(fx().applicationFolder()).filePath("Resources"); }
+    // radOn and radOff, told apart by their colour.
+    void writePictures() {
+        QDir().mkpath(resources().path());
+        for (const auto& [name, colour] : {std::pair{"radOn", Qt::black}, {"radOff", Qt::white}}) {
+            QImage picture(QSize(22, 21), QImage::Format_RGB32);
+            picture.fill(colour);
+            ASSERT_TRUE(picture.save(resources().filePath(QString(name) + ".jpg"), "JPG"));
+        }
     }
     // Which picture radios show radOn, A to D.
     static QList<bool> radiosOn(frmMain& w) {
@@ -64,35 +68,64 @@ TEST_F(frmMainHiddenPicks, ALettersKeySelectsItsChoiceAndJudgesIt) {
     }
 }
 
-// The click shows the radio on; the pick itself comes after the click's event, from Timer3.
-TEST_F(frmMainHiddenPicks, APictureRadioPicksItsChoiceAfterTheClick) {
+// The click shows the radio on; the pick itself comes after the click's event, from Timer3. Each
+// radio in turn: the one before goes off and its choice gives way to the new one. Only the first
+// pick counts, the position being answered from then on.
+TEST_F(frmMainHiddenPicks, EachPictureRadioPicksItsChoiceAfterTheClick) {
+    struct Case {
+        const char* letter;
+        fw::Canvas* frmMain::*radio;
+        fw::RadioButton* frmMain::*option;
+        int index;
+        const char* verdict;
+    };
+    const Case cases[] = {
+        {"C", &frmMain::radC, &frmMain::optC, 2, "Correct"},
+        {"A", &frmMain::radA, &frmMain::optA, 0, "Incorrect"},
+        {"B", &frmMain::radB, &frmMain::optB, 1, "Incorrect"},
+        {"D", &frmMain::radD, &frmMain::optD, 3, "Incorrect"},
+    };
     frmMain& w = fw::Instance<frmMain>();
     w.Timer3->SetPeriod(0); // due at the next turn of the event loop, not after a millisecond
-    EXPECT_FALSE(w.radC->MouseDown(5, 5));
-    EXPECT_EQ(radiosOn(w), (QList<bool>{false, false, true, false}));
-    EXPECT_FALSE(w.optC->Value());
-    EXPECT_EQ(w.txtSA->Text(), "");
-    support::runEventLoop();
-    EXPECT_TRUE(w.optC->Value());
-    EXPECT_EQ(w.txtSA->Text(), "Correct");
-    EXPECT_EQ(w.txtCorrect->Text(), "1");
-
-    // A second radio: the first one goes off and its choice gives way to the new one.
-    EXPECT_FALSE(w.radA->MouseDown(5, 5));
-    EXPECT_EQ(radiosOn(w), (QList<bool>{true, false, false, false}));
-    support::runEventLoop();
-    EXPECT_TRUE(w.optA->Value());
-    EXPECT_FALSE(w.optC->Value());
-    EXPECT_EQ(w.txtSA->Text(), "Incorrect");
+    QString verdictBefore;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.letter);
+        EXPECT_FALSE((w.*c.radio)->MouseDown(5, 5));
+        QList<bool> on{false, false, false, false};
+        on[c.index] = true;
+        EXPECT_EQ(radiosOn(w), on);
+        EXPECT_FALSE((w.*c.option)->Value());
+        EXPECT_EQ(w.txtSA->Text(), verdictBefore);
+        support::runEventLoop();
+        for (fw::RadioButton* frmMain::*option :
+             {&frmMain::optA, &frmMain::optB, &frmMain::optC, &frmMain::optD})
+            EXPECT_EQ((w.*option)->Value(), option == c.option);
+        EXPECT_EQ(w.txtSA->Text(), c.verdict);
+        EXPECT_EQ(fx().value("SELECT Snoop FROM Questions"), c.letter);
+        EXPECT_EQ(w.txtCorrect->Text(), "1");
+        EXPECT_EQ(w.txtIncorrect->Text(), "0");
+        verdictBefore = c.verdict;
+    }
 }
 
-// With no radio showing radOn, Timer3 picks nothing.
+// With no radio showing radOn, Timer3 picks nothing; nor when the pictures' files are missing, so
+// that no radio can show radOn.
 TEST_F(frmMainHiddenPicks, Timer3WithNoRadioOnPicksNothing) {
-    frmMain& w = fw::Instance<frmMain>();
-    w.Timer3->Action();
-    for (fw::RadioButton* option : {w.optA, w.optB, w.optC, w.optD})
-        EXPECT_FALSE(option->Value());
-    EXPECT_EQ(fx().value("SELECT Snoop FROM Questions"), "");
+    // Missing first: a picture once loaded is kept.
+    for (bool missing : {true, false}) {
+        SCOPED_TRACE(missing ? "pictures missing" : "pictures there");
+        if (missing)
+            resources().removeRecursively();
+        else
+            writePictures();
+        frmMain& w = fw::Instance<frmMain>();
+        ASSERT_EQ(fw::ProjectPicture("radOn").isNull(), missing);
+        w.Timer3->Action();
+        for (fw::RadioButton* option : {w.optA, w.optB, w.optC, w.optD})
+            EXPECT_FALSE(option->Value());
+        EXPECT_EQ(fx().value("SELECT Snoop FROM Questions"), "");
+        w.Close();
+    }
 }
 
 TEST_F(frmMainHiddenPicks, Timers6And7EndTheSessionAsExitDoes) {
