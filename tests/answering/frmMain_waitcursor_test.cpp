@@ -11,17 +11,22 @@ namespace {
 
 class frmMainWaitCursor : public support::BankWindowTest {
 protected:
+    // Three questions, the first in both memories; one saved session of one question.
     void SetUp() override {
         BankWindowTest::SetUp();
         fx().addChapter("Pumps");
         for (int i = 1; i <= 3; ++i)
             fx().addQuestion({{"Chapter", "Pumps"}, {"Question", QString("Q%1").arg(i)}});
+        fx().exec("UPDATE Questions SET X = 'X', Elephant = 'X' WHERE Question = 'Q1'");
         fx().exec("INSERT INTO Clone (Bookmark, Question, Call, QNUM, Chapter, Answer, Right, Wrong, Score, "
                   "MarkLast) VALUES ('1', 'Q1', '1', '1', 'Pumps', 'A', '0', '0', '0', '1')");
     }
-    static frmMain& openPanel() {
+    static frmMain& openOnPumps() {
         fw::Instance<frmContents>().txtK->SetText("Pumps");
-        frmMain& w = fw::Instance<frmMain>();
+        return fw::Instance<frmMain>();
+    }
+    static frmMain& openPanel() {
+        frmMain& w = openOnPumps();
         support::click(w.cmdRecall);
         w.List2->SetListIndex(0);
         return w;
@@ -66,6 +71,17 @@ TEST_F(frmMainWaitCursor, EachLongCommandShowsTheWaitCursorWhileItRuns) {
          [] {
              return fw::Existing<frmMain>() != nullptr && fw::Existing<frmMain>()->txtCount->Text() == "3";
          }},
+        {"save the session", [] { support::click(openOnPumps().cmdClone); },
+         [this] { return fx().count("SELECT * FROM Clone WHERE Bookmark = '2'") == 3; }},
+        {"clear the whole bank's Question Memory",
+         [] {
+             ASSERT_TRUE(openOnPumps().ChooseMenuItem(
+                 "QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase"));
+         },
+         [this] { return fx().count("SELECT * FROM Questions WHERE X = 'X'") == 0; }},
+        {"clear all Elephant Memory",
+         [] { ASSERT_TRUE(openOnPumps().ChooseMenuItem("ClearAllElephantMemory")); },
+         [this] { return fx().count("SELECT * FROM Questions WHERE Elephant = 'X'") == 0; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -78,6 +94,7 @@ TEST_F(frmMainWaitCursor, EachLongCommandShowsTheWaitCursorWhileItRuns) {
         EXPECT_EQ(set.front(), fw::Cursor::Wait);
         EXPECT_EQ(set.back(), fw::Cursor::Arrow);
         fw::CloseAllWindows();
+        fx().exec("UPDATE Questions SET X = 'X', Elephant = 'X' WHERE Question = 'Q1'");
         fx().exec("DELETE FROM Clone");
         fx().exec("INSERT INTO Clone (Bookmark, Question, Call, QNUM, Chapter, Answer, Right, Wrong, Score, "
                   "MarkLast) VALUES ('1', 'Q1', '1', '1', 'Pumps', 'A', '0', '0', '0', '1')");
