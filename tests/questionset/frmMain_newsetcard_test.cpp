@@ -1,7 +1,8 @@
 // A new question set shows its first question with a clean answer area, whatever the question
 // before it left: after a wrong pick in "Show Only Correct Answer", the drill, a random test, a
-// search and a saved session's load each show no choice selected, the correct letter and the
-// result hidden, only the new question's correct choice, and judge the first pick.
+// search, a saved session's load and a chapter change each show no choice selected, the correct
+// letter and the result hidden, only the new question's correct choice, and judge the first pick;
+// Resume Test shows the resumed question's correct choice.
 #include "contents/frmContents.h"
 #include "questionset/frmInput.h"
 #include "study/frmMain.h"
@@ -14,12 +15,18 @@ namespace {
 
 class frmMainNewSetCard : public support::BankWindowTest {
 protected:
-    // Q0 (answer D) waits in the Question Memory; Q1 (answer A) is where the user picks C.
+    // Q0 (answer D) waits in the Question Memory; Q1 (answer A) is where the user picks C. Hose's
+    // one question is answered B.
     void SetUp() override {
         BankWindowTest::SetUp();
         fx().addChapter("Pumps");
+        fx().addChapter("Hose");
         fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "Q0"}, {"Answer", "D"}, {"X", "X"}});
         fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "Q1"}, {"Answer", "A"}});
+        fx().addQuestion({{"Chapter", "Hose"}, {"Question", "H1"}, {"Answer", "B"}});
+    }
+    static QList<bool> shownChoices(frmMain& w) {
+        return {w.txtA->Visible(), w.txtB->Visible(), w.txtC->Visible(), w.txtD->Visible()};
     }
 };
 
@@ -59,6 +66,12 @@ TEST_F(frmMainNewSetCard, TheFirstQuestionOfANewSetStartsClean) {
              seam->answerMsgBox(fw::MsgYes);
              support::click(w.cmdLoad);
          }},
+        {"chapter change",
+         [](frmMain& w) {
+             for (int row = 0; row < w.cmb1->ListCount(); ++row)
+                 if (w.cmb1->List(row) == "Hose") w.cmb1->SetListIndex(row);
+             ASSERT_EQ(w.txtQuestion->Text(), "H1");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
@@ -80,10 +93,8 @@ TEST_F(frmMainNewSetCard, TheFirstQuestionOfANewSetStartsClean) {
             EXPECT_FALSE(option->Value());
         EXPECT_FALSE(w.txtAnswer->Visible());
         EXPECT_FALSE(w.txtSA->Visible());
-        const std::pair<const char*, fw::TextArea*> choices[] = {
-            {"A", w.txtA}, {"B", w.txtB}, {"C", w.txtC}, {"D", w.txtD}};
-        for (const auto& [letter, area] : choices)
-            EXPECT_EQ(area->Visible(), correct == letter) << letter;
+        const QList<bool> only{correct == "A", correct == "B", correct == "C", correct == "D"};
+        EXPECT_EQ(shownChoices(w), only);
 
         // C is wrong for every question here, and the new set's first position is not yet counted:
         // a judged pick adds one wrong answer.
@@ -97,6 +108,22 @@ TEST_F(frmMainNewSetCard, TheFirstQuestionOfANewSetStartsClean) {
         fx().exec("DELETE FROM Clone");
         fx().exec("UPDATE Mark SET XX = ''");
     }
+}
+
+// Resume Test opens the window on the first question and then goes on to the recorded one: the
+// card shows the recorded question's correct choice, not the first question's.
+TEST_F(frmMainNewSetCard, ResumeShowsTheResumedQuestionsCorrectChoice) {
+    fx().exec("UPDATE Settings1 SET state = 'Show Only Correct Answer', Chapter = 'Pumps', Total = '2'");
+    frmContents& contents = fw::Instance<frmContents>();
+    contents.txtK->SetText("Pumps");
+    seam->answerMsgBox(fw::MsgYes);
+    support::click(contents.cmdReLoad);
+    frmMain* w = fw::Existing<frmMain>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->txtQuestion->Text(), "Q1");
+    EXPECT_EQ(shownChoices(*w), (QList<bool>{true, false, false, false}));
+    support::click(w->optC);
+    EXPECT_EQ(w->txtSA->Text(), "Incorrect");
 }
 
 } // namespace
