@@ -36,6 +36,20 @@ BankRowTexts showMemories(frmMain& w, const QList<MemoryWrite>& writes) {
     return stored;
 }
 
+// Shows the memories and stores them in the question's row. A refused write is reported and the
+// memory panel shows again what it showed, as on disk.
+bool storeMemories(frmMain& w, questionset::CurrentRow question, const QList<MemoryWrite>& writes) {
+    fw::TextField* const panel[] = {w.txtX, w.txtElephant, w.txtE, w.txtSnoop, w.txtRemember};
+    QStringList shownBefore;
+    for (fw::TextField* field : panel)
+        shownBefore << field->Text();
+    if (question.Write(w.QR5D, showMemories(w, writes))) return true;
+    reportBankFailure(w.QR5D, "Your answer could not be saved.");
+    for (int i = 0; i < shownBefore.size(); ++i)
+        panel[i]->SetText(shownBefore[i]);
+    return false;
+}
+
 } // namespace
 
 // The row is written before anything is counted, and a failed write is reported and counts
@@ -47,16 +61,8 @@ void frmMain::judge(const QString& letter) {
     if (!question.HasRow()) return;
     const JudgeDecision decision =
         judgeDecision(txtAnswer->Text(), letter, answerModeOf(txtOption->Text()), lblX->Text());
-    fw::TextField* const panel[] = {txtX, txtElephant, txtE, txtSnoop, txtRemember};
-    QStringList shownBefore;
-    for (fw::TextField* field : panel)
-        shownBefore << field->Text();
-    const BankRowTexts stored = showMemories(*this, decision.writes);
-    if (!question.Write(QR5D, stored)) {
-        reportBankFailure(QR5D, "Your answer could not be saved.");
-        for (int i = 0; i < shownBefore.size(); ++i)
-            panel[i]->SetText(shownBefore[i]);
-        for (fw::RadioButton* option : {optA, optB, optC, optD})
+    if (!storeMemories(*this, question, decision.writes)) {
+        for (fw::RadioButton* option : choiceButtons())
             option->SetValue(false);
         return;
     }
@@ -193,17 +199,20 @@ bool frmMain::UpDateMark() {
 // and then marks the position as the Answer button does, so that a later pick there is not
 // counted again. Without a selected choice the question still counts as answered, but no earlier
 // verdict is shown or spoken. The verdict is spoken before Next moves on, so that it names the
-// judged question's letter and choice.
+// judged question's letter and choice. A refused Update or answer is reported by the step that
+// was refused and counts nothing; the buttons and the memory panel stay as they were.
 void frmMain::cmdAnswer_Action() {
     fw::seam().Speak(" ", true);
     QString picked;
     for (const auto& [option, letter] : {std::pair{optA, "A"}, {optB, "B"}, {optC, "C"}, {optD, "D"}})
         if (option->Value()) picked = letter;
     const QString mark = lblX->Text();
+    const bool updateEnabled = cmdSave2->Enabled();
     lblX->SetText("X");
     cmdSave2->SetEnabled(true);
     if (!updateDisplayedQuestion()) {
         lblX->SetText(mark);
+        cmdSave2->SetEnabled(updateEnabled);
         return;
     }
     cmdSave->SetEnabled(false);
@@ -212,12 +221,9 @@ void frmMain::cmdAnswer_Action() {
     // Judged as on an unmarked position, so that it counts; without a choice only Remember is written.
     std::optional<JudgeDecision> decision;
     if (!picked.isEmpty()) decision = judgeDecision(txtAnswer->Text(), picked, mode, QString());
-    const BankRowTexts stored =
-        showMemories(*this, decision ? decision->writes : QList<MemoryWrite>{{Memory::Remember, "X"}});
-    if (!questionSet.question().Write(QR5D, stored)) {
-        reportBankFailure(QR5D, "Your answer could not be saved.");
+    if (!storeMemories(*this, questionSet.question(),
+                       decision ? decision->writes : QList<MemoryWrite>{{Memory::Remember, "X"}}))
         return;
-    }
     if (decision) {
         txtSA->SetText(decision->verdict);
         countOne(decision->counter == Counter::Correct ? txtCorrect : txtIncorrect);
