@@ -1,6 +1,6 @@
 // The authoring panel's Answer: the question is stored, then the selected choice is judged into
 // its row, counted on every press, scored, revealed as the answer mode wants and spoken; a write
-// the bank refuses undoes nothing on disk and leaves the screen as it was.
+// the bank refuses is reported and leaves the screen as it was.
 #include "contents/frmContents.h"
 #include "study/frmMain.h"
 #include "support/BankWindowTest.h"
