@@ -1,6 +1,7 @@
 // The judge's rules without the window, so that they can be read, and tested, as a table.
 #include "answering/JudgeDecision.h"
 
+#include "answering/CorrectLetter.h"
 #include "platform/Text.h"
 
 // The two handlers have always read the mark differently: a pick counts only on an empty mark, the
@@ -8,7 +9,8 @@
 // difference.
 JudgeDecision judgeDecision(const QString& answer, const QString& pick, AnswerMode mode,
                             const QString& mark) {
-    const bool right = fw::textEquals(fw::Trim(answer), pick);
+    const QString correct = correctLetter(answer);
+    const bool right = !correct.isEmpty() && fw::textEquals(correct, pick);
     QList<MemoryWrite> writes;
     if (right)
         writes = {{Memory::X, ""}, {Memory::Snoop, pick}, {Memory::Remember, "X"}};

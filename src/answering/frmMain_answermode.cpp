@@ -1,5 +1,6 @@
 // How the study window stands in each answer mode: the Options menu's mode items, the Answer and
 // Cheat buttons, the score panel, which of the four choices show, and the spoken feedback.
+#include "answering/CorrectLetter.h"
 #include "bank/BankJobs.h"
 #include "bank/BankStatements.h"
 #include "platform/Menu.h"
@@ -87,13 +88,13 @@ void frmMain::showChoices() {
 
 // A letter other than A to D changes nothing.
 void frmMain::CallAnswerShow() {
-    const QString letter = txtAnswer->Text();
+    const QString letter = correctLetter(txtAnswer->Text());
     const bool allTheAbove =
         fw::textEquals(txtD->Text(), "All the above.") || fw::textEquals(txtD->Text(), "All of the above");
     const std::pair<const char*, fw::TextArea*> choices[] = {
         {"A", txtA}, {"B", txtB}, {"C", txtC}, {"D", txtD}};
     for (const auto& [choice, area] : choices) {
-        if (!fw::textEquals(letter, choice)) continue;
+        if (letter != choice) continue;
         for (const auto& [other, otherArea] : choices)
             otherArea->SetVisible(otherArea == area || (area == txtD && allTheAbove));
         return;
@@ -107,7 +108,7 @@ QStringList frmMain::feedback() const {
     const std::pair<const char*, fw::TextArea*> choices[] = {
         {"A", txtA}, {"B", txtB}, {"C", txtC}, {"D", txtD}};
     for (const auto& [letter, area] : choices) {
-        if (!fw::textEquals(fw::Trim(txtAnswer->Text()), letter)) continue;
+        if (correctLetter(txtAnswer->Text()) != letter) continue;
         // C's announcement has always been spoken without the trailing blank the others have.
         const QString announcement =
             QString("The Correct Answer was %1!%2").arg(letter, area == txtC ? "" : " ");

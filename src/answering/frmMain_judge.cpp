@@ -9,6 +9,7 @@
 #include "platform/Text.h"
 #include "study/frmMain.h"
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -35,6 +36,20 @@ BankRowTexts showMemories(frmMain& w, const QList<MemoryWrite>& writes) {
     return stored;
 }
 
+// Shows the memories and stores them in the question's row. A refused write is reported and the
+// memory panel shows again what it showed, as on disk.
+bool storeMemories(frmMain& w, questionset::CurrentRow question, const QList<MemoryWrite>& writes) {
+    fw::TextField* const panel[] = {w.txtX, w.txtElephant, w.txtE, w.txtSnoop, w.txtRemember};
+    QStringList shownBefore;
+    for (fw::TextField* field : panel)
+        shownBefore << field->Text();
+    if (question.Write(w.QR5D, showMemories(w, writes))) return true;
+    reportBankFailure(w.QR5D, "Your answer could not be saved.");
+    for (int i = 0; i < shownBefore.size(); ++i)
+        panel[i]->SetText(shownBefore[i]);
+    return false;
+}
+
 } // namespace
 
 // The row is written before anything is counted, and a failed write is reported and counts
@@ -46,16 +61,8 @@ void frmMain::judge(const QString& letter) {
     if (!question.HasRow()) return;
     const JudgeDecision decision =
         judgeDecision(txtAnswer->Text(), letter, answerModeOf(txtOption->Text()), lblX->Text());
-    fw::TextField* const panel[] = {txtX, txtElephant, txtE, txtSnoop, txtRemember};
-    QStringList shownBefore;
-    for (fw::TextField* field : panel)
-        shownBefore << field->Text();
-    const BankRowTexts stored = showMemories(*this, decision.writes);
-    if (!question.Write(QR5D, stored)) {
-        reportBankFailure(QR5D, "Your answer could not be saved.");
-        for (int i = 0; i < shownBefore.size(); ++i)
-            panel[i]->SetText(shownBefore[i]);
-        for (fw::RadioButton* option : {optA, optB, optC, optD})
+    if (!storeMemories(*this, question, decision.writes)) {
+        for (fw::RadioButton* option : choiceButtons())
             option->SetValue(false);
         return;
     }
@@ -81,45 +88,69 @@ void frmMain::optD_Action() {
     judge("D");
 }
 
-// The press selects A, which judges it; the label keeps no press.
+// A letter selects its choice, which judges it, and shows its picture radio on. The label keeps no
+// press, and the key that reaches B, C or D is not looked at.
+bool frmMain::pickByLetter(int choice) {
+    showPictureRadioOn(choice);
+    choiceButtons()[choice]->SetValue(true);
+    return false;
+}
+
 bool frmMain::lblA_MouseDown(int, int) {
-    optA->SetValue(true);
-    return false;
+    return pickByLetter(0);
 }
 
-// Not built yet: as lblA_MouseDown for B; a label takes no keys, so it is never raised.
+// A label never holds the keyboard focus, so nothing raises these three.
 bool frmMain::lblB1_KeyDown(const QString&) {
-    return false;
+    return pickByLetter(1);
 }
 
-// Not built yet: as lblA_MouseDown for C; a label takes no keys, so it is never raised.
 bool frmMain::lblC_KeyDown(const QString&) {
-    return false;
+    return pickByLetter(2);
 }
 
-// Not built yet: as lblA_MouseDown for D; a label takes no keys, so it is never raised.
 bool frmMain::lblD_KeyDown(const QString&) {
+    return pickByLetter(3);
+}
+
+// The picture radios are hidden and nothing shows them, so no click reaches them. A click turns
+// the clicked one on (unless it is on already) and leaves the pick to Timer3, after the click.
+bool frmMain::pictureRadioPressed(int choice) {
+    if (pictureRadios()[choice]->Backdrop() == fw::ProjectPicture("radOff")) showPictureRadioOn(choice);
+    Timer3->SetMode(fw::Timer::ModeSingle);
     return false;
 }
 
-// Not built yet: marks the clicked picture radio on and arms Timer3; the radios are never shown.
 bool frmMain::radB_MouseDown(int, int) {
-    return false;
+    return pictureRadioPressed(1);
 }
 
-// Not built yet: as radB_MouseDown for C.
 bool frmMain::radC_MouseDown(int, int) {
-    return false;
+    return pictureRadioPressed(2);
 }
 
-// Not built yet: as radB_MouseDown for D.
 bool frmMain::radD_MouseDown(int, int) {
-    return false;
+    return pictureRadioPressed(3);
 }
 
-// Not built yet: as radB_MouseDown for A.
 bool frmMain::radA_MouseDown(int, int) {
-    return false;
+    return pictureRadioPressed(0);
+}
+
+void frmMain::showPictureRadioOn(int choice) {
+    const QImage on = fw::ProjectPicture("radOn");
+    const QImage off = fw::ProjectPicture("radOff");
+    const std::array<fw::Canvas*, 4> radios = pictureRadios();
+    for (int i = 0; i < 4; ++i)
+        radios[i]->SetBackdrop(i == choice ? on : off);
+}
+
+std::array<fw::RadioButton*, 4> frmMain::choiceButtons() const {
+    return {optA, optB, optC, optD};
+}
+
+std::array<fw::Canvas*, 4> frmMain::pictureRadios() const {
+    return {radA, radB, radC, radD};
 }
 
 // A choice is still selected only on the question where it was judged, so without one the result
@@ -168,17 +199,20 @@ bool frmMain::UpDateMark() {
 // and then marks the position as the Answer button does, so that a later pick there is not
 // counted again. Without a selected choice the question still counts as answered, but no earlier
 // verdict is shown or spoken. The verdict is spoken before Next moves on, so that it names the
-// judged question's letter and choice.
+// judged question's letter and choice. A refused Update or answer is reported by the step that
+// was refused and counts nothing; the buttons and the memory panel stay as they were.
 void frmMain::cmdAnswer_Action() {
     fw::seam().Speak(" ", true);
     QString picked;
     for (const auto& [option, letter] : {std::pair{optA, "A"}, {optB, "B"}, {optC, "C"}, {optD, "D"}})
         if (option->Value()) picked = letter;
     const QString mark = lblX->Text();
+    const bool updateEnabled = cmdSave2->Enabled();
     lblX->SetText("X");
     cmdSave2->SetEnabled(true);
     if (!updateDisplayedQuestion()) {
         lblX->SetText(mark);
+        cmdSave2->SetEnabled(updateEnabled);
         return;
     }
     cmdSave->SetEnabled(false);
@@ -187,12 +221,9 @@ void frmMain::cmdAnswer_Action() {
     // Judged as on an unmarked position, so that it counts; without a choice only Remember is written.
     std::optional<JudgeDecision> decision;
     if (!picked.isEmpty()) decision = judgeDecision(txtAnswer->Text(), picked, mode, QString());
-    const BankRowTexts stored =
-        showMemories(*this, decision ? decision->writes : QList<MemoryWrite>{{Memory::Remember, "X"}});
-    if (!questionSet.question().Write(QR5D, stored)) {
-        reportBankFailure(QR5D, "Your answer could not be saved.");
+    if (!storeMemories(*this, questionSet.question(),
+                       decision ? decision->writes : QList<MemoryWrite>{{Memory::Remember, "X"}}))
         return;
-    }
     if (decision) {
         txtSA->SetText(decision->verdict);
         countOne(decision->counter == Counter::Correct ? txtCorrect : txtIncorrect);
@@ -218,8 +249,18 @@ void frmMain::cmdAnswer_Action() {
     }
 }
 
-// Not built yet: turns on the choice button whose picture radio shows radOn.
-void frmMain::Timer3_Action() {}
+// The first picture radio showing radOn selects its choice, which judges it. Without the picture
+// (its file missing) no radio can show it, and every radio would look alike: nothing is picked.
+void frmMain::Timer3_Action() {
+    const QImage on = fw::ProjectPicture("radOn");
+    if (on.isNull()) return;
+    const std::array<fw::Canvas*, 4> radios = pictureRadios();
+    for (int i = 0; i < 4; ++i) {
+        if (radios[i]->Backdrop() != on) continue;
+        choiceButtons()[i]->SetValue(true);
+        return;
+    }
+}
 
 // After Next: the answer area is cleared once the handler that pushed Next has finished.
 void frmMain::Timer4_Action() {
@@ -228,11 +269,11 @@ void frmMain::Timer4_Action() {
 
 // Turning a choice off raises no Action, so nothing is judged here.
 void frmMain::clearAnswerArea(bool keepResult) {
-    for (fw::RadioButton* option : {optA, optB, optC, optD})
+    for (fw::RadioButton* option : choiceButtons())
         option->SetValue(false);
     txtAnswer->SetVisible(false);
     if (!keepResult) txtSA->SetVisible(false);
     const QImage off = fw::ProjectPicture("radOff");
-    for (fw::Canvas* picture : {radA, radB, radC, radD})
+    for (fw::Canvas* picture : pictureRadios())
         picture->SetBackdrop(off);
 }

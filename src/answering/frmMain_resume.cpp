@@ -52,6 +52,7 @@ void frmMain::cmdResume2_Action() {
         return question.Field(number).StringValue() == txtQNUMLook->Text();
     });
     UpdateDisplay();
+    showCardOfNewSet();
     txtCount->SetText(fw::Format(questionSet.count(), "0"));
     ProgressBar1->SetValue(fw::toInt32(fw::Val(questionSet.question().Field(number).StringValue())));
     showAidButtons();

@@ -24,9 +24,15 @@ const QString DeleteAllSessions = QStringLiteral("DELETE FROM Clone");
 constexpr const char* QuestionColumns[] = {"Question", "Answer",  "QNUM", "Call",    "A",     "B",    "C",
                                            "D",        "Chapter", "Memo", "Picture", "Video", "Teach"};
 
-// Deletes saved rows as one change; a failure is told, and false leaves the list as it was.
+// Deletes saved rows as one change, under the wait cursor; a failure is told, and false leaves the
+// list as it was.
 bool deleteSavedRows(fw::Database& db, const QString& statement, const QVariantList& params = {}) {
-    if (changeBank(db, {{statement, params}})) return true;
+    bool deleted = false;
+    {
+        const fw::WaitCursor waiting;
+        deleted = changeBank(db, {{statement, params}});
+    }
+    if (deleted) return true;
     reportBankFailure(db, "The saved session could not be deleted; nothing was changed.");
     return false;
 }
@@ -145,14 +151,15 @@ void frmMain::cmdDeleteAll_Action() {
     showNoSessionChosen();
 }
 
-// Loading needs a chosen session with rows. It returns to the question on screen when the session
-// was saved, or to the first question when that one is not among the rows; the position and the
-// Mark cursor stand on its place in the set.
+// Loading needs a chosen session with rows, and shows the wait cursor once the user has said yes.
+// It returns to the question on screen when the session was saved, or to the first question when
+// that one is not among the rows; the position and the Mark cursor stand on its place in the set.
 void frmMain::cmdLoad_Action() {
     if (List2->ListIndex() < 0) return;
     if (fw::seam().MsgBox("Are you sure you would like to resume Saved Session " + txtID->Text() + "? ", 36,
                           "") != fw::MsgYes)
         return;
+    const fw::WaitCursor waiting;
     const questionset::QuestionSetCursor::Kept previous = questionSet.keep();
     if (!selectNewSet(SessionRows, {txtID->Text()}, "The saved session could not be read.")) return;
     if (questionSet.count() == 0) {
@@ -168,6 +175,7 @@ void frmMain::cmdLoad_Action() {
     cmdCancel2->Push();
     txtK->SetText(txtChapter->Text());
     showAidButtons();
+    showCardOfNewSet();
 }
 
 // Load and Delete are offered only for a row that names a chapter; no row selected names none.

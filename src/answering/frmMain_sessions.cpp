@@ -148,8 +148,11 @@ bool frmMain::EditSelectAll_Action() {
     return true;
 }
 
-// Not built yet: pushes Exit; nothing arms this timer.
-void frmMain::Timer6_Action() {}
+// Nothing arms these two timers; each would end the session as Exit does.
+void frmMain::Timer6_Action() {
+    cmdExit->Push();
+}
 
-// Not built yet: pushes Exit; nothing arms this timer.
-void frmMain::Timer7_Action() {}
+void frmMain::Timer7_Action() {
+    cmdExit->Push();
+}

@@ -5,8 +5,11 @@
 #include "contents/frmContents.h"
 #include "platform/Seam.h"
 #include "platform/Text.h"
+#include "platform/WaitCursor.h"
 #include "study/frmMain.h"
 #include "terminology/frmTerms.h"
+
+#include <optional>
 
 // Makes the clicked chapter the key and refreshes statistics and best score. A change that leaves
 // no row selected (the list refilled) clears the key's texts in the same way.
@@ -50,12 +53,16 @@ void frmContents::cmdLoadChapter_Action() {
 }
 
 // The key becomes the whole bank's and the statistics follow it even when an empty bank is refused.
+// Counting and loading the whole bank takes a while on a large one: the wait cursor shows for all
+// of it but the message.
 void frmContents::cmdLoadAll_Action() {
+    std::optional<fw::WaitCursor> waiting(std::in_place);
     cmdLoadChapter->SetEnabled(false);
     txtK->SetText(bank::wholeBankKey());
     txtChapter->SetText(bank::wholeBankKey());
     cmdGet->Push();
     if (LastBankCount() == 0) {
+        waiting.reset();
         fw::seam().MsgBox(
             "Does not appear to be any questions available.  Please make sure you have created a "
             "chapter and have added questions.");
@@ -64,12 +71,14 @@ void frmContents::cmdLoadAll_Action() {
     launchStudy({.stepAside = true});
 }
 
-// txtUn is the count of the last statistics run, not a fresh one.
+// txtUn is the count of the last statistics run, not a fresh one. Finding the unanswered questions
+// reads the whole chapter or bank, under the wait cursor.
 void frmContents::PushButton1_Action() {
     if (txtUn->Text() == "0") {
         fw::seam().MsgBox("There are no unanswered questions for " + txtK->Text() + " .");
         return;
     }
+    const fw::WaitCursor waiting;
     launchStudy({.button = &frmMain::cmdUnanswered, .stepAside = true});
 }
 

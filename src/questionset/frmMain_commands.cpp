@@ -30,6 +30,7 @@ void frmMain::cmb1_Change() {
     txtK->SetText(chosen);
     countBank();
     UpdateDisplay();
+    showCardOfNewSet();
     Item("QuestionsLockQuestions")->SetVisible(false);
     cmdSave2->SetVisible(false);
     for (fw::TextField* counter : {txtCount1, txtCorrect, txtIncorrect, txtScore})

@@ -30,6 +30,7 @@ Select markedSelect(const char* column, const QString& value, const QString& key
 bool frmMain::showNewSet(const QString& statement, const QVariantList& params) {
     if (!selectNewSet(statement, params)) return false;
     UpdateDisplay();
+    showCardOfNewSet();
     return true;
 }
 

@@ -53,6 +53,14 @@ void frmMain::leaveQuestion() {
     cmdNext->SetFocus();
 }
 
+// A new set starts as First starts a question: no choice selected, so that the first pick is
+// judged, the correct letter and the result hidden, and the choices shown as the answer mode shows
+// them for this question. Nothing more of a move is done (no reading aloud, no Timer4).
+void frmMain::showCardOfNewSet() {
+    clearAnswerArea(false);
+    showChoices();
+}
+
 // Next clears the answer area once the event that moved has finished (Timer4), so that a judge
 // that pushed Next finishes first; in Turbo-Answer it clears at once and keeps the result showing.
 void frmMain::navigationTail(bool next) {

@@ -35,11 +35,12 @@ void frmMain::askRandomTestCount(const QString& mode) {
     input.txtTrace->SetText(mode);
 }
 
-// The database picks the questions by their IDs only, so no row's text is read but the drawn
-// ones'; the outer select stays a plain one on Questions, so that the judge can write the
+// The database picks the questions by their rowids only, so no row's text is read but the drawn
+// ones'. Not by ID: another program's bank may hold two rows under one ID, and both would be drawn
+// for one pick. The outer select stays a plain one on Questions, so that the judge can write the
 // memories into the drawn rows, and shuffles just those.
 QString frmMain::randomDrawStatement(const QString& filter) {
-    return "SELECT * FROM Questions WHERE ID IN (SELECT ID FROM Questions" + filter +
+    return "SELECT * FROM Questions WHERE rowid IN (SELECT rowid FROM Questions" + filter +
            " order by random() limit ?) ORDER BY random()";
 }
 
@@ -72,6 +73,7 @@ bool frmMain::drawRandomTest(const QString& statement, const QVariantList& param
         return false;
     }
     UpdateDisplay();
+    showCardOfNewSet();
     txtCount->SetText(fw::Format(questionSet.count(), "0"));
     ProgressBar1->SetValue(1);
     return true;

@@ -1,5 +1,6 @@
 // Reading the question on the card aloud through the speech synthesizer: Read, Stop and the
 // Voice Assist switch that makes every move read the new question.
+#include "answering/CorrectLetter.h"
 #include "platform/Seam.h"
 #include "platform/Text.h"
 #include "study/frmMain.h"
@@ -24,7 +25,7 @@ void frmMain::cmdRead_Action() {
         {"A", txtA}, {"B", txtB}, {"C", txtC}, {"D", txtD}};
     if (fw::textEquals(txtOption->Text(), "Show Only Correct Answer")) {
         queue(txtQuestion->Text());
-        const QString correct = txtAnswer->Text();
+        const QString correct = correctLetter(txtAnswer->Text());
         // "All the above." as the answer reads every choice, itself last.
         const bool all = correct == "D" && fw::textEquals(txtD->Text(), "All the above.");
         for (const auto& [letter, area] : choices)

@@ -18,6 +18,7 @@
 #include "platform/Timer.h"
 #include "questionset/QuestionSetCursor.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -620,6 +621,8 @@ private:
     // aids of the question, reading aloud (src/questionset/).
     void leaveQuestion();
     void navigationTail(bool next);
+    // The answer area and the choices of the first question of a new set (src/questionset/).
+    void showCardOfNewSet();
     // Every choice off, the correct letter and (unless kept) the result hidden (src/answering/).
     void clearAnswerArea(bool keepResult);
     // The one way back: the contents window shown, the study window closed, and after a recorded
@@ -654,6 +657,13 @@ private:
     void judge(const QString& letter);
     // What CallSpeak says for the question on screen (src/answering/).
     QStringList feedback() const;
+    // A letter beside a choice, or a picture radio, pressed for choice 0 (A) to 3 (D)
+    // (src/answering/).
+    bool pickByLetter(int choice);
+    bool pictureRadioPressed(int choice);
+    void showPictureRadioOn(int choice);
+    std::array<fw::RadioButton*, 4> choiceButtons() const;
+    std::array<fw::Canvas*, 4> pictureRadios() const;
     // The saved-sessions panel with no row chosen: both fields empty, Load and Delete disabled
     // (src/answering/).
     void showNoSessionChosen();

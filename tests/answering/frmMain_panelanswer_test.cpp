@@ -1,5 +1,6 @@
 // The authoring panel's Answer: the question is stored, then the selected choice is judged into
-// its row, counted on every press, scored, revealed as the answer mode wants and spoken.
+// its row, counted on every press, scored, revealed as the answer mode wants and spoken; a write
+// the bank refuses is reported and leaves the screen as it was.
 #include "contents/frmContents.h"
 #include "study/frmMain.h"
 #include "support/BankWindowTest.h"
@@ -39,6 +40,7 @@ protected:
 TEST_F(frmMainPanelAnswer, EachPressJudgesCountsAndWritesTheJudgedQuestion) {
     const struct {
         const char* name;
+        const char* stored; // Q1's correct letter
         const char* mode;
         const char* key;
         bool pickB;
@@ -49,14 +51,20 @@ TEST_F(frmMainPanelAnswer, EachPressJudgesCountsAndWritesTheJudgedQuestion) {
         bool verdictShown;
         const char* row;
     } cases[] = {
-        {"B, bypass", "Bypass Answer Button", "Pumps", true, 1, "1", "1", "100", true, "|B|X|X"},
-        {"two presses", "Bypass Answer Button", "Pumps", true, 2, "2", "2", "100", true, "|B|X|X"},
-        {"no choice", "Bypass Answer Button", "Pumps", false, 1, "0", "1", "0", false, "X||X|X"},
-        {"whole bank", "Bypass Answer Button", "All", true, 1, "1", "1", "100", true, "|B|X|X"},
+        {"B, bypass", "B", "Bypass Answer Button", "Pumps", true, 1, "1", "1", "100", true, "|B|X|X"},
+        {"B, stored in lower case", "b", "Bypass Answer Button", "Pumps", true, 1, "1", "1", "100", true,
+         "|B|X|X"},
+        {"two presses", "b", "Bypass Answer Button", "Pumps", true, 2, "2", "2", "100", true, "|B|X|X"},
+        // Nothing right or wrong yet: the score reads 0, not a division by nothing.
+        {"no choice, both counters 0", "b", "Bypass Answer Button", "Pumps", false, 1, "0", "1", "0", false,
+         "X||X|X"},
+        {"whole bank", "b", "Bypass Answer Button", "All", true, 1, "1", "1", "100", true, "|B|X|X"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fx().exec("UPDATE Questions SET X = 'X', Snoop = NULL, Remember = NULL, XX = NULL WHERE ID = 1");
+        fx().exec("UPDATE Questions SET X = 'X', Snoop = NULL, Remember = NULL, XX = NULL, Answer = ? "
+                  "WHERE ID = 1",
+                  {c.stored});
         frmMain& w = openIn(c.mode, c.key);
         if (c.pickB) select(w.optB);
         for (int i = 0; i < c.presses; ++i)
@@ -64,6 +72,7 @@ TEST_F(frmMainPanelAnswer, EachPressJudgesCountsAndWritesTheJudgedQuestion) {
         EXPECT_TRUE(seam->messages().empty()) << seam->messageTexts().join("\n").toStdString();
         EXPECT_EQ(w.txtCorrect->Text(), c.correct);
         EXPECT_EQ(w.txtIncorrect->Text(), "0");
+        EXPECT_EQ(w.txtSA->Text(), c.pickB ? "Correct" : "");
         EXPECT_EQ(w.txtCount1->Text(), c.answered);
         EXPECT_EQ(w.txtScore->Text(), c.score);
         EXPECT_EQ(w.txtSA->Visible(), c.verdictShown);
@@ -92,6 +101,50 @@ TEST_F(frmMainPanelAnswer, TurboSpeaksTheVerdictBeforeTheNextQuestionIsRead) {
     EXPECT_EQ(said.mid(0, 3), (QStringList{"Incorrect!", "The Correct Answer was B! ", "Two"}));
     EXPECT_TRUE(said.contains("Q2"));
     EXPECT_EQ(w.txtQuestion->Text(), "Q2");
+}
+
+// A first press answers B; the bank then refuses the second press's Update, or only its answer's
+// memories: the step that was refused is reported, and nothing of the second press stays: the
+// counters, the verdict, the memory panel, Update's button and the row are as the first left them.
+TEST_F(frmMainPanelAnswer, ARefusedWriteIsReportedAndCountsNothing) {
+    const struct {
+        const char* name;
+        const char* trigger;
+        const char* message;
+    } cases[] = {
+        {"the update refused", "BEFORE UPDATE ON Questions", "The question could not be updated."},
+        {"the answer refused", "BEFORE UPDATE OF Snoop ON Questions", "Your answer could not be saved."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmMain& w = openIn("Bypass Answer Button");
+        select(w.optB);
+        w.cmdAnswer->Push();
+        const auto shown = [&w] {
+            QStringList texts;
+            for (fw::TextField* field : {w.txtCorrect, w.txtIncorrect, w.txtCount1, w.txtScore, w.txtSA,
+                                         w.txtX, w.txtElephant, w.txtSnoop, w.txtRemember})
+                texts << field->Text();
+            return texts << (w.cmdSave2->Enabled() ? "Update enabled" : "Update disabled");
+        };
+        const QStringList before = shown();
+        const QStringList rowBefore = firstRow();
+        ASSERT_EQ(before.mid(0, 5), (QStringList{"1", "0", "1", "100", "Correct"}));
+
+        fx().exec(QString("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'no'); END").arg(c.trigger));
+        select(w.optA); // wrong: it would enter both memories
+        const qsizetype seen = seam->messageTexts().size();
+        w.cmdAnswer->Push();
+        EXPECT_EQ(seam->messageTexts().mid(seen), QStringList{c.message});
+        EXPECT_EQ(shown(), before);
+        EXPECT_EQ(firstRow(), rowBefore);
+        EXPECT_TRUE(w.optA->Value());
+        fx().exec("DROP TRIGGER refuse");
+        fx().exec("UPDATE Questions SET X = 'X', Snoop = NULL, Remember = NULL, XX = NULL WHERE ID = 1");
+        fx().exec("UPDATE Mark SET XX = ''");
+        w.Close();
+        support::runEventLoop();
+    }
 }
 
 } // namespace

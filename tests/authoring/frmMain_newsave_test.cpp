@@ -183,6 +183,41 @@ TEST_F(frmMainNewSave, UpdateInTheNewStateWritesNothing) {
     EXPECT_EQ(w.txtQuestion->Text(), "half");
 }
 
+// A loaded saved session shows copies of its questions: neither Update nor the authoring panel's
+// Answer, which updates first, writes into the copy or the chapter's question.
+TEST_F(frmMainNewSave, UpdateIsRefusedOnALoadedSavedSessionsQuestion) {
+    const QString refused =
+        "A question of a saved session can not be updated.  Please open its chapter to edit it.";
+    fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "Q1"}});
+    fx().exec("INSERT INTO Clone (Bookmark, Question, Call, QNUM, Chapter, Answer, A, B, C, D, Right, Wrong, "
+              "Score, MarkLast) VALUES ('1', 'Q1', '1', '1', 'Pumps', 'A', 'a', 'b', 'c', 'd', '0', '0', "
+              "'0', '1')");
+    const std::pair<const char*, fw::PushButton * frmMain::*> pushes[] = {{"Update", &frmMain::cmdSave2},
+                                                                          {"Answer", &frmMain::cmdAnswer}};
+    for (const auto& [name, button] : pushes) {
+        SCOPED_TRACE(name);
+        fw::Instance<frmContents>().txtK->SetText("Pumps");
+        frmMain& w = fw::Instance<frmMain>();
+        support::click(w.cmdRecall);
+        w.List2->SetListIndex(0);
+        seam->answerMsgBox(fw::MsgYes);
+        support::click(w.cmdLoad);
+        ASSERT_EQ(w.txtA->Text(), "a"); // the session's copy
+        ASSERT_TRUE(w.ChooseMenuItem("QuestionsUnlockQuestions"));
+        support::typeText(w.txtA, "x");
+        const QString typed = w.txtA->Text();
+        const QByteArray before = fx().databaseBytes();
+        const qsizetype seen = seam->messageTexts().size();
+        (w.*button)->Push();
+        EXPECT_EQ(seam->messageTexts().mid(seen), QStringList{refused});
+        EXPECT_EQ(fx().databaseBytes(), before);
+        EXPECT_EQ(w.txtA->Text(), typed);
+        EXPECT_EQ(w.txtCount1->Text(), "0");
+        w.Close();
+        support::runEventLoop();
+    }
+}
+
 TEST_F(frmMainNewSave, UpdateDatabaseEndsOnTheChaptersLastQuestion) {
     for (int i = 0; i < 4; ++i)
         fx().addQuestion({{"Chapter", "Pumps"}});

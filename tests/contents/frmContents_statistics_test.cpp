@@ -236,69 +236,80 @@ TEST_F(frmContentsStatistics, OpeningComputesTheStatisticsOfTheLastSessionsChapt
     EXPECT_EQ(w.txtUn->Text(), "1");
 }
 
-using frmContentsEmptyBank = support::ContentsTest;
-
-TEST_F(frmContentsEmptyBank, AnEmptyBankCountsNothingAndDividesByNothing) {
-    setLastSession({{"Chapter", "All"}});
-    frmContents& w = contents();
-    EXPECT_EQ(w.staCount->Text(), "All has 0 questions.\r\r"
-                                  "You have not answered any question incorrectly in chapter All.\r\r" +
-                                      hyphens +
-                                      "\r"
-                                      "0  Total Questions Answered.\r\r"
-                                      "0 Unanswered Questions.\r\r"
-                                      "There are 0 Questions in Veltrane Version 2.0\r\r");
-    EXPECT_EQ(w.txtXX->Text(), "0");
-    EXPECT_EQ(w.List2->ListCount(), 0);
-    EXPECT_EQ(w.LastBankCount(), 0);
-}
-
-// A bank of one question, marked incorrect although never answered: the whole bank and its chapter
-// each have one question, the correct count shows 0 rather than -1, and the incorrect answer gives
-// no percentage when nothing is answered.
-struct OneQuestion {
+// Banks of their own, the statistics of the last session's chapter shown as the window opens: an
+// empty bank counts nothing and divides by nothing; in a bank of one question, marked incorrect
+// although never answered, the whole bank and its chapter each have one question, the correct
+// count shows 0 rather than -1, and the incorrect answer gives no percentage when nothing is
+// answered.
+struct SmallBank {
+    const char* name;
+    bool oneQuestion;
     const char* key;
     QString text;
+    QStringList list2;
+    int bankCount;
 };
 
-void PrintTo(const OneQuestion& o, std::ostream* out) {
-    *out << '"' << o.key << '"';
+void PrintTo(const SmallBank& b, std::ostream* out) {
+    *out << b.name;
 }
 
-class frmContentsOneQuestion : public support::ContentsTest,
-                               public ::testing::WithParamInterface<OneQuestion> {};
+class frmContentsSmallBank : public support::ContentsTest, public ::testing::WithParamInterface<SmallBank> {};
 
-TEST_P(frmContentsOneQuestion, CountsOneQuestionAndNoPercentageWithNothingAnswered) {
-    fx().addQuestion(
-        {{"Chapter", "Hose"}, {"Question", "What is a gated wye?"}, {"X", "X"}, {"Remember", "R"}});
+TEST_P(frmContentsSmallBank, CountsWhatTheBankHoldsAndNeverBelowZero) {
+    const SmallBank b = GetParam();
+    if (b.oneQuestion)
+        fx().addQuestion(
+            {{"Chapter", "Hose"}, {"Question", "What is a gated wye?"}, {"X", "X"}, {"Remember", "R"}});
+    setLastSession({{"Chapter", b.key}});
     frmContents& w = contents();
-    w.txtK->SetText(GetParam().key);
-    w.txtChapter->SetText(GetParam().key);
-    w.cmdGet->Push();
-    EXPECT_EQ(w.staCount->Text(), GetParam().text);
+    EXPECT_EQ(w.staCount->Text(), b.text);
     EXPECT_EQ(w.txtXX->Text(), "0");
     EXPECT_EQ(w.txtTC->Text(), "0");
-    EXPECT_EQ(rows(w.List2), (QStringList{"What is a gated wye?", ""}));
+    EXPECT_EQ(rows(w.List2), b.list2);
+    EXPECT_EQ(w.LastBankCount(), b.bankCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Keys, frmContentsOneQuestion,
-    ::testing::Values(OneQuestion{"All", "All has 1 question.\r\r"
-                                         "1  Incorectly Answered Questions.\r"
-                                         "0  Correctly Answered Questions.\r\r" +
-                                             hyphens +
-                                             "\r"
-                                             "0  Total Questions Answered.\r\r"
-                                             "1 Unanswered Questions.\r\r"
-                                             "There are 1 Questions in Veltrane Version 2.0\r\r"},
-                      OneQuestion{"Hose", "Hose has 1 question.\r\r"
-                                          "1  Incorrectly Answered Questions.\r"
-                                          "0  Correctly Answered Questions.\r" +
-                                              hyphens +
-                                              "\r"
-                                              "0  Total Questions Answered.\r\r"
-                                              "1 Unanswered Questions.\r\r"
-                                              "There are 1 Questions in Veltrane Version 2.0\r\r"}));
+    Banks, frmContentsSmallBank,
+    ::testing::Values(SmallBank{"EmptyBank",
+                                false,
+                                "All",
+                                "All has 0 questions.\r\r"
+                                "You have not answered any question incorrectly in chapter All.\r\r" +
+                                    hyphens +
+                                    "\r"
+                                    "0  Total Questions Answered.\r\r"
+                                    "0 Unanswered Questions.\r\r"
+                                    "There are 0 Questions in Veltrane Version 2.0\r\r",
+                                {},
+                                0},
+                      SmallBank{"OneQuestionWholeBank",
+                                true,
+                                "All",
+                                "All has 1 question.\r\r"
+                                "1  Incorectly Answered Questions.\r"
+                                "0  Correctly Answered Questions.\r\r" +
+                                    hyphens +
+                                    "\r"
+                                    "0  Total Questions Answered.\r\r"
+                                    "1 Unanswered Questions.\r\r"
+                                    "There are 1 Questions in Veltrane Version 2.0\r\r",
+                                {"What is a gated wye?", ""},
+                                1},
+                      SmallBank{"OneQuestionItsChapter",
+                                true,
+                                "Hose",
+                                "Hose has 1 question.\r\r"
+                                "1  Incorrectly Answered Questions.\r"
+                                "0  Correctly Answered Questions.\r" +
+                                    hyphens +
+                                    "\r"
+                                    "0  Total Questions Answered.\r\r"
+                                    "1 Unanswered Questions.\r\r"
+                                    "There are 1 Questions in Veltrane Version 2.0\r\r",
+                                {"What is a gated wye?", ""},
+                                1}));
 
 // The composition alone, from figures: the hidden fields hold what the text shows, and no count
 // or percentage is below 0 however far the markers are out of step.

@@ -1,23 +1,25 @@
 // Random tests of the current chapter and of the whole bank, made through the count dialog: n
 // distinct questions of the right chapters, all of them when there are fewer, "All" drawing from
 // the whole bank; the position, Mark cursor and session left as a new set wants them; the drawn
-// rows take the judge's memories; an empty draw keeps the set and says so.
+// rows take the judge's memories; an empty draw keeps the set and says so; two rows under one ID
+// are two questions, also for the chooser.
 #include "contents/frmContents.h"
+#include "questionset/ChooserTest.h"
 #include "questionset/DrawnSet.h"
 #include "questionset/frmInput.h"
 #include "study/frmMain.h"
-#include "support/BankWindowTest.h"
 #include "support/UserInput.h"
 
 #include <QSet>
+#include <functional>
 
 namespace {
 
-class frmMainRandomTests : public support::BankWindowTest {
+class frmMainRandomTests : public support::ChooserTest {
 protected:
     // Pumps 6 questions, O'Brien 4 (one stored as o'brien), Hose 8: 18 in the bank.
     void SetUp() override {
-        BankWindowTest::SetUp();
+        ChooserTest::SetUp();
         const std::pair<const char*, int> chapters[] = {
             {"Pumps", 6}, {"O'Brien", 3}, {"o'brien", 1}, {"Hose", 8}};
         for (const auto& [chapter, questions] : chapters) {
@@ -123,6 +125,38 @@ TEST_F(frmMainRandomTests, AnEmptyDrawKeepsTheSetAndSaysSo) {
         EXPECT_EQ(window.txtCount->Text(), "6");
         EXPECT_EQ(window.txtQuestion->Text(), "Pumps 1");
         EXPECT_EQ(window.questionSet.count(), 6);
+    }
+}
+
+// Another program's bank may keep two rows under one ID: each pick is still one question.
+TEST_F(frmMainRandomTests, TwoRowsUnderOneIdAreTwoQuestions) {
+    fx().exec("DELETE FROM Questions");                         // the twins are the whole bank
+    fx().exec("CREATE TABLE Loose AS SELECT * FROM Questions"); // ID no longer unique
+    fx().exec("DROP TABLE Questions");
+    fx().exec("ALTER TABLE Loose RENAME TO Questions");
+    fx().addChapter("Twins");
+    for (const char* question : {"Twin 1", "Twin 2"})
+        fx().exec("INSERT INTO Questions (ID, Chapter, Question, Answer) VALUES (99, 'Twins', ?, 'A')",
+                  {question});
+    const std::pair<const char*, std::function<void(frmMain&)>> draws[] = {
+        {"RandomFromCurrent", [](frmMain& window) { makeTest(window, "RandomFromCurrent", "1"); }},
+        {"RandomAll", [](frmMain& window) { makeTest(window, "RandomAll", "1"); }},
+        {"the chooser",
+         [](frmMain& window) {
+             showChooser(window);
+             include(window, "Twins");
+             window.txtNum->SetText("1");
+             support::click(window.cmdCreate);
+         }},
+    };
+    for (const auto& [how, draw] : draws) {
+        SCOPED_TRACE(how);
+        frmMain& window = openOn("Twins");
+        draw(window);
+        EXPECT_TRUE(seam->messages().empty()) << seam->messageTexts().join("\n").toStdString();
+        EXPECT_EQ(window.questionSet.count(), 1);
+        EXPECT_EQ(window.txtCount->Text(), "1");
+        fw::CloseAllWindows();
     }
 }
 
