@@ -11,9 +11,13 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 // Under AddressSanitizer, memory that a system library keeps until the process ends is not the
-// program's leak: PulseAudio's client library, loaded by the multimedia backend of the movie player.
+// program's leak. Each line names one library, with the reason it holds memory to the end.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libpulse.so\n";
+    // PulseAudio's client library, loaded by the multimedia backend of the movie player.
+    return "leak:libpulse.so\n"
+           // GLib, under Qt's event loop and the multimedia backend: a buffer of its own main
+           // context or thread pool, allocated once per process and never given back.
+           "leak:libglib-2.0.so\n";
 }
 #endif
 
