@@ -91,7 +91,7 @@ TEST_F(frmReadOpen, ReviewChapterOpensTheWindowWhateverTheKey) {
 }
 
 // Shown again while it is open, the window keeps the text and the title it had, whatever the study
-// window shows now.
+// window shows now; Number, and only Number, names the contents window's key anew.
 TEST_F(frmReadOpen, ShowingItAgainKeepsItsText) {
     addQuestions("Pumps", 3);
     frmMain& study = openStudy("Pumps");
@@ -104,6 +104,10 @@ TEST_F(frmReadOpen, ShowingItAgainKeepsItsText) {
     EXPECT_EQ(w.txtRead->Text(), text);
     EXPECT_EQ(w.Title(), "Review of Chapter  - Pumps");
     EXPECT_EQ(standing(study), "Q3 at 3/3 mark 3");
+    support::click(w.cmdNo);
+    EXPECT_EQ(w.Title(), "Review of Chapter  - Pumps");
+    support::click(w.cmdYes);
+    EXPECT_EQ(w.Title(), "Review of Chapter  - Hose");
 }
 
 // The first piece is the question as the study window shows it, an edit not yet stored included;
