@@ -1,5 +1,4 @@
 // Ending study sessions, the answer modes and the Help menu.
-#include "app/NotAvailable.h"
 #include "app/frmAbout.h"
 #include "bank/BankJobs.h"
 #include "bank/BankStatements.h"
@@ -9,6 +8,7 @@
 #include "platform/Seam.h"
 #include "platform/Text.h"
 #include "platform/WaitCursor.h"
+#include "review/frmRead.h"
 #include "study/frmMain.h"
 
 // Only the Exit button hands a better score to the contents window.
@@ -114,9 +114,10 @@ bool frmMain::OptionShowCorrect_Action() {
     return false;
 }
 
-// Not built yet: shows the review window on the current question set.
+// Unlike the Review button, the menu item does not refuse the whole bank; the window's opening
+// hides the item when the contents window's chapter is the whole bank.
 bool frmMain::OptionsReviewMode_Action() {
-    notAvailableYet();
+    fw::Instance<frmRead>().Show();
     return false;
 }
 

@@ -122,7 +122,8 @@ void frmBuild::PrintAnswersAndNotes() {
 
 // Each question with only its correct choice, two gaps below it; a D that reads "All the above."
 // stands for the four choices, printed together. Any other D, even "All of the above.", is a choice
-// of its own, with one gap. An answer letter that is none of the four prints no choice.
+// of its own, with one gap. An answer letter that is none of the four prints no choice. The review
+// window's Print prints this print-out too.
 void frmBuild::PushButton1_Action() {
     const frmMain& study = fw::Instance<frmMain>();
     printQuestionSet(20, [&study](printing::PageFrame& f, const QString& q) {

@@ -1,26 +1,17 @@
 // The aids of the question on the card (its picture, video, teaching text and notes) and the
 // buttons that open the windows working on the study window's questions: the picture and video
 // editor, the terminology library, the printing centre and review mode.
-#include "app/NotAvailable.h"
 #include "authoring/frmImage.h"
 #include "bank/ChapterKey.h"
 #include "platform/Seam.h"
 #include "platform/Text.h"
 #include "printing/frmBuild.h"
 #include "questionset/QuestionFiles.h"
+#include "review/frmRead.h"
 #include "study/frmMain.h"
 #include "terminology/frmTerms.h"
 
 #include <QImage>
-
-namespace {
-
-// Not built yet: shows review mode over the study window's question set.
-void showReviewMode() {
-    notAvailableYet();
-}
-
-} // namespace
 
 void frmMain::showAidButtons() {
     cmdPicture->SetVisible(!txtImage->Text().isEmpty());
@@ -99,7 +90,8 @@ void frmMain::cmdBuild_Action() {
     fw::Instance<frmBuild>().Show();
 }
 
-// Review mode reads one chapter; the message keeps its original wording, without a full stop.
+// Review mode reads one chapter; the message keeps its original wording, without a full stop. A
+// review window already open only comes to the front, its text as it was.
 void frmMain::cmdReview1_Action() {
     if (bank::isWholeBank(txtK->Text())) {
         fw::seam().MsgBox(
@@ -107,5 +99,5 @@ void frmMain::cmdReview1_Action() {
             "this feature");
         return;
     }
-    showReviewMode();
+    fw::Instance<frmRead>().Show();
 }

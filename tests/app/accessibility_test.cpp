@@ -4,6 +4,7 @@
 #include "authoring/frmTeach.h"
 #include "contents/frmContents.h"
 #include "questionset/frmInput.h"
+#include "review/frmRead.h"
 #include "study/frmMain.h"
 #include "support/BankWindowTest.h"
 #include "terminology/frmTerms.h"
@@ -48,6 +49,9 @@ TEST_F(Accessibility, EveryVisibleButtonAndEveryWindowHasAName) {
     study.cmdCancel2->Push();
 
     frmTerms& terms = fw::Instance<frmTerms>();
+    study.cmdReview1->Push();
+    frmRead* review = fw::Existing<frmRead>();
+    ASSERT_NE(review, nullptr);
     // The editors of the question on screen, opened as the user opens them.
     ASSERT_TRUE(study.ChooseMenuItem("QuestionsUnlockQuestions"));
     study.cmdTeach->Push();
@@ -56,7 +60,8 @@ TEST_F(Accessibility, EveryVisibleButtonAndEveryWindowHasAName) {
     frmImage* image = fw::Existing<frmImage>();
     ASSERT_TRUE(teach && image);
 
-    for (QWidget* window : std::initializer_list<QWidget*>{&contents, &study, input, &terms, teach, image}) {
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{&contents, &study, input, &terms, teach, image, review}) {
         SCOPED_TRACE(window->metaObject()->className());
         EXPECT_FALSE(accessibleName(window).trimmed().isEmpty());
         EXPECT_EQ(namelessButtons(window), QStringList{});

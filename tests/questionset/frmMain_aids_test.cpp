@@ -3,6 +3,7 @@
 // that reaches elsewhere, or a file that is missing or unreadable, shows nothing. Review refuses
 // the whole bank.
 #include "contents/frmContents.h"
+#include "review/frmRead.h"
 #include "study/frmMain.h"
 #include "support/BankWindowTest.h"
 #include "support/UserInput.h"
@@ -133,15 +134,16 @@ TEST_F(frmMainAids, NotesShowTheMemoryPanelAndCopyOnlyWhileUnlocked) {
 }
 
 TEST_F(frmMainAids, ReviewRefusesTheWholeBankInAnyLetterCase) {
+    const QString refusal =
+        "Cannot Use Review Mode When Selecting All Chapters. Select a single chapter to use this feature";
     const struct {
         const char* key;
-        const char* message;
+        QStringList messages;
+        bool reviewShown;
     } cases[] = {
-        {"All",
-         "Cannot Use Review Mode When Selecting All Chapters. Select a single chapter to use this feature"},
-        {"aLL",
-         "Cannot Use Review Mode When Selecting All Chapters. Select a single chapter to use this feature"},
-        {"Hose", "This command is not available yet."},
+        {"All", {refusal}, false},
+        {"aLL", {refusal}, false},
+        {"Hose", {}, true},
     };
     fx().addChapter("Hose");
     fx().addQuestion({{"Chapter", "Hose"}});
@@ -151,7 +153,10 @@ TEST_F(frmMainAids, ReviewRefusesTheWholeBankInAnyLetterCase) {
         fw::Instance<frmContents>().txtK->SetText(c.key);
         frmMain& w = fw::Instance<frmMain>();
         support::click(w.cmdReview1);
-        EXPECT_EQ(local->messageTexts(), QStringList{c.message});
+        EXPECT_EQ(local->messageTexts(), c.messages);
+        const frmRead* review = fw::Existing<frmRead>();
+        EXPECT_EQ(review && review->Visible(), c.reviewShown);
+        if (review) fw::Instance<frmRead>().Close();
         w.Close();
     }
 }
