@@ -4,18 +4,11 @@
 // block on a real dialog or reach a sound device; each test still installs a fresh one
 // (ScopedTestSeam) to read what it recorded. Context menus and the spell-check dialog, which wait
 // for a person outside the seam, fail a test that opens them unscripted.
+#include "support/SanitizerSuppressions.h"
 #include "support/TestSeam.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-// Under AddressSanitizer, memory that a system library keeps until the process ends is not the
-// program's leak: PulseAudio's client library, loaded by the multimedia backend of the movie player.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libpulse.so\n";
-}
-#endif
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
