@@ -205,80 +205,66 @@ void frmContents::renameChapter() {
 }
 
 // The source's questions move into the destination with their numbers, as one change; the
-// source's row stays, without questions. A destination that is no chapter is created first when
-// the person wants it, and the merge then runs again on it; declining the creation changes nothing
-// and leaves the panel armed, so that a mistyped name can be mended. True when questions moved.
+// source's row stays, without questions. A destination that is no chapter is created when the
+// person wants it, in the same change as the move (alone when the merge is then declined), so that
+// the bank never holds the new chapter without the questions asked for; declining the creation
+// changes nothing and leaves the panel armed, so that a mistyped name can be mended. True when
+// questions moved.
 bool frmContents::mergeChapter() {
     if (!sourceChosen("Please select a chapter from the list to move questions from")) return false;
     if (!destinationTyped(NoDestination)) return false;
     if (!CheckList()) return false;
-    if (txtCheck->Text().isEmpty()) {
-        const QString destination = fw::Trim(txtRename->Text());
-        if (fw::seam().MsgBox("You have no chapter named " + txtRename->Text() + "." + CR +
-                                  "Would you like me to create it for you?",
-                              36) != fw::MsgYes)
-            return false;
-        const QString source = txtChapter->Text();
-        if (!addChapterNamed(destination)) return false;
-        txtNewChapter->SetText(source);
-        cmdMerge->SetEnabled(true);
-        cmdMerge->Push();
-        const bool merged = mergeChapter();
+    const bool create = txtCheck->Text().isEmpty();
+    if (create && !creationWanted()) return false;
+    const QString source = txtChapter->Text();
+    const QString destination = fw::Trim(txtRename->Text());
+    const bool wanted = fw::seam().MsgBox("Do you really want to merge chapter " + source + " with " +
+                                              txtRename->Text() + "? ",
+                                          36) == fw::MsgYes;
+    QList<BankChange> changes;
+    if (wanted) changes << BankChange{MoveChapterQuestions, {destination, source}};
+    const bool changed = changeIntoDestination(create, destination, changes,
+                                               "The questions of " + source + " could not be moved.");
+    if (changed && create)
         fw::seam().MsgBox(
             " Chapter " + destination + " has been created." + CR +
-            (merged ? "All " + source + " questions have been merged with " + destination + " questions."
+            (wanted ? "All " + source + " questions have been merged with " + destination + " questions."
                     : QStringLiteral("No questions were merged into it.")));
-        return merged;
-    }
-    bool merged = false;
-    if (fw::seam().MsgBox("Do you really want to merge chapter " + txtChapter->Text() + " with " +
-                              txtRename->Text() + "? ",
-                          36) == fw::MsgYes) {
-        merged =
-            changeBank(QR5D, {{MoveChapterQuestions, {fw::Trim(txtRename->Text()), txtChapter->Text()}}});
-        if (!merged)
-            reportBankFailure(QR5D, "The questions of " + txtChapter->Text() + " could not be moved.");
-    }
     cmdCancel->Push();
-    return merged;
+    return changed && wanted;
 }
 
 // Every refusal and every No leaves the panel armed, for the names to be mended. A destination
-// that is no chapter is created first when the person wants it, and the copy is then asked for
-// again. True when the questions were copied.
+// that is no chapter is created when the person wants it, and the copy is then asked for again;
+// the chapter and the copies are one change (the chapter alone when the copy is declined). True
+// when the questions were copied.
 bool frmContents::CallCopy() {
     const QString source = txtChapter->Text();
     const QString destination = fw::Trim(txtRename->Text());
-    if (fw::seam().MsgBox("Are you sure you want to copy the questions from " + source + " to " +
-                              txtRename->Text() + "?",
-                          36) != fw::MsgYes)
-        return false;
+    const QString copyQuestion =
+        "Are you sure you want to copy the questions from " + source + " to " + txtRename->Text() + "?";
+    if (fw::seam().MsgBox(copyQuestion, 36) != fw::MsgYes) return false;
     if (!sourceChosen("Please select a chapter on the list to copy.")) return false;
     if (!destinationTyped("Please type in your detination chapter.")) return false;
     if (!CheckList()) return false;
-    if (txtCheck->Text().isEmpty()) {
-        if (fw::seam().MsgBox("You have no chapter named " + txtRename->Text() + "." + CR +
-                                  "Would you like me to create it for you?",
-                              36) != fw::MsgYes)
-            return false;
-        if (!addChapterNamed(destination)) return false;
-        txtNewChapter->SetText(source);
-        cmdCopy->SetEnabled(true);
-        cmdCopy->Push();
-        const bool copied = CallCopy();
-        fw::seam().MsgBox(" Chapter " + destination + " has been created." + CR +
-                          (copied ? "All " + source + " questions have been copied to " + destination
-                                  : QStringLiteral("No questions were copied into it.")));
-        return copied;
-    }
-    if (!changeBank(QR5D, {{CopyChapterQuestions, {destination, source}}})) {
-        reportBankFailure(QR5D, "The questions of " + source + " could not be copied.");
+    const bool create = txtCheck->Text().isEmpty();
+    if (create && !creationWanted()) return false;
+    const bool wanted = !create || fw::seam().MsgBox(copyQuestion, 36) == fw::MsgYes;
+    QList<BankChange> changes;
+    if (wanted) changes << BankChange{CopyChapterQuestions, {destination, source}};
+    if (!changeIntoDestination(create, destination, changes,
+                               "The questions of " + source + " could not be copied."))
         return false;
+    if (wanted) {
+        fw::seam().MsgBox("Mission Accomplished" + CR + "All questions have been copied from " + source +
+                          " to " + txtRename->Text() + ".");
+        cmdCancel->Push();
     }
-    fw::seam().MsgBox("Mission Accomplished" + CR + "All questions have been copied from " + source + " to " +
-                      txtRename->Text() + ".");
-    cmdCancel->Push();
-    return true;
+    if (create)
+        fw::seam().MsgBox(" Chapter " + destination + " has been created." + CR +
+                          (wanted ? "All " + source + " questions have been copied to " + destination
+                                  : QStringLiteral("No questions were copied into it.")));
+    return wanted;
 }
 
 // txtCheck takes the stored name of the chapter the destination names, trimmed and in any letter
@@ -340,18 +326,26 @@ bool frmContents::destinationTyped(const QString& refusal) {
     return chapterNameAllowed(fw::Trim(txtRename->Text()), txtRename);
 }
 
-// As the person would: Add New Chapter, the name typed, Save. When the chapter could not be added
-// (the user has been told why), the panel is put back armed on its source.
-bool frmContents::addChapterNamed(const QString& name) {
-    const QString source = txtNewChapter->Text();
-    const QString operation = lblSelect->Text();
-    cmdNew->SetEnabled(true);
-    cmdNew->Push();
-    txtNewChapter->SetText(name);
-    cmdSave->SetEnabled(true);
-    if (saveNewChapter()) return true;
-    cmdSave->SetEnabled(false);
-    txtNewChapter->SetText(source);
-    armChapterOperation(operation);
-    return false;
+// Asked when the destination typed is no chapter.
+bool frmContents::creationWanted() {
+    return fw::seam().MsgBox("You have no chapter named " + txtRename->Text() + "." + CR +
+                                 "Would you like me to create it for you?",
+                             36) == fw::MsgYes;
+}
+
+// The questions' move or copy into the destination, with the destination's row first when it is
+// to be created, as one change; the list then shows the new chapter. A failure is told, and
+// nothing is changed.
+bool frmContents::changeIntoDestination(bool create, const QString& destination,
+                                        const QList<BankChange>& questions, const QString& failure) {
+    QList<BankChange> changes = questions;
+    if (create) changes.prepend({InsertChapter, {destination}});
+    if (changes.isEmpty()) return true;
+    if (!changeBank(QR5D, changes)) {
+        reportBankFailure(QR5D, questions.isEmpty() ? "The chapter " + destination + " could not be added."
+                                                    : failure);
+        return false;
+    }
+    if (create) List1->AddRow(destination);
+    return true;
 }

@@ -11,9 +11,12 @@
 #include "platform/Database.h"
 #include "platform/ElasticWindow.h"
 
+#include <QList>
 #include <QString>
 #include <optional>
 #include <vector>
+
+struct BankChange;
 
 namespace fw {
 class CheckBox;
@@ -262,10 +265,12 @@ private:
     // The chapter panel (src/authoring/frmContents_chapters.cpp). Each returns false when it
     // refused or failed, the user told why.
     bool saveNewChapter();
-    bool addChapterNamed(const QString& name);
     void armChapterOperation(const QString& operation);
     void renameChapter();
     bool mergeChapter();
+    bool creationWanted();
+    bool changeIntoDestination(bool create, const QString& destination, const QList<BankChange>& changes,
+                               const QString& failure);
     std::optional<QString> storedChapterName(const QString& name);
     bool chapterNameAllowed(const QString& name, fw::TextField* typedIn);
     bool sourceChosen(const QString& refusal);

@@ -312,7 +312,8 @@ TEST_F(frmContentsChapterOperations, CopyRefusesWithoutAChapterOrADestination) {
     }
 }
 
-// One row's write refused halfway through: every row stays as it was and the user is told.
+// One row's write refused halfway through: every row stays as it was and the user is told. A
+// destination to be created is created with the move or the copy, or not at all.
 TEST_F(frmContentsChapterOperations, AnOperationTheBankRefusesHalfwayLeavesEveryRowAsItWas) {
     const struct {
         fw::PushButton* frmContents::*arm;
@@ -326,9 +327,13 @@ TEST_F(frmContentsChapterOperations, AnOperationTheBankRefusesHalfwayLeavesEvery
          "The questions of Pumps could not be moved."},
         {&frmContents::cmdCopy, "Hose", "BEFORE INSERT ON Questions WHEN NEW.Call = '9'",
          "The questions of Pumps could not be copied."},
+        {&frmContents::cmdMerge, "Engines", "BEFORE UPDATE OF Chapter ON Questions WHEN OLD.ID = 3",
+         "The questions of Pumps could not be moved."},
+        {&frmContents::cmdCopy, "Engines", "BEFORE INSERT ON Questions WHEN NEW.Call = '9'",
+         "The questions of Pumps could not be copied."},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
+        SCOPED_TRACE(std::string(c.message) + " into " + c.destination);
         fx().exec(
             QString("CREATE TRIGGER refuse_one %1 BEGIN SELECT RAISE(ABORT, 'refused'); END").arg(c.trigger));
         const QStringList questionsBefore = questions();
@@ -339,6 +344,7 @@ TEST_F(frmContentsChapterOperations, AnOperationTheBankRefusesHalfwayLeavesEvery
         EXPECT_EQ(seam->messageTexts().back(), c.message);
         EXPECT_EQ(questions(), questionsBefore);
         EXPECT_EQ(chapters(), chaptersBefore);
+        EXPECT_EQ(rows(w.List1), (QStringList{"Pumps", "Hose"}));
         fx().exec("DROP TRIGGER refuse_one");
         w.Close();
         support::runEventLoop();

@@ -4,22 +4,11 @@
 // block on a real dialog or reach a sound device; each test still installs a fresh one
 // (ScopedTestSeam) to read what it recorded. Context menus and the spell-check dialog, which wait
 // for a person outside the seam, fail a test that opens them unscripted.
+#include "support/SanitizerSuppressions.h"
 #include "support/TestSeam.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-// Under AddressSanitizer, memory that a system library keeps until the process ends is not the
-// program's leak. Each line names one library, with the reason it holds memory to the end.
-extern "C" const char* __lsan_default_suppressions() {
-    // PulseAudio's client library, loaded by the multimedia backend of the movie player.
-    return "leak:libpulse.so\n"
-           // GLib, under Qt's event loop and the multimedia backend: a buffer of its own main
-           // context or thread pool, allocated once per process and never given back.
-           "leak:libglib-2.0.so\n";
-}
-#endif
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
