@@ -236,6 +236,10 @@ public:
     {
         return with([](K& k) { k.SetEnableDrag(true); });
     }
+    ControlRow& enableDragReorder() requires requires(K& k) { k.SetEnableDragReorder(true); }
+    {
+        return with([](K& k) { k.SetEnableDragReorder(true); });
+    }
     // A canvas's backdrop, a project picture by name.
     ControlRow& backdrop(const QString& picture) requires requires(K& k) { k.SetBackdrop(QImage()); }
     {

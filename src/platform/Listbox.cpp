@@ -304,7 +304,18 @@ QMimeData* Listbox::mimeData(const QList<QTreeWidgetItem*>& items) const {
     return data;
 }
 
+void Listbox::SetEnableDragReorder(bool on) {
+    setDragDropMode(on ? QAbstractItemView::InternalMove : QAbstractItemView::NoDragDrop);
+    setDefaultDropAction(on ? Qt::MoveAction : Qt::IgnoreAction);
+    setAcceptDrops(true);
+}
+
+bool Listbox::reordering(const QDropEvent* event) const {
+    return EnableDragReorder() && event->source() == this;
+}
+
 void Listbox::dragEnterEvent(QDragEnterEvent* event) {
+    if (reordering(event)) return QTreeWidget::dragEnterEvent(event);
     if (DropObject && event->mimeData()->hasText())
         event->acceptProposedAction();
     else
@@ -312,6 +323,7 @@ void Listbox::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void Listbox::dragMoveEvent(QDragMoveEvent* event) {
+    if (reordering(event)) return QTreeWidget::dragMoveEvent(event);
     if (DropObject && event->mimeData()->hasText())
         event->acceptProposedAction();
     else
@@ -319,6 +331,7 @@ void Listbox::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void Listbox::dropEvent(QDropEvent* event) {
+    if (reordering(event)) return QTreeWidget::dropEvent(event);
     if (!DropObject || !event->mimeData()->hasText()) return event->ignore();
     event->acceptProposedAction();
     fire(DropObject, DragItem{event->mimeData()->text()}, int(event->dropAction()));

@@ -74,6 +74,9 @@ public:
     // Rows can be dragged out of the list as text.
     bool EnableDrag() const { return dragEnabled(); }
     void SetEnableDrag(bool on) { setDragEnabled(on); }
+    // Rows can be dragged to another place in the same list; the list's order is all that changes.
+    bool EnableDragReorder() const { return dragDropMode() == QAbstractItemView::InternalMove; }
+    void SetEnableDragReorder(bool on);
     int ScrollPosition() const;
     void SetScrollPosition(int row);
 
@@ -98,6 +101,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     QMimeData* mimeData(const QList<QTreeWidgetItem*>& items) const override;
+    // A row dragged within a list that reorders its rows.
+    bool reordering(const QDropEvent* event) const;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;

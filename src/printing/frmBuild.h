@@ -20,7 +20,7 @@ class frmBuild : public fw::ElasticWindow {
     Q_OBJECT
 public:
     // Declared properties.
-    fw::RecordSet rs;  // the Settings1 row as last selected
+    fw::RecordSet rs;  // the Settings1 row as last selected, or the rows a terminology print-out read
     fw::Database QR5D; // the window's own connection to the question bank
 
     // Choose Print Options
@@ -129,7 +129,7 @@ public:
     void cmdFlash2_Action();
     void cmdRead_Action();
 
-    // Terminology print-outs (frmBuild_tests.cpp until they are built).
+    // Terminology print-outs (terminology/frmBuild_terminology.cpp).
     void cmCustomTest_Action();
     void cmdCustomJeopardy_Action();
     void cmdGlossary_Action();

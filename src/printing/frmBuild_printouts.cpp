@@ -186,28 +186,3 @@ void frmBuild::cmdFlash2_Action() {
 void frmBuild::cmdRead_Action() {
     notAvailableYet();
 }
-
-// Not built yet: prints the custom vocabulary test, each term with lines for its answer.
-void frmBuild::cmCustomTest_Action() {
-    notAvailableYet();
-}
-
-// Not built yet: prints the custom vocabulary test with each definition given and the term asked.
-void frmBuild::cmdCustomJeopardy_Action() {
-    notAvailableYet();
-}
-
-// Not built yet: prints the terminology glossary, numbered when "Number?" is ticked.
-void frmBuild::cmdGlossary_Action() {
-    notAvailableYet();
-}
-
-// Not built yet: prints a test of as many random terms as txtRanTest says.
-void frmBuild::cmdTermTest_Action() {
-    notAvailableYet();
-}
-
-// Not built yet: prints a test of as many random definitions as txtJep says, the term asked.
-void frmBuild::cmdRanJep_Action() {
-    notAvailableYet();
-}

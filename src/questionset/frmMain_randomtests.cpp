@@ -5,25 +5,13 @@
 #include "bank/ChapterKey.h"
 #include "platform/Seam.h"
 #include "platform/Text.h"
+#include "questionset/RandomCount.h"
 #include "questionset/frmInput.h"
 #include "study/frmMain.h"
 
-#include <climits>
-#include <cmath>
-
-// A count that is not a whole number from 1 up would give an empty test, or, negative, the whole
-// bank (the database reads a negative limit as none), and one beyond 32 bits would overflow.
+// A count beyond 32 bits is refused, as a count no set of questions reaches.
 std::optional<int> frmMain::randomTestCount(const QString& typed) {
-    if (!fw::IsNumeric(typed)) {
-        fw::seam().MsgBox("You must enter a numeric value.");
-        return std::nullopt;
-    }
-    const double count = fw::Val(typed);
-    if (count < 1 || count > INT_MAX || count != std::floor(count)) {
-        fw::seam().MsgBox("The number of questions must be a whole number from 1 up.");
-        return std::nullopt;
-    }
-    return int(count);
+    return questionset::randomDrawCount(typed, questionset::BeyondRange::Refused);
 }
 
 // The dialog is shown first and told which test to make after; it does not wait, so both are in

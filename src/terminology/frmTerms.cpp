@@ -2,12 +2,12 @@
 // the card, Read and Exit.
 #include "terminology/frmTerms.h"
 
-#include "app/NotAvailable.h"
 #include "bank/BankJobs.h"
 #include "bank/BankStatements.h"
 #include "platform/Design.h"
 #include "platform/Seam.h"
 #include "platform/Text.h"
+#include "terminology/frmVocab.h"
 
 namespace {
 
@@ -136,9 +136,9 @@ void frmTerms::cmdRead_Action() {
     fw::seam().Speak(txtDef->Text() + " .", false);
 }
 
-// Not built yet: shows the vocabulary-test editor; the library stays open.
+// The library stays open beneath the editor.
 void frmTerms::cmdCreate_Action() {
-    notAvailableYet();
+    fw::Instance<frmVocab>().Show();
 }
 
 // Everything is stored as it is written, so nothing is asked or left to save.

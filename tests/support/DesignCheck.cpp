@@ -85,6 +85,7 @@ QString propertiesOf(const fw::Control* control) {
     if (list && !list->ColumnWidths().isEmpty()) values << QString("widths \"%1\"").arg(list->ColumnWidths());
     if (list && list->HasHeading()) values << "heading";
     if (list && list->EnableDrag()) values << "drag";
+    if (list && list->EnableDragReorder()) values << "reorder";
     if (list && list->ScrollbarHorizontal()) values << "horizontal scroll bar";
     if (!control->HelpTag().isEmpty()) values << QString("help \"%1\"").arg(control->HelpTag());
     return values.join("; ");

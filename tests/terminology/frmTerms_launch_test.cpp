@@ -1,6 +1,6 @@
 // Reaching the terminology library: the Terminology buttons of the contents window and of the
 // study window show the one library and stay open beside it; Exit closes it, and the next one
-// reads the table again; Create Custom Test is not built yet and says so.
+// reads the table again.
 #include "contents/frmContents.h"
 #include "platform/Controls.h"
 #include "study/frmMain.h"
@@ -56,13 +56,6 @@ TEST_F(frmTermsLaunch, AfterExitTheNextLibraryReadsTheTableAgain) {
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(rows(*second), (QStringList{"Accordion load", "Hydrant"}));
     EXPECT_EQ(second->txtCount->Text(), "2");
-}
-
-TEST_F(frmTermsLaunch, CreateCustomTestSaysItIsNotAvailableYet) {
-    frmTerms& w = library();
-    support::click(w.cmdCreate);
-    EXPECT_EQ(seam->messageTexts(), QStringList{"This command is not available yet."});
-    EXPECT_TRUE(w.Visible());
 }
 
 } // namespace
