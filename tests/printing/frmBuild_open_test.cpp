@@ -194,9 +194,8 @@ TEST_F(frmBuildOpen, TheSwatchesOpenTheirPickers) {
 TEST_F(frmBuildOpen, TheCommandsNotBuiltYetSaySo) {
     frmBuild& w = openCentre(openStudy("All"));
     QStringList shown;
-    for (const char* name : {"cmdAnswers", "cmdAnswerSheet", "cmdCorrection", "cmdPrintPictures",
-                             "cmCustomTest", "cmdCustomJeopardy", "cmdGlossary", "cmdTermTest", "cmdRanJep",
-                             "cmdFlash1", "cmdFlash2", "cmdRead"}) {
+    for (const char* name :
+         {"cmCustomTest", "cmdCustomJeopardy", "cmdGlossary", "cmdTermTest", "cmdRanJep"}) {
         SCOPED_TRACE(name);
         support::click(w.Find<fw::PushButton>(name));
         shown << "This command is not available yet.";
