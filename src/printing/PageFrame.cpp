@@ -42,17 +42,19 @@ void PageFrame::beginPage() {
 }
 
 // The footer keeps the title's colour; the page number takes the text colour, which the body
-// goes on in.
+// goes on in, unless the style puts it in the title colour.
 void PageFrame::header() {
     if (pageShown_) pageShown_(number_);
+    if (!style_.header) return;
     page_.TextSize = 15;
     page_.ForeColor = style_.titleColor;
-    page_.DrawString(title_ ? title_() : QString(), BodyLeft, style_.titleY, 0);
+    page_.DrawString(title_ ? title_() : QString(), style_.headerLeft, style_.titleY, 0);
     page_.TextSize = 10;
-    page_.DrawString("Marrowvale Software", BodyLeft, FooterY, 0);
+    page_.DrawString("Marrowvale Software", style_.headerLeft, FooterY, 0);
     footerTop_ = FooterY - page_.TextAscent();
-    page_.ForeColor = style_.textColor;
+    if (!style_.numberInTitleColor) page_.ForeColor = style_.textColor;
     page_.DrawString(fw::Format(number_, "0"), 300, FooterY, 0);
+    page_.ForeColor = style_.textColor;
 }
 
 void PageFrame::useTypeface() {
@@ -70,6 +72,16 @@ bool PageFrame::keepTogether(const QString& first, int reserve) {
     return true;
 }
 
+bool PageFrame::keepRoom(double height) {
+    if (fits(height)) return false;
+    beginPage();
+    return true;
+}
+
+double PageFrame::roomOnEmptyPage() {
+    return footerTop_ - BodyTop + page_.TextAscent();
+}
+
 void PageFrame::line(const QString& text, double wrapWidth) {
     QString rest = text;
     for (;;) {
@@ -79,18 +91,12 @@ void PageFrame::line(const QString& text, double wrapWidth) {
             y_ += height;
             return;
         }
-        qsizetype part = fittingLength(rest, wrapWidth);
+        const auto fitsHere = [this](double h) { return fits(h); };
+        qsizetype part = fittingWords(page_, rest, wrapWidth, fitsHere);
         if (part == 0 && y_ <= BodyTop) {
             // Not even the first word fits on a page of its own: it is cut where the page ends,
             // and a line too tall for any page is drawn as it is.
-            qsizetype low = 0, high = rest.size();
-            while (low < high) {
-                const qsizetype mid = (low + high + 1) / 2;
-                if (fits(page_.StringHeight(rest.left(mid), wrapWidth)))
-                    low = mid;
-                else
-                    high = mid - 1;
-            }
+            const qsizetype low = fittingCharacters(page_, rest, wrapWidth, fitsHere);
             if (low == 0) {
                 page_.DrawString(rest, BodyLeft, y_, wrapWidth);
                 y_ += height;
@@ -119,16 +125,17 @@ bool PageFrame::fits(double height) {
     return y_ + height - page_.TextAscent() <= footerTop_;
 }
 
-qsizetype PageFrame::fittingLength(const QString& text, double wrapWidth) {
+// A longer start never takes fewer lines, so the longest one that fits is found by halving.
+qsizetype fittingWords(fw::Graphics& page, const QString& text, double wrapWidth,
+                       const std::function<bool(double)>& fits) {
     std::vector<qsizetype> breaks;
     for (qsizetype i = 1; i < text.size(); ++i)
         if ((isBlank(text[i]) || isLineBreak(text[i])) && !isBlank(text[i - 1]) && !isLineBreak(text[i - 1]))
             breaks.push_back(i);
-    // A longer start never takes fewer lines, so the longest one that fits is found by halving.
     qsizetype low = -1, high = qsizetype(breaks.size()) - 1;
     while (low < high) {
         const qsizetype mid = (low + high + 1) / 2;
-        if (fits(page_.StringHeight(text.left(breaks[mid]), wrapWidth)))
+        if (fits(page.StringHeight(text.left(breaks[mid]), wrapWidth)))
             low = mid;
         else
             high = mid - 1;
@@ -136,24 +143,62 @@ qsizetype PageFrame::fittingLength(const QString& text, double wrapWidth) {
     return low < 0 ? 0 : breaks[low];
 }
 
-void walkQuestionSet(frmMain& study, PageFrame& frame, int reserve, const QuestionBlock& block) {
+qsizetype fittingCharacters(fw::Graphics& page, const QString& text, double wrapWidth,
+                            const std::function<bool(double)>& fits) {
+    qsizetype low = 0, high = text.size();
+    while (low < high) {
+        const qsizetype mid = (low + high + 1) / 2;
+        if (fits(page.StringHeight(text.left(mid), wrapWidth)))
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return low;
+}
+
+void walkQuestionSet(frmMain& study, PageFrame& frame, const QuestionWalk& walk, const QuestionBlock& block) {
     int number = 0;
+    showEachQuestion(study, [&] {
+        study.txtN->SetText(fw::Format(++number, "0"));
+        frame.useTypeface();
+        if (frame.page() == 0) frame.beginPage();
+        const QString first =
+            walk.firstLine ? walk.firstLine(study) : study.txtN->Text() + ") " + study.txtQuestion->Text();
+        if (walk.blockHeight) {
+            frame.useBodySize();
+            frame.keepRoom(walk.blockHeight(frame, first));
+        } else {
+            // Measured in the size in force: the footer's on the first question, the body's after.
+            frame.keepTogether(first, walk.reserve);
+        }
+        frame.useBodySize();
+        block(frame, first);
+    });
+}
+
+void showEachQuestion(frmMain& study, const std::function<void()>& visit) {
     study.questionSet.forEachRow(
         [&](const questionset::CurrentRow&) {
             study.UpdateDisplay();
-            study.txtN->SetText(fw::Format(++number, "0"));
-            frame.useTypeface();
-            if (frame.page() == 0) frame.beginPage();
-            const QString first = study.txtN->Text() + ") " + study.txtQuestion->Text();
-            // Measured in the size in force: the footer's on the first question, the body's after.
-            frame.keepTogether(first, reserve);
-            frame.useBodySize();
-            block(frame, first);
+            visit();
             study.ProgressBar1->SetValue(int(fw::Val(study.txtQNUM->Text())));
             return true;
         },
         1);
     study.UpdateDisplay();
+}
+
+int choiceIndex(const QString& answer) {
+    static const char* const letters[] = {"A", "B", "C", "D"};
+    for (int i = 0; i < 4; ++i)
+        if (fw::textEquals(answer, letters[i])) return i;
+    return -1;
+}
+
+QString correctChoice(const frmMain& study) {
+    fw::MagicSpellerTA* const choices[] = {study.txtA, study.txtB, study.txtC, study.txtD};
+    const int index = choiceIndex(study.txtAnswer->Text());
+    return index < 0 ? QString() : choices[index]->Text();
 }
 
 } // namespace printing

@@ -33,11 +33,14 @@ inline constexpr int QuestionReserve = 13;
 
 // The typeface, colours and sizes a print-out draws in.
 struct PageStyle {
-    QString typeface;              // every text's typeface; "" leaves the page's own
-    QColor titleColor = Qt::black; // the title and the footer
-    QColor textColor = Qt::black;  // the page number and the body
-    double bodySize = 10;          // the body's text size; 0 is the page's default size
-    double titleY = 20;            // the title's baseline
+    QString typeface;                // every text's typeface; "" leaves the page's own
+    QColor titleColor = Qt::black;   // the title and the footer
+    QColor textColor = Qt::black;    // the page number and the body
+    double bodySize = 10;            // the body's text size; 0 is the page's default size
+    double titleY = 20;              // the title's baseline
+    double headerLeft = BodyLeft;    // where the title and the footer begin
+    bool numberInTitleColor = false; // the page number in the title colour, not the text colour
+    bool header = true;              // false: pages carry no title, footer or number
 };
 
 class PageFrame {
@@ -66,6 +69,12 @@ public:
     // lines below the baseline, both in the size in force now: a block that needs exactly the room
     // left stays. True when a new page was begun.
     bool keepTogether(const QString& first, int reserve);
+    // Starts a new page when a block `height` points tall, from the baseline y, would reach the
+    // footer; a block that ends exactly at the top of the footer's letters stays. True when a new
+    // page was begun.
+    bool keepRoom(double height);
+    // The room a block has from the baseline of the first body line of a page to the footer.
+    double roomOnEmptyPage();
     // Draws the text at (50, y) wrapped at `wrapWidth` (0: broken only at its line breaks), and
     // moves y below it. What would reach the footer goes on at the top of a new page in the same
     // style.
@@ -77,10 +86,6 @@ private:
     void header();
     // Whether a text of that height, drawn at y, ends above the footer.
     bool fits(double height);
-    // The longest start of the text, ended at a blank or line break, that fits on this page; the
-    // rest goes to the next. Empty when not even the first word fits.
-    qsizetype fittingLength(const QString& text, double wrapWidth);
-
     fw::Graphics& page_;
     PageStyle style_;
     std::function<QString()> title_;
@@ -90,15 +95,53 @@ private:
     double footerTop_ = FooterY;
 };
 
+// The longest start of `text`, ended before a blank or line break, whose height wrapped at
+// `wrapWidth` passes `fits`; 0 when not even the first word does.
+qsizetype fittingWords(fw::Graphics& page, const QString& text, double wrapWidth,
+                       const std::function<bool(double height)>& fits);
+// The longest start of `text`, cut between any two characters, that passes `fits`; 0 when not
+// even the first character does.
+qsizetype fittingCharacters(fw::Graphics& page, const QString& text, double wrapWidth,
+                            const std::function<bool(double height)>& fits);
+
 // Draws one question's block below the keep-together test; `first` is its first line, the running
 // number and the question.
 using QuestionBlock = std::function<void(PageFrame& frame, const QString& first)>;
 
+// How a print-out's walk begins each question's block.
+struct QuestionWalk {
+    // The block's first line, which the keep-together test measures; unset, the running number,
+    // ") " and the question.
+    std::function<QString(const frmMain& study)> firstLine;
+    // The lines the keep-together test keeps free below the first line, measured in the size in
+    // force: the footer's on the first question, the body's after.
+    int reserve = QuestionReserve;
+    // When set, the keep-together test gives way to the whole block's height, measured at the body
+    // size, which must fit above the footer.
+    std::function<double(PageFrame& frame, const QString& first)> blockHeight;
+};
+
 // Walks the study window's question set on a page begun by the print dialog: each question in set
 // order is shown in the study window, numbered in txtN (1, 2, 3, ... as printed; the pages in txtP
-// through the frame), given the keep-together test with `reserve` lines and drawn by `block`, and
-// the progress bar takes its question number. At the end the set stands on its first question,
-// shown, with the position and the Mark cursor on it.
-void walkQuestionSet(frmMain& study, PageFrame& frame, int reserve, const QuestionBlock& block);
+// through the frame), kept together as `walk` says and drawn by `block`, and the progress bar
+// takes its question number. At the end the set stands on its first question, shown, with the
+// position and the Mark cursor on it.
+void walkQuestionSet(frmMain& study, PageFrame& frame, const QuestionWalk& walk, const QuestionBlock& block);
+inline void walkQuestionSet(frmMain& study, PageFrame& frame, int reserve, const QuestionBlock& block) {
+    QuestionWalk walk;
+    walk.reserve = reserve;
+    walkQuestionSet(study, frame, walk, block);
+}
+
+// Shows each question of the study window's set in turn, in set order, for `visit` to print it;
+// the progress bar then takes its question number. At the end the set stands on its first
+// question, shown, with the position and the Mark cursor on it.
+void showEachQuestion(frmMain& study, const std::function<void()>& visit);
+
+// The place (0 to 3) of the choice an answer letter names, "A" to "D" in any letter case; -1 for
+// any other text.
+int choiceIndex(const QString& answer);
+// The text of the choice the study window's answer letter names; "" for any other letter.
+QString correctChoice(const frmMain& study);
 
 } // namespace printing

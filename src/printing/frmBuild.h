@@ -1,7 +1,8 @@
 // The printing centre: the print settings every print-out reads (title, typeface, printer size,
 // title and text colours, and the study window's screen size beside them) and the buttons that
 // print the study window's current question set and the terminology tables. Its design and its
-// settings live in frmBuild.cpp; the print-outs of the question set in frmBuild_tests.cpp.
+// settings live in frmBuild.cpp; the print-outs of the question set in frmBuild_printouts.cpp,
+// frmBuild_keys.cpp and frmBuild_flashcards.cpp.
 #pragma once
 
 #include "platform/Database.h"
@@ -9,11 +10,16 @@
 #include "platform/ElasticWindow.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+namespace fw {
+class Graphics;
+}
 namespace printing {
 class PageFrame;
 struct PageStyle;
+struct QuestionWalk;
 } // namespace printing
 
 class frmBuild : public fw::ElasticWindow {
@@ -110,7 +116,7 @@ public:
     void cmdRestore_Action();
     void cmdExit_Action();
 
-    // Print-outs of the study window's question set (frmBuild_tests.cpp).
+    // Print-outs of the study window's question set (frmBuild_printouts.cpp).
     void optNoAnswers_Action();
     void optAnswers_Action();
     void optNotes_Action();
@@ -121,10 +127,15 @@ public:
     void PrintNotesNoAnswers();
     void PrintAnswers();
     void PrintQuestions();
+    void cmdPrintPictures_Action();
+
+    // The answer key, the answer sheets and the correction key (frmBuild_keys.cpp).
     void cmdAnswers_Action();
     void cmdAnswerSheet_Action();
     void cmdCorrection_Action();
-    void cmdPrintPictures_Action();
+    void AnswerSheet();
+
+    // Flash cards (frmBuild_flashcards.cpp).
     void cmdFlash1_Action();
     void cmdFlash2_Action();
     void cmdRead_Action();
@@ -143,6 +154,11 @@ public:
     // the print settings; an empty set prints nothing and says so.
     void printQuestionSet(double titleY,
                           const std::function<void(printing::PageFrame&, const QString&)>& block);
+    void printQuestionSet(const printing::PageStyle& style, const printing::QuestionWalk& walk,
+                          const std::function<void(printing::PageFrame&, const QString&)>& block);
+    // The print dialog's page for a print-out of the study window's question set: nullptr when the
+    // set is empty (the user is told) or the dialog is cancelled.
+    std::unique_ptr<fw::Graphics> openQuestionSetPrinter();
 
 protected:
     void Layout() override;

@@ -1,7 +1,6 @@
-// The printing centre's print-outs of the study window's question set: the test in its four forms
-// and each question with its correct answer, each a block of lines in the page frame; and the
-// print-outs that are not built yet.
-#include "app/NotAvailable.h"
+// The printing centre's print-outs of the study window's question set: the test in its four forms,
+// each question with its correct answer and the questions with their pictures, each a block in the
+// page frame; and the print-outs that are not built yet.
 #include "appearance/SettingsRow.h"
 #include "platform/Controls.h"
 #include "platform/Graphics.h"
@@ -9,7 +8,10 @@
 #include "platform/Text.h"
 #include "printing/PageFrame.h"
 #include "printing/frmBuild.h"
+#include "questionset/QuestionFiles.h"
 #include "study/frmMain.h"
+
+#include <QImage>
 
 #include <memory>
 
@@ -58,22 +60,31 @@ printing::PageStyle frmBuild::printStyle(double titleY) const {
             .titleY = titleY};
 }
 
-// The print dialog opens only when there is something to print. Whatever the print-out, the study
-// window ends on its first question with the position and the Mark cursor on it; a cancelled
-// dialog leaves it as it was.
+// The print dialog opens only when there is something to print.
+std::unique_ptr<fw::Graphics> frmBuild::openQuestionSetPrinter() {
+    if (fw::Instance<frmMain>().questionSet.count() == 0) {
+        fw::seam().MsgBox("There are no questions to print.");
+        return nullptr;
+    }
+    return fw::seam().OpenPrinter();
+}
+
 void frmBuild::printQuestionSet(double titleY,
                                 const std::function<void(printing::PageFrame&, const QString&)>& block) {
-    frmMain& study = fw::Instance<frmMain>();
-    if (study.questionSet.count() == 0) {
-        fw::seam().MsgBox("There are no questions to print.");
-        return;
-    }
-    const std::unique_ptr<fw::Graphics> page = fw::seam().OpenPrinter();
+    printQuestionSet(printStyle(titleY), printing::QuestionWalk{}, block);
+}
+
+// Whatever the print-out, the study window ends on its first question with the position and the
+// Mark cursor on it; a cancelled dialog leaves it as it was.
+void frmBuild::printQuestionSet(const printing::PageStyle& style, const printing::QuestionWalk& walk,
+                                const std::function<void(printing::PageFrame&, const QString&)>& block) {
+    const std::unique_ptr<fw::Graphics> page = openQuestionSetPrinter();
     if (!page) return;
+    frmMain& study = fw::Instance<frmMain>();
     printing::PageFrame frame(
-        *page, printStyle(titleY), [this] { return txtTestTitle->Text(); },
+        *page, style, [this] { return txtTestTitle->Text(); },
         [&study](int number) { study.txtP->SetText(fw::Format(number, "0")); });
-    printing::walkQuestionSet(study, frame, printing::QuestionReserve, block);
+    printing::walkQuestionSet(study, frame, walk, block);
 }
 
 void frmBuild::optNoAnswers_Action() {
@@ -151,38 +162,52 @@ void frmBuild::PushButton1_Action() {
     });
 }
 
-// Not built yet: prints the answer key, each question's number and correct letter, four columns
-// of 25 a page.
-void frmBuild::cmdAnswers_Action() {
-    notAvailableYet();
-}
-
-// Not built yet: prints blank answer sheets, each question's number with A B C D to mark.
-void frmBuild::cmdAnswerSheet_Action() {
-    notAvailableYet();
-}
-
-// Not built yet: prints the answer sheet with each correct letter marked X.
-void frmBuild::cmdCorrection_Action() {
-    notAvailableYet();
-}
-
-// Not built yet: prints each question with its choices and its picture.
+// The test without answers, each picture below the choices of its question, followed by three
+// lines of space. A block is kept whole: it is measured with its picture before it is drawn, and
+// goes to the next page when it would reach the footer. A name that finds no readable picture in
+// "Pictures" prints the question as if it had none. A picture is printed at its own size when it
+// fits; one wider than the space between the margins, or taller than an empty page leaves below
+// its question's lines, is drawn smaller with its shape kept, so that every block fits on a page.
 void frmBuild::cmdPrintPictures_Action() {
-    notAvailableYet();
-}
-
-// Not built yet: prints the questions on the first side of the flash cards, four a page.
-void frmBuild::cmdFlash1_Action() {
-    notAvailableYet();
-}
-
-// Not built yet: prints the correct answers on the second side of the flash cards.
-void frmBuild::cmdFlash2_Action() {
-    notAvailableYet();
-}
-
-// Not built yet: speaks how to print the two sides of the flash cards, or stops speaking.
-void frmBuild::cmdRead_Action() {
-    notAvailableYet();
+    const frmMain& study = fw::Instance<frmMain>();
+    QImage picture; // the row's picture, read by the block test
+    QSizeF shown;   // the size it is printed at
+    printing::QuestionWalk walk;
+    walk.blockHeight = [&](printing::PageFrame& frame, const QString& first) {
+        fw::Graphics& page = frame.graphics();
+        const double lines = page.StringHeight(first, printing::BodyWrap) + page.TextHeight() +
+                             page.StringHeight("A) " + study.txtA->Text(), printing::BodyWrap) +
+                             page.StringHeight("B) " + study.txtB->Text(), printing::BodyWrap) +
+                             page.StringHeight("C) " + study.txtC->Text(), printing::BodyWrap) +
+                             page.StringHeight("D) " + study.txtD->Text(), printing::BodyWrap) +
+                             page.TextHeight();
+        const QString file =
+            questionset::questionFile(questionset::QuestionFileKind::Picture, study.txtImage->Text());
+        picture = file.isEmpty() ? QImage() : QImage(file);
+        if (picture.isNull()) return lines;
+        const QSizeF room(page.Width() - 2 * printing::BodyLeft,
+                          frame.roomOnEmptyPage() - lines - 3 * page.TextHeight());
+        shown = picture.size();
+        if (shown.width() > room.width() || shown.height() > room.height())
+            shown = shown.scaled(room, Qt::KeepAspectRatio);
+        if (shown.isEmpty()) {
+            picture = QImage(); // no room at all below lines that fill the page
+            return lines;
+        }
+        return lines + shown.height() + 3 * page.TextHeight();
+    };
+    printQuestionSet(printStyle(), walk, [&](printing::PageFrame& frame, const QString& first) {
+        frame.line(first);
+        frame.gap();
+        choices(frame, study);
+        frame.gap();
+        if (picture.isNull()) return;
+        fw::Graphics& page = frame.graphics();
+        if (shown == QSizeF(picture.size()))
+            page.DrawPicture(picture, printing::BodyLeft, frame.y());
+        else
+            page.DrawPicture(picture, printing::BodyLeft, frame.y(), shown.width(), shown.height(), 0, 0,
+                             picture.width(), picture.height());
+        frame.setY(frame.y() + shown.height() + 3 * page.TextHeight());
+    });
 }

@@ -31,18 +31,8 @@ const printing::PageStyle ReportStyle{.typeface = QString(),
                                       .bodySize = 10,
                                       .titleY = 20};
 
-// The text of the choice the answer letter names, in any letter case; "" for any other letter.
-QString correctChoice(const frmMain& study) {
-    const QString answer = study.txtAnswer->Text();
-    const std::pair<const char*, fw::MagicSpellerTA*> choices[] = {
-        {"A", study.txtA}, {"B", study.txtB}, {"C", study.txtC}, {"D", study.txtD}};
-    for (const auto& [letter, choice] : choices)
-        if (fw::textEquals(answer, letter)) return choice->Text();
-    return {};
-}
-
 void reportBlock(frmMain& study, printing::PageFrame& frame, const QString& first) {
-    study.txtSnoop2->SetText(correctChoice(study));
+    study.txtSnoop2->SetText(printing::correctChoice(study));
     frame.line(first);
     frame.gap();
     frame.line("A) " + study.txtA->Text());

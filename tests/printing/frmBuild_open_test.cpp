@@ -191,18 +191,4 @@ TEST_F(frmBuildOpen, TheSwatchesOpenTheirPickers) {
     EXPECT_EQ(seam->colorPrompts().size(), 3);
 }
 
-TEST_F(frmBuildOpen, TheCommandsNotBuiltYetSaySo) {
-    frmBuild& w = openCentre(openStudy("All"));
-    QStringList shown;
-    for (const char* name : {"cmdAnswers", "cmdAnswerSheet", "cmdCorrection", "cmdPrintPictures", "cmdFlash1",
-                             "cmdFlash2", "cmdRead"}) {
-        SCOPED_TRACE(name);
-        support::click(w.Find<fw::PushButton>(name));
-        shown << "This command is not available yet.";
-        EXPECT_EQ(seam->messageTexts(), shown);
-        EXPECT_TRUE(w.Visible());
-    }
-    EXPECT_EQ(seam->printDialogsShown(), 0);
-}
-
 } // namespace
