@@ -78,7 +78,7 @@ frmContents::Rows frmContents::lastSessionRows() {
         D::check (&W::chkQuestions,   "chkQuestions",    938, 151,  22,  22).in("staScores2").value(false),
         D::label (&W::lbl1,           "lbl1",            411,  26, 166,  18, "Last Session Information:").in("grp1").bold().multiline(),
         D::button(&W::cmdReLoad,      "cmdReLoad",      1116,  90, 128,  21, "Resume Test").in("grp1").on(&W::cmdReLoad_Action),
-        D::label (&W::lbl5,           "lbl5",           1071,  28,  54,  15, "Skin").in("grp1").bold(),
+        D::label (&W::lbl5,           "lbl5",           1071,  28,  54,  15, "Skin").in("grp1").labelFor("cmbSkin").bold(),
         D::button(&W::cmdPrint,       "cmdPrint",       1116, 123, 134,  21, "Print Test Results").in("grp1").on(&W::cmdPrint_Action),
         D::label (&W::txtChk,         "txtChk",          958, 150, 299,  23, "Include All Questions Incorrectly Answered?").in("grp1").labelFor("chkQuestions").bold(),
         D::popup (&W::cmbSkin,        "cmbSkin",        1064,  47, 180,  20).in("grp1").rows("Available Skins").onChange(&W::cmbSkin_Change),
@@ -115,7 +115,7 @@ frmContents::Rows frmContents::incorrectListRows() {
     // clang-format off
     return {
         D::group (&W::GroupBox4,      "GroupBox4",       709, 197, 551, 452),
-        D::label (&W::lbl3,           "lbl3",            855, 204, 285,  19, "List Of Incorrectly Answered Questions:").in("GroupBox4").bold(),
+        D::label (&W::lbl3,           "lbl3",            855, 204, 285,  19, "List Of Incorrectly Answered Questions:").in("GroupBox4").labelFor("List2").bold(),
         D::list  (&W::List2,          "List2",           725, 228, 519, 404).in("GroupBox4").onOpen(&W::List2_Open).onCellTextPaint(&W::List2_CellTextPaint).onDoubleClick(&W::List2_DoubleClick).onCellBackgroundPaint(&W::List2_CellBackgroundPaint),
         D::button(&W::cmdMistakes,    "cmdMistakes",    1051, 661, 209,  20, "Load Incorrect Questions Only").helpTag("Loads questions from the selected chapter that were previously answered incorrectly").on(&W::cmdMistakes_Action),
     };
@@ -128,8 +128,8 @@ frmContents::Rows frmContents::chapterPanelRows() {
     return {
         D::group (&W::GroupBox5,      "GroupBox5",        13,  18, 363, 534),
         D::field (&W::txtChapter,     "txtChapter",       20,  47, 349,  23, "ALL").in("GroupBox5"),
-        D::label (&W::lblChapter,     "lblChapter",       20,  24,  56,  21, "Chapter").in("GroupBox5").bold().textColor(darkGray),
-        D::list  (&W::List1,          "List1",            20,  82, 349, 459).in("GroupBox5").bold().with(noFocusRing).onChange(&W::List1_Change).onMouseEnter(&W::List1_MouseEnter).onCellTextPaint(&W::List1_CellTextPaint).onDoubleClick(&W::List1_DoubleClick).onCellBackgroundPaint(&W::List1_CellBackgroundPaint),
+        D::label (&W::lblChapter,     "lblChapter",       20,  24,  56,  21, "Chapter").in("GroupBox5").labelFor("txtChapter").bold().textColor(darkGray),
+        D::list  (&W::List1,          "List1",            20,  82, 349, 459).in("GroupBox5").accessibleName("Chapters").bold().with(noFocusRing).onChange(&W::List1_Change).onMouseEnter(&W::List1_MouseEnter).onCellTextPaint(&W::List1_CellTextPaint).onDoubleClick(&W::List1_DoubleClick).onCellBackgroundPaint(&W::List1_CellBackgroundPaint),
         D::label (&W::Reset,          "Reset",           312,  24,  57,  15, "Find All").in("GroupBox5").bold().helpTag("Resets Database To All").onKeyDown(&W::Reset_KeyDown).onMouseDown(&W::Reset_MouseDown),
         D::label (&W::txtLastScore,   "txtLastScore",    164,  24,  25,  20, "").in("GroupBox5").textSize(10).align(2),
         D::label (&W::lblScore,       "lblScore",         84,  25,  83,  20, "High Score -->").in("GroupBox5").textSize(10),
@@ -151,9 +151,9 @@ frmContents::Rows frmContents::authoringPanelRows() {
         D::button(&W::cmdNew,         "cmdNew",           20, 687, 131,  20, "Add New Chapter").in("grpQuizwright").on(&W::cmdNew_Action),
         D::label (&W::lbl4,           "lbl4",             27, 564, 184,  23, "Quizwright Upgrade Module").in("grpQuizwright"),
         D::label (&W::lblSelect,      "lblSelect",       265, 568,  98,  19, "").in("grpQuizwright").align(2),
-        D::label (&W::lblSource,      "lblSource",        27, 588, 321,  17, "Source").in("grpQuizwright"),
+        D::label (&W::lblSource,      "lblSource",        27, 588, 321,  17, "Source").in("grpQuizwright").labelFor("txtNewChapter"),
         D::field (&W::txtNewChapter,  "txtNewChapter",    27, 609, 328,  21).in("grpQuizwright").disabled(),
-        D::label (&W::lblDes,         "lblDes",           27, 633, 321,  16, "Destination").in("grpQuizwright"),
+        D::label (&W::lblDes,         "lblDes",           27, 633, 321,  16, "Destination").in("grpQuizwright").labelFor("txtRename"),
         D::field (&W::txtRename,      "txtRename",        27, 652, 327,  24).in("grpQuizwright").hidden(),
         D::button(&W::cmdDelete,      "cmdDelete",       246, 686, 114,  20, "Delete Chapter").in("grpQuizwright").on(&W::cmdDelete_Action),
         D::button(&W::cmdInput,       "cmdInput",         20, 720,  68,  20, "Rename").in("grpQuizwright").on(&W::cmdInput_Action),

@@ -222,6 +222,7 @@ void Label::SetText(const QString& text) {
     const QString shown = withLineFeeds(text);
     setText(shown);
     setAccessibleName(QString(shown).replace('\n', ' '));
+    if (QWidget* named = buddy()) named->setAccessibleName(accessibleName());
 }
 
 void Label::SetTextAlign(int align) {

@@ -176,8 +176,9 @@ public:
     QColor TextColor() const;
     void SetTextColor(const QColor& color);
     // The control, by name, that this label names for a screen reader: a control without a
-    // caption of its own (a choice button, a check box) takes the label's text, as it reads once
-    // the window is made, as its name.
+    // caption of its own (a choice button, a check box, a text field or area, a list, a pop-up)
+    // takes the label's text as its name, and keeps it in step when the text changes, since a
+    // label may be reworded as the window changes its task.
     QString LabelFor() const { return labelFor_; }
     void SetLabelFor(const QString& control) { labelFor_ = control; }
 

@@ -89,7 +89,8 @@ public:
     ControlRow& tabIndex(int index) {
         return with([index](K& k) { k.SetTabIndex(index); });
     }
-    // The name a screen reader gives a control that shows no caption or text of its own.
+    // The name a screen reader gives a control that shows no caption of its own and that no label
+    // names (the text of a question card, a list without a heading).
     ControlRow& accessibleName(const QString& name) {
         return with([name](K& k) { k.widget()->setAccessibleName(name); });
     }

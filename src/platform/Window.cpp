@@ -446,7 +446,9 @@ void Window::orderTabStops() {
 
 // A captionless control takes the text of the label that names it as its accessible name, and
 // the label is its buddy. The name is given outright because a screen reader looks for a buddy
-// label only beside the control, and a design may place the label in another container.
+// label only beside the control, and a design may place the label in another container. The buddy
+// still counts: Qt on Unix names a pop-up by its chosen row, as the desktop's screen readers
+// expect, and gives its caption through the buddy label beside it.
 void Window::linkLabels() {
     for (fw::Control* control : controls_) {
         auto* label = dynamic_cast<fw::Label*>(control);

@@ -25,7 +25,7 @@ void frmInput::CreateControls() {
         D::button(&frmInput::cmdOK,     "cmdOK",     123, 141, 73, 20, "Ok").isDefault().tabIndex(2).on(&frmInput::cmdOK_Action),
         D::button(&frmInput::cmdCancel, "cmdCancel", 225, 141, 73, 20, "Cancel").isCancel().tabIndex(3).on(&frmInput::cmdCancel_Action),
         D::field (&frmInput::txtInput,  "txtInput",  179,  84, 62, 20).align(2).tabIndex(1),
-        D::label (&frmInput::lblTitle,  "lblTitle",   20,  22, 381, 25, "lblTitle").align(1).tabIndex(0),
+        D::label (&frmInput::lblTitle,  "lblTitle",   20,  22, 381, 25, "lblTitle").labelFor("txtInput").align(1).tabIndex(0),
     });
     // clang-format on
 }

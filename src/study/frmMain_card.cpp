@@ -24,12 +24,12 @@ frmMain::Rows frmMain::questionCardRows() {
         D::canvas   (&frmMain::radC,        "radC",        38, 370,  22,  21).in("Canvas1").hidden().backdrop("radOff").tabIndex(18).onMouseDown(&frmMain::radC_MouseDown),
         D::canvas   (&frmMain::radD,        "radD",        40, 462,  22,  21).in("Canvas1").hidden().backdrop("radOff").tabIndex(19).onMouseDown(&frmMain::radD_MouseDown),
         D::canvas   (&frmMain::radA,        "radA",        33, 169,  22,  21).in("Canvas1").hidden().backdrop("radOff").tabIndex(14).onMouseDown(&frmMain::radA_MouseDown),
-        D::spellArea(&frmMain::txtA,        "txtA",        88, 208, 735,  95).in("Canvas1").tabIndex(21).onGotFocus(&frmMain::txtA_GotFocus).onMagicSpellerTAKeyDown(&frmMain::txtA_MagicSpellerTA_KeyDown).onTextEdited(&frmMain::questionFieldEdited),
-        D::spellArea(&frmMain::txtB,        "txtB",        88, 305, 735,  95).in("Canvas1").tabIndex(22).onGotFocus(&frmMain::txtB_GotFocus).onMagicSpellerTAKeyDown(&frmMain::txtB_MagicSpellerTA_KeyDown).onTextEdited(&frmMain::questionFieldEdited),
+        D::spellArea(&frmMain::txtA,        "txtA",        88, 208, 735,  95).in("Canvas1").accessibleName("Choice A").tabIndex(21).onGotFocus(&frmMain::txtA_GotFocus).onMagicSpellerTAKeyDown(&frmMain::txtA_MagicSpellerTA_KeyDown).onTextEdited(&frmMain::questionFieldEdited),
+        D::spellArea(&frmMain::txtB,        "txtB",        88, 305, 735,  95).in("Canvas1").accessibleName("Choice B").tabIndex(22).onGotFocus(&frmMain::txtB_GotFocus).onMagicSpellerTAKeyDown(&frmMain::txtB_MagicSpellerTA_KeyDown).onTextEdited(&frmMain::questionFieldEdited),
         // Choice C has no focus hook: focusing it adds nothing to the fields to check.
-        D::spellArea(&frmMain::txtC,        "txtC",        88, 405, 735,  95).in("Canvas1").tabIndex(23).onMagicSpellerTAKeyDown(&frmMain::txtC_MagicSpellerTA_KeyDown).onTextEdited(&frmMain::questionFieldEdited),
-        D::spellArea(&frmMain::txtD,        "txtD",        88, 507, 735,  95).in("Canvas1").tabIndex(24).onGotFocus(&frmMain::txtD_GotFocus).onMagicSpellerTAKeyDown(&frmMain::txtD_MagicSpellerTA_KeyDown).onTextEdited(&frmMain::questionFieldEdited),
-        D::spellArea(&frmMain::txtQuestion, "txtQuestion", 47,  90, 776, 106).in("Canvas1").tabIndex(25).onGotFocus(&frmMain::txtQuestion_GotFocus).onMagicSpellerTAKeyDown(&frmMain::txtQuestion_MagicSpellerTA_KeyDown).onTextEdited(&frmMain::questionFieldEdited),
+        D::spellArea(&frmMain::txtC,        "txtC",        88, 405, 735,  95).in("Canvas1").accessibleName("Choice C").tabIndex(23).onMagicSpellerTAKeyDown(&frmMain::txtC_MagicSpellerTA_KeyDown).onTextEdited(&frmMain::questionFieldEdited),
+        D::spellArea(&frmMain::txtD,        "txtD",        88, 507, 735,  95).in("Canvas1").accessibleName("Choice D").tabIndex(24).onGotFocus(&frmMain::txtD_GotFocus).onMagicSpellerTAKeyDown(&frmMain::txtD_MagicSpellerTA_KeyDown).onTextEdited(&frmMain::questionFieldEdited),
+        D::spellArea(&frmMain::txtQuestion, "txtQuestion", 47,  90, 776, 106).in("Canvas1").accessibleName("Question").tabIndex(25).onGotFocus(&frmMain::txtQuestion_GotFocus).onMagicSpellerTAKeyDown(&frmMain::txtQuestion_MagicSpellerTA_KeyDown).onTextEdited(&frmMain::questionFieldEdited),
     };
     // clang-format on
 }

@@ -16,12 +16,12 @@ frmMain::Rows frmMain::savedSessionsRows() {
         D::button(&frmMain::cmdDeleteAll, "cmdDeleteAll", 492, 571,  79,  20, "Delate All").in("CanRecall").tabIndex(6).on(&frmMain::cmdDeleteAll_Action),
         D::field (&frmMain::txtID,        "txtID",         37, 112,  49,  22).in("CanRecall").readOnly().tabIndex(7),
         D::field (&frmMain::txtChapter2,  "txtChapter2",   98, 112, 401,  21).in("CanRecall").tabIndex(8),
-        D::label (&frmMain::staID,        "staID",         37,  93,  42,  20, "ID").in("CanRecall").tabIndex(9),
-        D::label (&frmMain::sta15,        "sta15",         96,  93, 169,  20, "Chapter Name").in("CanRecall").tabIndex(10),
+        D::label (&frmMain::staID,        "staID",         37,  93,  42,  20, "ID").in("CanRecall").labelFor("txtID").tabIndex(9),
+        D::label (&frmMain::sta15,        "sta15",         96,  93, 169,  20, "Chapter Name").in("CanRecall").labelFor("txtChapter2").tabIndex(10),
         D::field (&frmMain::txtLook,      "txtLook",       51, 521,  96,  19).in("CanRecall").hidden().tabIndex(11),
         D::button(&frmMain::cmdLoad,      "cmdLoad",      273, 571,  70,  20, "Load").in("CanRecall").disabled().tabIndex(12).on(&frmMain::cmdLoad_Action),
         D::group (&frmMain::GroupBox15,   "GroupBox15",    37, 145, 736, 375).in("CanRecall").tabIndex(13),
-        D::list  (&frmMain::List2,        "List2",         61, 165, 700, 335).in("GroupBox15").columns(5).columnWidths("30, 75, 200, 340, 600").hasHeading().tabIndex(0).onChange(&frmMain::List2_Change).onMouseEnter(&frmMain::List2_MouseEnter).onDoubleClick(&frmMain::List2_DoubleClick),
+        D::list  (&frmMain::List2,        "List2",         61, 165, 700, 335).in("GroupBox15").accessibleName("Saved Sessions").columns(5).columnWidths("30, 75, 200, 340, 600").hasHeading().tabIndex(0).onChange(&frmMain::List2_Change).onMouseEnter(&frmMain::List2_MouseEnter).onDoubleClick(&frmMain::List2_DoubleClick),
     };
     // clang-format on
 }

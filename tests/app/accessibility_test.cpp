@@ -1,26 +1,38 @@
-// What a screen reader meets: every button, check box and choice a user can see in the program's
-// windows is named by its caption, and every window by its title.
+// What a screen reader meets: every window is named by its title, every button, check box and
+// choice a user can see by its caption, and every text field, text area, list and pop-up by the
+// label that captions it or by what it holds. The study window's panels, which take turns over
+// the card and the right-hand column, are each walked as the user shows them.
 #include "authoring/frmImage.h"
 #include "authoring/frmTeach.h"
 #include "contents/frmContents.h"
+#include "printing/frmBuild.h"
 #include "questionset/frmInput.h"
 #include "review/frmRead.h"
 #include "study/frmMain.h"
 #include "support/BankWindowTest.h"
+#include "support/ScreenReader.h"
+#include "support/UserInput.h"
 #include "terminology/frmTerms.h"
+#include "terminology/frmVocab.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
-#include <QApplication>
+#include <functional>
 
 namespace {
 
-class Accessibility : public support::BankWindowTest {};
+using support::accessibleName;
+using support::spokenCaption;
 
-QString accessibleName(QObject* object) {
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
-    return face ? face->text(QAccessible::Name) : QString();
-}
+// One chapter of one question, shown by the study window when it opens.
+class Accessibility : public support::BankWindowTest {
+protected:
+    void SetUp() override {
+        BankWindowTest::SetUp();
+        fx().addChapter("Pumps");
+        fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "Which pump?"}, {"Answer", "B"}});
+        fw::Instance<frmContents>().txtK->SetText("Pumps");
+    }
+};
 
 // The visible buttons of the window that a screen reader would read out without a name.
 QStringList namelessButtons(QWidget* window) {
@@ -31,43 +43,145 @@ QStringList namelessButtons(QWidget* window) {
     return nameless;
 }
 
-TEST_F(Accessibility, EveryVisibleButtonAndEveryWindowHasAName) {
-    fx().addChapter("Pumps");
-    fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "Which pump?"}});
-    frmContents& contents = fw::Instance<frmContents>();
-    contents.txtK->SetText("Pumps");
-    frmMain& study = fw::Instance<frmMain>();
-    ASSERT_TRUE(study.ChooseMenuItem("RandomFromCurrent"));
-    frmInput* input = fw::Existing<frmInput>();
-    ASSERT_NE(input, nullptr);
-    // The panels that take the card's place, each in turn.
-    ASSERT_TRUE(study.ChooseMenuItem("RandomMultiple"));
-    const QStringList chooser = namelessButtons(&study);
-    study.cmdCancel1->Push();
-    study.cmdRecall->Push();
-    const QStringList sessions = namelessButtons(&study);
-    study.cmdCancel2->Push();
+frmMain& study() {
+    return fw::Instance<frmMain>();
+}
 
-    frmTerms& terms = fw::Instance<frmTerms>();
-    study.cmdReview1->Push();
-    frmRead* review = fw::Existing<frmRead>();
-    ASSERT_NE(review, nullptr);
-    // The editors of the question on screen, opened as the user opens them.
-    ASSERT_TRUE(study.ChooseMenuItem("QuestionsUnlockQuestions"));
-    study.cmdTeach->Push();
-    study.cmdImage->Push();
-    frmTeach* teach = fw::Existing<frmTeach>();
-    frmImage* image = fw::Existing<frmImage>();
-    ASSERT_TRUE(teach && image);
+// The study window with the question on the card open for editing, the way to its editors.
+frmMain& unlockedStudy() {
+    frmMain& w = study();
+    w.ChooseMenuItem("QuestionsUnlockQuestions");
+    return w;
+}
 
-    for (QWidget* window :
-         std::initializer_list<QWidget*>{&contents, &study, input, &terms, teach, image, review}) {
+// A window as the user brings it on screen, or the study window with one of its panels shown:
+// `show` gives the window to walk, on which the field `shows` is then in view.
+struct Scene {
+    const char* name;
+    const char* shows;
+    std::function<QWidget*()> show;
+};
+
+// A window added to the program joins the walk with a row here.
+const Scene kScenes[] = {
+    {"Contents", "txtChapter", [] { return &fw::Instance<frmContents>(); }},
+    {"ContentsChapterCommand", "txtRename",
+     [] {
+         frmContents& w = fw::Instance<frmContents>();
+         w.cmdInput->Push(); // Rename shows the destination field
+         return &w;
+     }},
+    // Bypass Answer Button shows the correct letter and the verdict beside the card.
+    {"StudyCardAnswered", "txtSA",
+     [] {
+         frmMain& w = study();
+         w.ChooseMenuItem("mnuBipassAnswerButton");
+         w.optA->SetValue(true);
+         return &w;
+     }},
+    {"StudyChooser", "txtNum",
+     [] {
+         study().ChooseMenuItem("RandomMultiple");
+         return &study();
+     }},
+    {"StudyNotes", "txtNotes",
+     [] {
+         study().cmdNotes->Push();
+         return &study();
+     }},
+    {"StudyAuthoring", "txtSelectChapter",
+     [] {
+         study().cmdTransfer->Push();
+         return &study();
+     }},
+    {"StudyFont", "txtFont",
+     [] {
+         support::click(study().lblFont);
+         return &study();
+     }},
+    {"StudySavedSessions", "txtChapter2",
+     [] {
+         study().cmdRecall->Push();
+         return &study();
+     }},
+    {"CountDialog", "txtInput",
+     [] {
+         study().ChooseMenuItem("RandomFromCurrent");
+         return fw::Existing<frmInput>();
+     }},
+    {"TerminologyLibrary", "txtSearch", [] { return &fw::Instance<frmTerms>(); }},
+    {"TeachingTextEditor", "txtTeach",
+     [] {
+         unlockedStudy().cmdTeach->Push();
+         return fw::Existing<frmTeach>();
+     }},
+    {"PictureEditor", "txtImage",
+     [] {
+         unlockedStudy().cmdImage->Push();
+         return fw::Existing<frmImage>();
+     }},
+};
+
+class AccessibleScene : public Accessibility, public ::testing::WithParamInterface<Scene> {};
+
+TEST_P(AccessibleScene, EveryVisibleControlHasAName) {
+    QWidget* window = GetParam().show();
+    ASSERT_NE(window, nullptr);
+    QWidget* shown = window->findChild<QWidget*>(GetParam().shows);
+    ASSERT_TRUE(shown && shown->isVisibleTo(window));
+    EXPECT_FALSE(accessibleName(window).trimmed().isEmpty());
+    EXPECT_EQ(namelessButtons(window), QStringList{});
+    EXPECT_EQ(support::uncaptionedFields(window), QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, AccessibleScene, ::testing::ValuesIn(kScenes),
+                         [](const ::testing::TestParamInfo<Scene>& info) { return info.param.name; });
+
+// The windows whose text fields are not named yet: their window and buttons are.
+TEST_F(Accessibility, TheNewerWindowsAndTheirButtonsAreNamed) {
+    study().cmdReview1->Push();
+    study().cmdBuild->Push();
+    fw::Instance<frmTerms>().cmdCreate->Push();
+    const std::initializer_list<QWidget*> windows{fw::Existing<frmRead>(), fw::Existing<frmBuild>(),
+                                                  fw::Existing<frmVocab>()};
+    for (QWidget* window : windows) {
+        ASSERT_NE(window, nullptr);
         SCOPED_TRACE(window->metaObject()->className());
         EXPECT_FALSE(accessibleName(window).trimmed().isEmpty());
         EXPECT_EQ(namelessButtons(window), QStringList{});
     }
-    EXPECT_EQ(chooser, QStringList{});
-    EXPECT_EQ(sessions, QStringList{});
+}
+
+// The captions as a screen reader says them, a label's later wording included.
+TEST_F(Accessibility, FieldsCarryTheirCaptions) {
+    frmMain& w = study();
+    w.ChooseMenuItem("RandomFromCurrent");
+    frmInput* input = fw::Existing<frmInput>();
+    ASSERT_NE(input, nullptr);
+    frmContents& contents = fw::Instance<frmContents>();
+    contents.cmdNew->Push(); // rewords the label over the new chapter's name
+
+    const struct {
+        QWidget* control;
+        QString caption;
+    } cases[] = {
+        {w.txtCorrect, "Correct"},
+        {w.txtScore, "Score"},
+        {w.txtQNUM, "Question #"},
+        {w.txtLevel, "Level"},
+        {w.cmb1, "Select Another Chapter"},
+        {w.txtQuestion, "Question"},
+        {w.txtA, "Choice A"},
+        {w.txtD, "Choice D"},
+        {w.List11, "Available Chapters"},
+        {input->txtInput, "How Many Questions Would Like For This Test?"},
+        {contents.txtNewChapter, "Enter New Chapter Name Below"},
+        {contents.List2, "List Of Incorrectly Answered Questions:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control->objectName().toStdString());
+        EXPECT_EQ(spokenCaption(c.control), c.caption);
+    }
 }
 
 } // namespace

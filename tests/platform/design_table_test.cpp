@@ -1,11 +1,11 @@
 // Design tables: each row makes its control with the kind's defaults and the row's values, fills
 // the window's member, and binds events only after the design values, so none of them raises one.
+#include "support/ScreenReader.h"
 #include "support/TestWindows.h"
-
-#include <QAccessible>
 
 namespace {
 
+using support::frmCaptions;
 using support::frmDesign;
 using support::NotesArea;
 
@@ -26,13 +26,36 @@ TEST_F(DesignTable, RowsFillTheMembersAndNameTheControls) {
 // the check box (from another container), and the arrow's designed name.
 TEST_F(DesignTable, CaptionlessControlsAreNamedForScreenReaders) {
     frmDesign& window = fw::Instance<frmDesign>();
-    const auto spoken = [](QWidget* widget) {
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
-        return face ? face->text(QAccessible::Name) : QString();
-    };
-    EXPECT_EQ(spoken(window.chkQuestions), "Include all questions");
+    EXPECT_EQ(support::accessibleName(window.chkQuestions), "Include all questions");
     EXPECT_EQ(window.lblQuestions->buddy(), window.chkQuestions);
-    EXPECT_EQ(spoken(window.PopupArrow2), "Reset the clock");
+    EXPECT_EQ(support::accessibleName(window.PopupArrow2), "Reset the clock");
+}
+
+// A text field, a text area, a list and a pop-up take the text of the label that names them (a
+// line break read as a blank), from outside their container as well, and keep it in step as the
+// label is reworded.
+TEST_F(DesignTable, LabelsCaptionFieldsAreasListsAndPopups) {
+    frmCaptions& window = fw::Instance<frmCaptions>();
+    const struct {
+        QWidget* control;
+        fw::Label* label;
+        QString caption;
+    } cases[] = {
+        {window.txtField, window.lblField, "Source"},
+        {window.txtArea, window.lblArea, "Teach Text"},
+        {window.lstRows, window.lblList, "Available Chapters"},
+        {window.cmbRows, window.lblPopup, "Skin"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control->objectName().toStdString());
+        EXPECT_EQ(support::spokenCaption(c.control), c.caption);
+        EXPECT_EQ(c.label->buddy(), c.control);
+        c.label->SetText("Destination\rChapter");
+        EXPECT_EQ(support::spokenCaption(c.control), "Destination Chapter");
+    }
+    EXPECT_EQ(support::uncaptionedFields(&window), QStringList{});
+    window.lblList->SetText("");
+    EXPECT_EQ(support::uncaptionedFields(&window), QStringList{"lstRows"});
 }
 
 TEST_F(DesignTable, KindDefaultsAndRowValues) {

@@ -219,6 +219,39 @@ protected:
     }
 };
 
+// Captionless controls of the four kinds a screen reader reads by a caption, each named by a
+// label: the field's from outside the frame that holds the field, the others' from beside them.
+class frmCaptions : public fw::Window {
+public:
+    fw::GroupBox* grpFrame = nullptr;
+    fw::Label* lblField = nullptr;
+    fw::TextField* txtField = nullptr;
+    fw::Label* lblArea = nullptr;
+    fw::TextArea* txtArea = nullptr;
+    fw::Label* lblList = nullptr;
+    fw::Listbox* lstRows = nullptr;
+    fw::Label* lblPopup = nullptr;
+    fw::PopupMenu* cmbRows = nullptr;
+
+protected:
+    void CreateControls() override {
+        using D = fw::Design<frmCaptions>;
+        // clang-format off
+        D::create(this, {
+            D::group(&frmCaptions::grpFrame, "grpFrame",  10,  30, 400, 300),
+            D::label(&frmCaptions::lblField, "lblField",  20,  10, 200,  20, "Source").labelFor("txtField"),
+            D::field(&frmCaptions::txtField, "txtField",  20,  40, 200,  20).in("grpFrame"),
+            D::label(&frmCaptions::lblArea,  "lblArea",   20,  70, 200,  20, "Teach\rText").in("grpFrame").multiline().labelFor("txtArea"),
+            D::area (&frmCaptions::txtArea,  "txtArea",   20, 110, 200,  60, "Some text").in("grpFrame"),
+            D::label(&frmCaptions::lblList,  "lblList",  230,  40, 150,  20, "Available Chapters").in("grpFrame").labelFor("lstRows"),
+            D::list (&frmCaptions::lstRows,  "lstRows",  230,  70, 150, 200).in("grpFrame"),
+            D::label(&frmCaptions::lblPopup, "lblPopup",  20, 200,  60,  20, "Skin").in("grpFrame").labelFor("cmbRows"),
+            D::popup(&frmCaptions::cmbRows,  "cmbRows",   90, 200, 120,  20).in("grpFrame").rows("Available Skins"),
+        });
+        // clang-format on
+    }
+};
+
 // A movie player as a program designs it: hidden at design with the kind's full controller, a
 // second one without a controller, with a border and its designed size kept for a sound.
 class frmMovie : public fw::Window {
