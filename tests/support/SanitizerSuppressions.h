@@ -11,6 +11,9 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libpulse.so\n"
            // GLib, under Qt's event loop and the multimedia backend: a buffer of its own main
            // context or thread pool, allocated once per process and never given back.
-           "leak:libglib-2.0.so\n";
+           "leak:libglib-2.0.so\n"
+           // Qt Multimedia's video window: under a loaded machine it can be torn down with its
+           // backing store and paint engine still held by the media threads.
+           "leak:libQt6Multimedia.so\n";
 }
 #endif
