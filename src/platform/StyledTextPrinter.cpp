@@ -57,8 +57,14 @@ qsizetype firstLineStart(Graphics& page, const QString& text, double width) {
 
 } // namespace
 
+// Blank lines at the end print nothing, so they are no part of any block.
 StyledTextPrinter::StyledTextPrinter(Graphics& page, QString text, double width)
-    : page_(page), rest_(std::move(text)), width_(width) {}
+    : page_(page), rest_(std::move(text)), width_(width) {
+    qsizetype end = rest_.size();
+    while (end > 0 && (isBlank(rest_[end - 1]) || isLineBreak(rest_[end - 1])))
+        --end;
+    rest_.truncate(end);
+}
 
 void StyledTextPrinter::DrawBlock(double x, double y, double height) {
     if (AtEOF()) return;
@@ -69,9 +75,7 @@ void StyledTextPrinter::DrawBlock(double x, double y, double height) {
 }
 
 bool StyledTextPrinter::AtEOF() const {
-    for (const QChar c : rest_)
-        if (!isBlank(c) && !isLineBreak(c)) return false;
-    return true;
+    return rest_.isEmpty();
 }
 
 } // namespace fw
