@@ -8,24 +8,22 @@
 #include "study/frmMain.h"
 
 // The recorded chapter, or the whole bank, is reopened whole, whatever set the session ended in.
-// The position and the Mark cursor are brought to the question found, so that navigation and the
-// session mark go on from there; a question gone since (deleted or renumbered) leaves the first
-// one on screen, with the position and the cursor on it. The session marks are left as they are:
-// the exit that recorded the session cleared them. A record or set that cannot be read (Cancel while
-// another program holds the bank) goes back to the contents window as it was.
+// The session marks are left as they are: the exit that recorded the session cleared them. A
+// record or set that cannot be read (Cancel while another program holds the bank) goes back to
+// the contents window as it was.
 void frmMain::cmdResume2_Action() {
-    if (fw::seam().MsgBox("Are you sure you would like to resume the last saved test? ", 36) != fw::MsgYes) {
+    if (fw::seam().MsgBox("Are you sure you would like to resume the last saved test? ", 36) != fw::MsgYes ||
+        !reopenLastSession()) {
         returnToContents();
         return;
     }
-    // An opening on an empty chapter has armed its question about adding questions and begun a
-    // new question; the set it asks about is replaced here, so it is not asked, and the half-made
-    // question is given up with the editing.
-    Timer8->SetMode(fw::Timer::ModeOff);
-    if (AddMode) {
-        lockQuestions();
-        AddMode = false;
-    }
+    showCardOfNewSet();
+    showAidButtons();
+}
+
+// The set is read before any figure is shown, so that a refused read leaves the window as it was.
+// Found by its number as text, as the exit wrote it: a recorded 7 does not find a 07.
+bool frmMain::reopenLastSession() {
     const BankRead read = readBank(
         QR5D,
         [this] {
@@ -34,28 +32,37 @@ void frmMain::cmdResume2_Action() {
         },
         BankInUseCancelLeaves);
     if (read == BankRead::Failed) reportBankFailure(QR5D, "The last session could not be read.");
-    if (read != BankRead::Done) {
-        returnToContents();
-        return;
-    }
+    if (read != BankRead::Done) return false;
+    if (!reopenAtQuestion(rs2.Field("Chapter").StringValue(), rs2.Field("Total").StringValue())) return false;
     showLastSession();
-    const bool wholeBank = bank::isWholeBank(txtChapterLook->Text());
-    txtK->SetText(wholeBank ? bank::wholeBankKey() : txtChapterLook->Text());
-    if (!selectChapterOrBank(txtK->Text(), true)) {
-        returnToContents();
-        return;
-    }
+    const char* number = bank::isWholeBank(txtK->Text()) ? "Call" : "QNUM";
+    ProgressBar1->SetValue(fw::toInt32(fw::Val(questionSet.question().Field(number).StringValue())));
+    return true;
+}
 
-    // Found by its number as text, as the exit wrote it: a recorded 7 does not find a 07.
-    const char* number = wholeBank ? "Call" : "QNUM";
+// The position and the Mark cursor are brought to the question found, so that navigation and the
+// session mark go on from there; a question gone since (deleted or renumbered) leaves the first
+// one on screen, with the position and the cursor on it.
+bool frmMain::reopenAtQuestion(const QString& chapter, const QString& number) {
+    const bool wholeBank = bank::isWholeBank(chapter);
+    const QString key = wholeBank ? bank::wholeBankKey() : chapter;
+    if (!selectChapterOrBank(key, true)) return false;
+    // An opening on an empty chapter has armed its question about adding questions and begun a
+    // new question; the set it asks about is replaced here, so it is not asked, and the half-made
+    // question is given up with the editing.
+    Timer8->SetMode(fw::Timer::ModeOff);
+    if (AddMode) {
+        lockQuestions();
+        AddMode = false;
+    }
+    txtK->SetText(key);
+    const char* column = wholeBank ? "Call" : "QNUM";
     questionSet.goToFirstRowWhere([&](const questionset::CurrentRow& question) {
-        return question.Field(number).StringValue() == txtQNUMLook->Text();
+        return question.Field(column).StringValue() == number;
     });
     UpdateDisplay();
-    showCardOfNewSet();
     txtCount->SetText(fw::Format(questionSet.count(), "0"));
-    ProgressBar1->SetValue(fw::toInt32(fw::Val(questionSet.question().Field(number).StringValue())));
-    showAidButtons();
+    return true;
 }
 
 void frmMain::showLastSession() {

@@ -159,7 +159,19 @@ bool frmMain::savedSessionOnScreen() const {
 
 bool frmMain::updateDisplayedQuestion() {
     if (!displayedQuestionUpdatable()) return false;
-    const BankRowTexts texts{
+    const QString notes = txtNotes->Text();
+    BankRowTexts texts = displayedQuestionTexts();
+    texts.insert(texts.end(), {{"Teach", fw::Trim(txtTeach->Text())},
+                               {"XX", fw::Trim(lblX->Text())},
+                               {"Picture", fw::Trim(txtImage->Text())},
+                               {"FF", fw::Trim(txtLevel->Text())}});
+    if (!storeDisplayedQuestion(texts)) return false;
+    txtTemp->SetText(notes);
+    return true;
+}
+
+BankRowTexts frmMain::displayedQuestionTexts() const {
+    return {
         {"Question", fw::Trim(txtQuestion->Text())},
         {"Answer", fw::Trim(txtAnswer->Text())},
         {"QNUM", fw::Trim(txtQNUM->Text())},
@@ -170,18 +182,18 @@ bool frmMain::updateDisplayedQuestion() {
         {"D", fw::Trim(txtD->Text())},
         {"Chapter", fw::Trim(txtChapter->Text())},
         {"Memo", fw::Trim(txtNotes->Text())},
-        {"Teach", fw::Trim(txtTeach->Text())},
-        {"XX", fw::Trim(lblX->Text())},
-        {"Picture", fw::Trim(txtImage->Text())},
-        {"FF", fw::Trim(txtLevel->Text())},
     };
+}
+
+// Found again by the row's ID, not by its number: a number typed as 07 is stored so and would not
+// be found as 7, and a number may repeat in a chapter.
+bool frmMain::storeDisplayedQuestion(const BankRowTexts& texts) {
     questionset::CurrentRow question = questionSet.question();
     const QString id = question.Field("ID").StringValue();
     if (!question.Write(QR5D, texts)) {
         reportBankFailure(QR5D, "The question could not be updated.");
         return false;
     }
-    txtTemp->SetText(txtNotes->Text());
     lblB->SetText(fw::Format(fw::toInt32(fw::Val(txtQNUM->Text())), "0"));
     showChapterOnRow(id);
     UnlockStuff();

@@ -1,26 +1,170 @@
-// Handlers of the study window's hidden buttons that nothing shows or pushes.
+// Handlers of the study window's hidden buttons that nothing shows or pushes: the older
+// print-outs, the resumes, the ten-question random test, the question update and the second
+// review button; and the finders of tagged questions that the contents window's hidden buttons
+// call. Each takes the steps of its live counterpart where there is one.
+#include "bank/BankConnection.h"
+#include "bank/BankJobs.h"
+#include "bank/ChapterKey.h"
+#include "platform/Graphics.h"
+#include "platform/Seam.h"
+#include "platform/StyledTextPrinter.h"
+#include "platform/Text.h"
+#include "printing/PageFrame.h"
 #include "study/frmMain.h"
 
-// Not built yet: prints the chapter's questions with their choices.
-void frmMain::cmdPrint2_Action() {}
+namespace {
 
-// Not built yet: prints the set's questions with their choices and notes.
-void frmMain::PushButton2_Action() {}
+const QString SavedPosition = QStringLiteral("SELECT * FROM Recall WHERE ID = ?");
+const QString TaggedQuestions = QStringLiteral("SELECT * FROM Questions WHERE Memo LIKE ?");
 
-// Not built yet: resumes the last test as Resume2 does.
-void frmMain::cmdResume_Action() {}
+// The print-outs work on one chapter at a time: the whole bank is refused in any letter case.
+bool printsOneChapter(const frmMain& study) {
+    if (!bank::isWholeBank(study.txtK->Text())) return true;
+    fw::seam().MsgBox("Marrowvale Recommends That You Print One Chapter At A Time");
+    return false;
+}
 
-// Not built yet: prints the chapter's questions as styled text.
-void frmMain::cmdPrint_Action() {}
+// The page numbers go through txtP, from which they are drawn.
+printing::PageFrame studyPageFrame(frmMain& study, fw::Graphics& page, const printing::PageStyle& style) {
+    return printing::PageFrame(
+        page, style, [&study] { return study.txtChapter->Text(); },
+        [&study](int number) { study.txtP->SetText(fw::Format(number, "0")); });
+}
 
-// Not built yet: asks for a number and selects random questions of the chapter.
-void frmMain::cmdInput_Action() {}
+} // namespace
 
-// Not built yet: refuses for the whole bank, else shows the review window.
-void frmMain::cmdReview_Action() {}
+// The chapter print-outs print the whole chapter of the key, whatever subset was on screen; the
+// chapter stays on screen, also when the print dialog is cancelled.
+void frmMain::cmdPrint2_Action() {
+    if (!printsOneChapter(*this) || !selectChapterOrBank(txtK->Text(), false)) return;
+    UpdateDisplay();
+    const std::unique_ptr<fw::Graphics> page = printing::openQuestionSetPrinter(*this);
+    if (!page) return;
+    printing::PageFrame frame = studyPageFrame(*this, *page, {.typeface = {}, .header = false});
+    printing::walkQuestionSet(*this, frame, 5, [this](printing::PageFrame& f, const QString& first) {
+        printing::questionBlock(f, first, *this, false, false);
+    });
+}
 
-// Not built yet: writes the displayed question into its row and finds it again.
-void frmMain::cmdUpdate_Action() {}
+// From the question on screen to the end of the set, under the chapter of each page's first
+// question. The caption keeps its original spelling.
+void frmMain::PushButton2_Action() {
+    if (!printsOneChapter(*this)) return;
+    const std::unique_ptr<fw::Graphics> page = printing::openQuestionSetPrinter(*this);
+    if (!page) return;
+    printing::PageFrame frame = studyPageFrame(
+        *this, *page, {.typeface = {}, .titleColor = QColor(255, 0, 0), .textColor = QColor(51, 51, 51)});
+    printing::QuestionWalk walk;
+    walk.fromPosition = questionSet.position();
+    printing::walkQuestionSet(*this, frame, walk, [this](printing::PageFrame& f, const QString& first) {
+        printing::questionBlock(f, first, *this, false, true);
+    });
+}
 
-// Not built yet: asks, then resumes an older saved position from the Recall table.
-void frmMain::cmdOldLoad_Action() {}
+// The chapter as one running text in txtPrintBox, printed in blocks of 540 points, one a page; a
+// page is begun only for text that remains, so none is left empty at the end.
+void frmMain::cmdPrint_Action() {
+    if (!printsOneChapter(*this) || !selectChapterOrBank(txtK->Text(), false)) return;
+    UpdateDisplay();
+    const std::unique_ptr<fw::Graphics> page = printing::openQuestionSetPrinter(*this);
+    if (!page) return;
+    txtPrintBox->SetText("");
+    int number = 0;
+    printing::showEachQuestion(*this, [&] {
+        txtN->SetText(fw::Format(++number, "0"));
+        txtPrintBox->AppendText(txtN->Text() + ") " + txtQuestion->Text() + fw::CR + fw::CR + "A) " +
+                                txtA->Text() + fw::CR + "B) " + txtB->Text() + fw::CR + "C) " + txtC->Text() +
+                                fw::CR + "D) " + txtD->Text() + fw::CR + fw::CR);
+    });
+    txtPrintBox->SetTextSize(10);
+    page->TextFont = txtPrintBox->TextFont();
+    page->TextSize = txtPrintBox->TextSize();
+    page->ForeColor = txtPrintBox->TextColor();
+    fw::StyledTextPrinter printer(*page, txtPrintBox->Text(), printing::BodyWrap);
+    while (!printer.AtEOF()) {
+        printer.DrawBlock(printing::BodyLeft, printing::BodyTop, 540);
+        if (!printer.AtEOF()) page->NextPage();
+    }
+    txtPrintBox->SetText("");
+}
+
+// The prompt keeps its original spelling. No changes nothing.
+void frmMain::cmdResume_Action() {
+    if (fw::seam().MsgBox("Are you sure you would like to resume the last samed test? ", 36) != fw::MsgYes)
+        return;
+    reopenLastSession();
+}
+
+// A saved position of the Recall table, chosen by the number in txtID, reopened at its question
+// with its figures copied as they stand. No ends the session as File > Exit does, so that the
+// session is recorded and its marks cleared; Cancel there under a held bank keeps the window. No
+// number, or a number with no row, changes nothing.
+void frmMain::cmdOldLoad_Action() {
+    const QString id = txtID->Text();
+    if (id.isEmpty()) return;
+    if (fw::seam().MsgBox("Are you sure you would like to resume Saved Session " + id + "? ", 36) !=
+        fw::MsgYes) {
+        endSession(false);
+        return;
+    }
+    fw::RecordSet saved;
+    const BankRead read = readBank(
+        QR5D,
+        [&] {
+            saved = QR5D.SQLSelect(SavedPosition, {id});
+            return !saved.IsNull();
+        },
+        BankInUseCancelLeaves);
+    if (read == BankRead::Failed) reportBankFailure(QR5D, "The saved session could not be read.");
+    if (read != BankRead::Done || saved.RecordCount() == 0) return;
+    const QString chapter = saved.Field("Chapter").StringValue();
+    const QString number = saved.Field(bank::isWholeBank(chapter) ? "Call" : "QNUM").StringValue();
+    if (!reopenAtQuestion(chapter, number)) return;
+    txtCorrect->SetText(saved.Field("Correct").StringValue());
+    txtIncorrect->SetText(saved.Field("Incorrect").StringValue());
+    txtScore->SetText(saved.Field("Score").StringValue());
+    txtCount1->SetText(saved.Field("Count").StringValue());
+    txtChapter2->SetText(chapter);
+    txtQNUMLook->SetText(number);
+    ProgressBar1->SetValue(questionSet.position());
+    CanRecall->SetVisible(false);
+    cmdClone->SetEnabled(true);
+}
+
+// Ten questions of the chapter (of the whole bank for "All") are on screen while the size box asks
+// how many the test should have.
+void frmMain::cmdInput_Action() {
+    askRandomTestCount("1");
+    drawFromCurrentChapter(10);
+}
+
+void frmMain::cmdReview_Action() {
+    cmdReview1_Action();
+}
+
+// Update's save with its own columns: Remember is written, the teaching text, the session mark,
+// the picture and the level are left as stored.
+void frmMain::cmdUpdate_Action() {
+    if (!displayedQuestionStorable()) return;
+    BankRowTexts texts = displayedQuestionTexts();
+    texts.emplace_back("Remember", fw::Trim(txtRemember->Text()));
+    storeDisplayedQuestion(texts);
+}
+
+void frmMain::FindNew() {
+    findTagged("%NTQ%");
+}
+
+void frmMain::FindChange() {
+    findTagged("%CodeRQ%");
+}
+
+void frmMain::FindScene() {
+    findTagged("%SCQ%");
+}
+
+// Tagged questions of every chapter, in the bank's order, in any letter case; the chapter key
+// still names the chapter the window was on. A find with no result shows the empty set.
+void frmMain::findTagged(const QString& pattern) {
+    if (selectNewSet(TaggedQuestions, {pattern})) UpdateDisplay();
+}

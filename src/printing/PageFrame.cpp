@@ -2,33 +2,17 @@
 #include "printing/PageFrame.h"
 
 #include "platform/Graphics.h"
+#include "platform/Seam.h"
 #include "platform/Text.h"
+#include "platform/TextBreaks.h"
 #include "study/frmMain.h"
 
 #include <vector>
 
 namespace printing {
 
-namespace {
-
-bool isBlank(QChar c) {
-    return c == u' ' || c == u'\t';
-}
-bool isLineBreak(QChar c) {
-    return c == u'\r' || c == u'\n';
-}
-
-// What a text split at a page break goes on with: the blanks at the break, and the one line
-// break that ended the part already drawn, are dropped.
-QString continuation(const QString& text, qsizetype from) {
-    while (from < text.size() && isBlank(text[from]))
-        ++from;
-    if (from < text.size() && text[from] == u'\r') ++from;
-    if (from < text.size() && text[from] == u'\n') ++from;
-    return text.mid(from);
-}
-
-} // namespace
+using fw::isBlank;
+using fw::isLineBreak;
 
 PageFrame::PageFrame(fw::Graphics& page, PageStyle style, std::function<QString()> title,
                      std::function<void(int)> pageShown)
@@ -105,7 +89,7 @@ void PageFrame::line(const QString& text, double wrapWidth) {
             part = low;
         }
         if (part > 0) page_.DrawString(rest.left(part), BodyLeft, y_, wrapWidth);
-        rest = continuation(rest, part);
+        rest = fw::textAfterBreak(rest, part);
         // The new page's header changes the size and colour; the text goes on as it began.
         const double size = page_.TextSize;
         const QColor color = page_.ForeColor;
@@ -158,7 +142,7 @@ qsizetype fittingCharacters(fw::Graphics& page, const QString& text, double wrap
 
 void walkQuestionSet(frmMain& study, PageFrame& frame, const QuestionWalk& walk, const QuestionBlock& block) {
     int number = 0;
-    showEachQuestion(study, [&] {
+    const auto printQuestion = [&] {
         study.txtN->SetText(fw::Format(++number, "0"));
         frame.useTypeface();
         if (frame.page() == 0) frame.beginPage();
@@ -173,12 +157,15 @@ void walkQuestionSet(frmMain& study, PageFrame& frame, const QuestionWalk& walk,
         }
         frame.useBodySize();
         block(frame, first);
-    });
+    };
+    showEachQuestion(study, printQuestion, walk.fromPosition);
 }
 
-void showEachQuestion(frmMain& study, const std::function<void()>& visit) {
+void showEachQuestion(frmMain& study, const std::function<void()>& visit, int fromPosition) {
+    int position = 0;
     study.questionSet.forEachRow(
         [&](const questionset::CurrentRow&) {
+            if (++position < fromPosition) return true;
             study.UpdateDisplay();
             visit();
             study.ProgressBar1->SetValue(int(fw::Val(study.txtQNUM->Text())));
@@ -186,6 +173,36 @@ void showEachQuestion(frmMain& study, const std::function<void()>& visit) {
         },
         1);
     study.UpdateDisplay();
+}
+
+std::unique_ptr<fw::Graphics> openQuestionSetPrinter(const frmMain& study) {
+    if (study.questionSet.count() == 0) {
+        fw::seam().MsgBox("There are no questions to print.");
+        return nullptr;
+    }
+    return fw::seam().OpenPrinter();
+}
+
+void choiceLines(PageFrame& frame, const frmMain& study) {
+    frame.line("A) " + study.txtA->Text());
+    frame.line("B) " + study.txtB->Text());
+    frame.line("C) " + study.txtC->Text());
+    frame.line("D) " + study.txtD->Text());
+}
+
+void questionBlock(PageFrame& frame, const QString& first, const frmMain& study, bool answer, bool notes) {
+    frame.line(first);
+    frame.gap();
+    choiceLines(frame, study);
+    frame.gap();
+    if (answer) {
+        frame.line("Answer -->  " + study.txtAnswer->Text());
+        frame.gap();
+    }
+    if (notes) {
+        frame.line("Notes) " + study.txtNotes->Text());
+        frame.gap();
+    }
 }
 
 int choiceIndex(const QString& answer) {

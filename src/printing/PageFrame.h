@@ -16,6 +16,7 @@
 #include <QColor>
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace fw {
 class Graphics;
@@ -119,6 +120,8 @@ struct QuestionWalk {
     // When set, the keep-together test gives way to the whole block's height, measured at the body
     // size, which must fit above the footer.
     std::function<double(PageFrame& frame, const QString& first)> blockHeight;
+    // The position of the first question printed; the ones before it are passed over.
+    int fromPosition = 1;
 };
 
 // Walks the study window's question set on a page begun by the print dialog: each question in set
@@ -136,7 +139,18 @@ inline void walkQuestionSet(frmMain& study, PageFrame& frame, int reserve, const
 // Shows each question of the study window's set in turn, in set order, for `visit` to print it;
 // the progress bar then takes its question number. At the end the set stands on its first
 // question, shown, with the position and the Mark cursor on it.
-void showEachQuestion(frmMain& study, const std::function<void()>& visit);
+// From `fromPosition` on, when given, the questions before it passed over.
+void showEachQuestion(frmMain& study, const std::function<void()>& visit, int fromPosition = 1);
+
+// The print dialog, opened only when the study window's set has a question to print: an empty
+// set says so and prints no blank sheet. nullptr then or on Cancel.
+std::unique_ptr<fw::Graphics> openQuestionSetPrinter(const frmMain& study);
+
+// The four choices, "A) " to "D) ", each directly below the one before.
+void choiceLines(PageFrame& frame, const frmMain& study);
+// The block of a question print-out: the question line, the four choices, and the answer line
+// and the notes line when asked for, each followed by a gap.
+void questionBlock(PageFrame& frame, const QString& first, const frmMain& study, bool answer, bool notes);
 
 // The place (0 to 3) of the choice an answer letter names, "A" to "D" in any letter case; -1 for
 // any other text.

@@ -17,36 +17,10 @@
 
 namespace {
 
-// The four choices, each directly below the one before.
-void choices(printing::PageFrame& frame, const frmMain& study) {
-    frame.line("A) " + study.txtA->Text());
-    frame.line("B) " + study.txtB->Text());
-    frame.line("C) " + study.txtC->Text());
-    frame.line("D) " + study.txtD->Text());
-}
-
-// The test's block: the question, the choices, and the answer line and the notes line as the form
-// asks for them, each followed by a gap.
-void testBlock(printing::PageFrame& frame, const QString& first, const frmMain& study, bool answer,
-               bool notes) {
-    frame.line(first);
-    frame.gap();
-    choices(frame, study);
-    frame.gap();
-    if (answer) {
-        frame.line("Answer -->  " + study.txtAnswer->Text());
-        frame.gap();
-    }
-    if (notes) {
-        frame.line("Notes) " + study.txtNotes->Text());
-        frame.gap();
-    }
-}
-
 void printTest(frmBuild& centre, double titleY, bool answer, bool notes) {
     const frmMain& study = fw::Instance<frmMain>();
     centre.printQuestionSet(titleY, [&](printing::PageFrame& frame, const QString& first) {
-        testBlock(frame, first, study, answer, notes);
+        printing::questionBlock(frame, first, study, answer, notes);
     });
 }
 
@@ -62,11 +36,7 @@ printing::PageStyle frmBuild::printStyle(double titleY) const {
 
 // The print dialog opens only when there is something to print.
 std::unique_ptr<fw::Graphics> frmBuild::openQuestionSetPrinter() {
-    if (fw::Instance<frmMain>().questionSet.count() == 0) {
-        fw::seam().MsgBox("There are no questions to print.");
-        return nullptr;
-    }
-    return fw::seam().OpenPrinter();
+    return printing::openQuestionSetPrinter(fw::Instance<frmMain>());
 }
 
 void frmBuild::printQuestionSet(double titleY,
@@ -150,7 +120,7 @@ void frmBuild::PushButton1_Action() {
             }
         if (fw::textEquals(answer, "D")) {
             if (fw::textEquals(study.txtD->Text(), "All the above.")) {
-                choices(f, study);
+                printing::choiceLines(f, study);
                 f.gap(2);
             } else {
                 f.line("D) " + study.txtD->Text());
@@ -199,7 +169,7 @@ void frmBuild::cmdPrintPictures_Action() {
     printQuestionSet(printStyle(), walk, [&](printing::PageFrame& frame, const QString& first) {
         frame.line(first);
         frame.gap();
-        choices(frame, study);
+        printing::choiceLines(frame, study);
         frame.gap();
         if (picture.isNull()) return;
         fw::Graphics& page = frame.graphics();

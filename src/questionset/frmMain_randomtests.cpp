@@ -35,11 +35,12 @@ QString frmMain::randomDrawStatement(const QString& filter) {
 // "All" has no chapter of its own: the current chapter's test then draws from the whole bank.
 void frmMain::CallRandomChapter() {
     const std::optional<int> count = randomTestCount(txtInput->Text());
-    if (!count) return;
-    if (bank::isWholeBank(txtK->Text()))
-        drawRandomTest(randomDrawStatement({}), {*count});
-    else
-        drawRandomTest(randomDrawStatement(" WHERE UPPER(Chapter) = UPPER(?)"), {txtK->Text(), *count});
+    if (count) drawFromCurrentChapter(*count);
+}
+
+bool frmMain::drawFromCurrentChapter(int count) {
+    if (bank::isWholeBank(txtK->Text())) return drawRandomTest(randomDrawStatement({}), {count});
+    return drawRandomTest(randomDrawStatement(" WHERE UPPER(Chapter) = UPPER(?)"), {txtK->Text(), count});
 }
 
 // The chapter key becomes "All" only once there is a test of the whole bank to work on.

@@ -438,6 +438,11 @@ public:
     void cmdReview_Action();
     void cmdUpdate_Action();
     void cmdOldLoad_Action();
+    // The questions of the whole bank whose notes carry the tag of new, updated or scenario
+    // questions become the set, shown from its first; the chapter key stays (src/dormant/).
+    void FindNew();
+    void FindChange();
+    void FindScene();
 
     // ---- Menu handlers: true when the command was handled
 
@@ -721,6 +726,25 @@ private:
     // The last session's figures in rs2 into the score panel, with its question number and chapter
     // into txtQNUMLook and txtChapterLook (src/answering/).
     void showLastSession();
+    // The last session recorded in Settings1 reopened at its question with its figures; false when
+    // the record or its questions could not be read (told, unless the person chose Cancel), and
+    // the set is then as it was (src/answering/).
+    bool reopenLastSession();
+    // The chapter (the whole bank for "All", which becomes the key) reopened as the set, standing
+    // on its first question numbered `number` (the Call in the whole bank, the QNUM in a chapter),
+    // or on its first question; false as selectNewSet (src/answering/).
+    bool reopenAtQuestion(const QString& chapter, const QString& number);
+    // The texts of the displayed question's columns that every update writes, trimmed: the
+    // question, its answer, numbers, choices, chapter and notes (src/authoring/).
+    BankRowTexts displayedQuestionTexts() const;
+    // Writes `texts` into the row of the question on screen and finds it again as Update does;
+    // false, told, when the write failed (src/authoring/).
+    bool storeDisplayedQuestion(const BankRowTexts& texts);
+    // A random test of `count` questions of the chapter in txtK, of the whole bank for "All"
+    // (src/questionset/).
+    bool drawFromCurrentChapter(int count);
+    // The questions whose notes are like `pattern` become the set (src/dormant/).
+    void findTagged(const QString& pattern);
     // The Question Memory questions of the chapter key (of the whole bank for "All") become the
     // set, shown from its first; false, told, when the bank could not be read (src/printing/).
     bool showQuestionMemory();
