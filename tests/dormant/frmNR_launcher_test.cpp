@@ -53,6 +53,13 @@ TEST_F(frmNRLauncher, OpensBesideTheContentsWindowWithTheSixChaptersNoneChosen) 
     EXPECT_EQ(scoresShown(w), (QStringList{"90", "80", "70", "60", "50", "40", "70", "55"}));
 }
 
+TEST_F(frmNRLauncher, TheKeyboardFocusMovesInTheDesignedOrder) {
+    frmNR& w = openLauncher();
+    EXPECT_EQ(support::tabWalk(&w, w.List1, 13),
+              (QStringList{"List1", "txtChapter", "cmdExit", "txt1", "txt2", "txt4", "txt5", "txt3",
+                           "txtScore", "cmdLaunch", "txtRead", "cmdRead", "txtScore1", "txtTotal"}));
+}
+
 // The scores of the six chapters in list order (the five categories, then all categories), and
 // the average and total they give. A fraction is dropped, as the program's scores drop it.
 TEST_F(frmNRLauncher, TheAverageAndTotalFollowTheStoredScores) {
