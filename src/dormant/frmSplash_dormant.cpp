@@ -2,11 +2,27 @@
 // invisible database buttons and a menu handler for an item no menu bar declares.
 #include "app/frmSplash.h"
 
-// Not built yet: encrypts the question database through the window's own connection.
-void frmSplash::cmdEncrypt_Action() {}
+#include "platform/Seam.h"
 
-// Not built yet: removes that encryption again through the same connection.
-void frmSplash::PushButton1_Action() {}
+namespace {
+
+// The program's database engine has no encryption. An encrypted bank would be one that no window
+// of the program could open again (none gives a key when it connects), so the two buttons say so
+// and leave the file exactly as it is.
+void sayNoEncryption(const QString& command) {
+    fw::seam().MsgBox("The question bank cannot be " + command +
+                      ": this copy of the program has no database encryption. The file is left as it is.");
+}
+
+} // namespace
+
+void frmSplash::cmdEncrypt_Action() {
+    sayNoEncryption("encrypted");
+}
+
+void frmSplash::PushButton1_Action() {
+    sayNoEncryption("decrypted");
+}
 
 // Bound to an item name that no menu bar declares; it has nothing to do.
 bool frmSplash::Untitled1_Action() {

@@ -11,8 +11,13 @@
 
 namespace {
 
-// One term, whole and without regard to case.
-const char* const kTermLookup = "SELECT * FROM Terms WHERE UPPER(terms) = UPPER(?)";
+const EntryTable kTerms{"Terms",
+                        "terms",
+                        "def",
+                        "The terminology library could not be read.",
+                        "The term could not be saved.",
+                        "The term could not be deleted."};
+
 // The search text is the pattern as the user typed it: nothing is added, so a term is found only
 // whole unless the user types LIKE's own % or _.
 const char* const kTermSearch = "SELECT * FROM Terms WHERE UPPER(terms) LIKE UPPER(?)";
@@ -59,67 +64,38 @@ void frmTerms::CreateControls() {
         D::label    (&frmTerms::lblSearch,   "lblSearch",   351,  68, 122,  22, "Search").labelFor("txtSearch").onMouseDown(&frmTerms::lblSearch_MouseDown),
     });
     // clang-format on
+    editor_.emplace(kTerms, EntryControls{*this, QR5D, rs, List1, txtTerm, txtDef, lblTerm, lblDef, txtK,
+                                          txtLook, txtCount, cmdUnlock, cmdNew, cmdSave, cmdDelete});
 }
 
 // The card and the fields show the table's first stored row, which need not be the list's first
-// row, and the list shows no selection. Each list row carries its stored row's ID, so that Update
-// and Delete reach the list row of the row they wrote whatever its text.
+// row, and the list shows no selection.
 void frmTerms::Event_Open() {
     ResizeMode(0);
     if (!openBankConnectionOrQuit(QR5D, *this)) return;
-    txtDef->SetReadOnly(false);
-    txtTerm->SetReadOnly(false);
-    if (!readTerms(rs, bank::sql::TermList)) {
+    if (!editor_->listAll(bank::sql::TermList)) {
         Close();
         return;
     }
-    QStringList terms;
-    QVariantList ids;
-    for (; !rs.AtEOF(); rs.MoveNext()) {
-        terms << rs.Field("terms").StringValue();
-        ids << rs.Field("ID").Value();
-    }
-    List1->AddRows(terms, ids);
-    rs.MoveFirst();
-    UpDateDisplay();
     List1->SetSortedColumn(0);
     List1->SetColumnSortDirection(1);
     List1->Sort();
     txtCount->SetText(fw::Format(rs.RecordCount(), "0"));
 }
 
-// With no current row (nothing found) the fields and the card keep what they show.
 void frmTerms::UpDateDisplay() {
-    if (!showsRow()) return;
-    txtTerm->SetText(rs.Field("terms").StringValue());
-    txtDef->SetText(rs.Field("def").StringValue());
-    lblTerm->SetText(rs.Field("terms").StringValue());
-    lblDef->SetText(rs.Field("def").StringValue());
+    editor_->display();
 }
 
-// The first stored row whose term equals the selected text, without regard to case; Delete is
-// offered for it, locked or not.
 void frmTerms::List1_Change() {
-    if (!openBankConnectionOrQuit(QR5D, *this)) return;
-    txtK->SetText(List1->Text());
-    showFound(kTermLookup, txtK->Text());
-    setEditButtons(newAsked_, updateAsked_, true);
+    editor_->select();
 }
 
 // The list and its selection stay as they are.
 void frmTerms::txtSearch_KeyUp(const QString&) {
-    showFound(kTermSearch, txtSearch->Text());
+    editor_->showFound(kTermSearch, txtSearch->Text());
     lblSearch->SetText("Click To Clear");
-    showEditButtons();
-}
-
-// A row found is the one Update and Delete then work on, so a new term not yet stored is given up
-// for it. Nothing found (or a failed read) shows no row: the fields and the card keep their texts,
-// but no stored row stands behind them any more.
-void frmTerms::showFound(const char* sql, const QString& text) {
-    if (!readTerms(rs, sql, {text})) rs = {};
-    if (showsRow()) txtLook->SetText(EditingState);
-    UpDateDisplay();
+    editor_->showEditButtons();
 }
 
 // The card stays on the last term found.
@@ -129,11 +105,8 @@ bool frmTerms::lblSearch_MouseDown(int, int) {
     return false;
 }
 
-// Reads the fields, so what the user has typed is spoken whether it is stored or not.
 void frmTerms::cmdRead_Action() {
-    fw::seam().Speak(" ", true);
-    fw::seam().Speak(txtTerm->Text() + " !", false);
-    fw::seam().Speak(txtDef->Text() + " .", false);
+    editor_->readAloud();
 }
 
 // The library stays open beneath the editor.
@@ -144,29 +117,4 @@ void frmTerms::cmdCreate_Action() {
 // Everything is stored as it is written, so nothing is asked or left to save.
 void frmTerms::cmdExit_Action() {
     Close();
-}
-
-bool frmTerms::readTerms(fw::RecordSet& into, const QString& sql, const QVariantList& params) {
-    fw::RecordSet found;
-    const BankRead read = readBank(QR5D, [&] {
-        found = QR5D.SQLSelect(sql, params);
-        return !found.IsNull();
-    });
-    if (read == BankRead::Done) {
-        into = found;
-        return true;
-    }
-    if (read == BankRead::Abandoned)
-        fw::seam().Quit();
-    else
-        reportBankFailure(QR5D, "The terminology library could not be read.");
-    return false;
-}
-
-bool frmTerms::showsRow() const {
-    return !rs.AtEOF() && !rs.AtBOF();
-}
-
-bool frmTerms::typingNew() const {
-    return fw::textEquals(txtLook->Text(), "New");
 }

@@ -6,8 +6,9 @@
 
 #include "platform/Database.h"
 #include "platform/ElasticWindow.h"
+#include "terminology/EntryEditor.h"
 
-#include <QVariantList>
+#include <optional>
 
 namespace fw {
 class Canvas;
@@ -24,7 +25,7 @@ class frmTerms : public fw::ElasticWindow {
 public:
     // txtLook's text while the fields edit the row shown, as at opening; "New" while they hold a
     // new term.
-    static constexpr const char* EditingState = "txtLook";
+    static constexpr const char* EditingState = EntryEditor::EditingState;
 
     // Declared properties.
     fw::RecordSet rs;  // the row the card shows is its current row; no current row, no row shown
@@ -81,27 +82,6 @@ protected:
     void Event_Open() override;
 
 private:
-    // Reads a select into `into`, waiting for another program's lock. False when the read failed
-    // (said in a message box; `into` is left as it was) or the person chose to quit.
-    bool readTerms(fw::RecordSet& into, const QString& sql, const QVariantList& params = {});
-    // Makes the first row that the select finds for the text the row shown.
-    void showFound(const char* sql, const QString& text);
-    // Whether the card shows a stored row (rs has a current row), and whether a new term is being
-    // typed.
-    bool showsRow() const;
-    bool typingNew() const;
-    // New, Update and Delete as the last command or key asked for them, and shown so where each can
-    // work: Update needs a row shown or a new term, Delete a row shown that no new term replaces.
-    // A search or selection that finds a row again brings back what was asked for.
-    void setEditButtons(bool newTerm, bool update, bool remove);
-    void showEditButtons();
-    // The list row that stands for the stored row of that ID, or -1.
-    int listRowOf(const QVariant& id) const;
-    // The number of stored terms into txtCount.
-    void countTerms();
-    // Stores the fields as a new row, or into the row shown.
-    void storeNewTerm();
-    void storeShownTerm();
-
-    bool newAsked_ = false, updateAsked_ = false, deleteAsked_ = false;
+    // Made once the controls are (CreateControls).
+    std::optional<EntryEditor> editor_;
 };

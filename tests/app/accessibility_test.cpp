@@ -5,6 +5,9 @@
 #include "authoring/frmImage.h"
 #include "authoring/frmTeach.h"
 #include "contents/frmContents.h"
+#include "dormant/frmNR.h"
+#include "dormant/frmReview.h"
+#include "dormant/frmSkill.h"
 #include "printing/frmBuild.h"
 #include "questionset/frmInput.h"
 #include "review/frmRead.h"
@@ -119,6 +122,22 @@ const Scene kScenes[] = {
      [] {
          unlockedStudy().cmdImage->Push();
          return fw::Existing<frmImage>();
+     }},
+    // The contents window's hidden buttons open these three.
+    {"ChapterReviewNotes", "txtDef",
+     [] {
+         fw::Instance<frmContents>().cmdReview->Push();
+         return fw::Existing<frmReview>();
+     }},
+    {"SkillSheetViewer", "txtTitle",
+     [] {
+         fw::Instance<frmContents>().cmdSkill->Push();
+         return fw::Existing<frmSkill>();
+     }},
+    {"PracticeExamLauncher", "txtChapter",
+     [] {
+         fw::Instance<frmContents>().cmdNR->Push();
+         return fw::Existing<frmNR>();
      }},
 };
 

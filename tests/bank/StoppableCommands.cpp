@@ -128,6 +128,10 @@ const Command kCommands[] = {
     {"ResetQuestionMemory",        [] { return openStudy("Pumps"); }, [] { return clickMemoryReset(&frmMain::cmdClearMemory); }},
     {"ResetElephantMemory",        [] { return openStudy("Pumps"); }, [] { return clickMemoryReset(&frmMain::cmdClearElephant); }},
 
+    // The contents window's hidden Reset Stats button on its chapter key.
+    {"ResetChapterFromContents", [] { contents().txtK->SetText("Pumps"); return true; },
+     [] { contents().cmdReset->Push(); return true; }},
+
     // The whole bank opened on a Mark table shorter than it: the missing Mark rows are added.
     {"TopUpMarks", [] { return shortenMarks(); }, [] { return openStudy("All"); }},
 };

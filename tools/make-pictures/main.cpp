@@ -1,13 +1,16 @@
 // Draws the program's own pictures (skins, question-card backgrounds, splash and About pictures, radio
-// images, window banners) and writes its start-up chime, so that nothing the program shows or plays is
-// copied from elsewhere. Usage: make-pictures <pictures folder> <sound file>
+// images, window banners), the skill sheets, and writes its start-up chime, so that nothing the program
+// shows or plays is copied from elsewhere.
+// Usage: make-pictures <pictures folder> <sound file> [<skill sheets folder>]
 //
 // Every picture is drawn from code and fixed seeds: two runs give the same files. This file names
 // every picture and its file; Paint, Skins, Titles and Sound draw them.
 #include "Paint.h"
+#include "SkillSheets.h"
 #include "Skins.h"
 #include "Sound.h"
 #include "Titles.h"
+#include "dormant/SkillSheets.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,23 +98,23 @@ std::vector<Picture> catalogue() {
     };
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make-pictures <pictures folder> <sound file>\n");
-        return 2;
+// The skill-sheet viewer's sheets, one per skill of its list; the number of steps differs from
+// sheet to sheet.
+std::vector<Picture> skillSheets() {
+    std::vector<Picture> drawn;
+    int steps = 9;
+    for (const skillsheets::Skill& skill : skillsheets::kSkills) {
+        const QString name = skill.name;
+        drawn.push_back(Picture{skill.sheet, skill.sheet,
+                                [name, steps] { return skillSheet(QSize(850, 1100), name, steps); }});
+        steps = 9 + (steps * 7) % 10;
     }
-    // Text is drawn with Qt's fonts, which need a GUI application; no screen is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    return drawn;
+}
 
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!QDir().mkpath(folder.path())) {
-        std::fprintf(stderr, "make-pictures: cannot create %s\n", argv[1]);
-        return 1;
-    }
-    for (const Picture& picture : catalogue()) {
+// Writes the pictures into the folder; false (said on standard error) when one cannot be written.
+bool saveAll(const QDir& folder, const std::vector<Picture>& pictures) {
+    for (const Picture& picture : pictures) {
         const QString path = folder.filePath(picture.file);
         // The format is named, since some files carry no extension to tell it. Small pictures get a
         // higher quality: at their size the usual compression leaves visible blocks.
@@ -119,9 +122,32 @@ int main(int argc, char** argv) {
         const int quality = image.width() * image.height() <= 400 * 400 ? 95 : 85;
         if (!image.save(path, "JPG", quality)) {
             std::fprintf(stderr, "make-pictures: cannot write %s\n", qPrintable(path));
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: make-pictures <pictures folder> <sound file> [<skill sheets folder>]\n");
+        return 2;
+    }
+    // Text is drawn with Qt's fonts, which need a GUI application; no screen is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    // The two folders: the pictures' and the skill sheets'.
+    for (int arg = 1; arg < argc; arg += 2) {
+        if (!QDir().mkpath(QString::fromLocal8Bit(argv[arg]))) {
+            std::fprintf(stderr, "make-pictures: cannot create %s\n", argv[arg]);
             return 1;
         }
     }
+    if (!saveAll(QDir(QString::fromLocal8Bit(argv[1])), catalogue())) return 1;
+    if (argc == 4 && !saveAll(QDir(QString::fromLocal8Bit(argv[3])), skillSheets())) return 1;
 
     QFile sound(QString::fromLocal8Bit(argv[2]));
     if (!sound.open(QIODevice::WriteOnly) || sound.write(aiff(chime())) < 0) {
