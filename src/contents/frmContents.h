@@ -258,6 +258,7 @@ private:
         bool show = true;                           // the study window is brought forward
         bool giveKey = false;                       // it takes this window's chapter key
         fw::PushButton* frmMain::*button = nullptr; // its hidden button to push
+        void (frmMain::*find)() = nullptr;          // or its finder to run
         bool stepAside = false;                     // this window hides, while a study window is open
     };
     void launchStudy(const StudyLaunch& launch);

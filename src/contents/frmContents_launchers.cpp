@@ -96,6 +96,7 @@ void frmContents::launchStudy(const StudyLaunch& launch) {
     if (launch.show) study.Show();
     if (launch.giveKey) study.txtK->SetText(txtK->Text());
     if (launch.button) (study.*launch.button)->Push();
+    if (launch.find) (study.*launch.find)();
     if (launch.stepAside && fw::Existing<frmMain>()) Hide();
 }
 

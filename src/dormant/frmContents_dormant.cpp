@@ -49,14 +49,19 @@ void frmContents::cmdReview_Action() {
     if (fw::Existing<frmReview>()) Hide();
 }
 
-// Not built yet: loads the questions tagged new.
-void frmContents::cmdFindNew_Action() {}
+// The finders open the study window on the chapter key (or bring it forward) and replace its set by
+// the tagged questions of the whole bank; this window stays shown beside it.
+void frmContents::cmdFindNew_Action() {
+    launchStudy({.find = &frmMain::FindNew});
+}
 
-// Not built yet: loads the questions tagged updated.
-void frmContents::cmdChange_Action() {}
+void frmContents::cmdChange_Action() {
+    launchStudy({.find = &frmMain::FindChange});
+}
 
-// Not built yet: loads the scenario questions.
-void frmContents::cmdScene_Action() {}
+void frmContents::cmdScene_Action() {
+    launchStudy({.find = &frmMain::FindScene});
+}
 
 // The viewer opens beside this window, which stays shown.
 void frmContents::cmdSkill_Action() {

@@ -39,6 +39,51 @@ TEST_F(frmContentsDormantButtons, EachOpenerShowsItsWindow) {
     }
 }
 
+// Each finder button opens the study window on the chapter key when it is closed, brings it forward
+// when it is open, and replaces its set by the tagged questions of the whole bank; the contents
+// window stays shown and the key still names the chapter.
+TEST_F(frmContentsDormantButtons, EachFinderButtonShowsTheTaggedQuestionsInTheStudyWindow) {
+    fx().addChapter("Pumps");
+    fx().addChapter("Ladders");
+    fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "Pumps plain"}});
+    fx().addQuestion({{"Chapter", "Ladders"}, {"Question", "Ladders new"}, {"Memo", "NTQ"}});
+    fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "Pumps updated"}, {"Memo", "CodeRQ"}});
+    fx().addQuestion({{"Chapter", "Ladders"}, {"Question", "Ladders scenario"}, {"Memo", "SCQ"}});
+    fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "Pumps new"}, {"Memo", "a NTQ row"}});
+    const struct {
+        fw::PushButton* frmContents::*button;
+        QStringList found;
+    } cases[] = {
+        {&frmContents::cmdFindNew, {"Ladders new", "Pumps new"}},
+        {&frmContents::cmdChange, {"Pumps updated"}},
+        {&frmContents::cmdScene, {"Ladders scenario"}},
+    };
+    frmContents& w = contents();
+    w.txtK->SetText("Pumps");
+    for (bool studyOpen : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.found.first().toStdString() + (studyOpen ? " (open)" : " (closed)"));
+            if (!studyOpen) {
+                if (frmMain* study = fw::Existing<frmMain>()) study->Close();
+                ASSERT_EQ(fw::Existing<frmMain>(), nullptr);
+            }
+            (w.*c.button)->Push();
+            frmMain* study = fw::Existing<frmMain>();
+            ASSERT_NE(study, nullptr);
+            EXPECT_TRUE(study->Visible());
+            EXPECT_TRUE(w.Visible());
+            EXPECT_EQ(study->questionSet.count(), c.found.size());
+            EXPECT_EQ(study->txtQuestion->Text(), c.found.first());
+            EXPECT_EQ(study->txtSet->Text(), "1");
+            EXPECT_EQ(study->txtK->Text(), "Pumps");
+            if (c.found.size() > 1) {
+                support::click(study->cmdNext);
+                EXPECT_EQ(study->txtQuestion->Text(), c.found.at(1));
+            }
+        }
+    }
+}
+
 class frmContentsReset : public DormantTest {
 protected:
     void SetUp() override {
