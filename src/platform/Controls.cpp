@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <limits>
 
 namespace fw {
 
@@ -72,7 +73,9 @@ void PushButton::Push() {
 
 // --- TextField
 
+// QLineEdit would cut any text longer than 32767 characters, a set one included.
 TextField::TextField(QWidget* parent) : QLineEdit(parent), Control(this), EditableColors(this) {
+    setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textEdited, this, [this] { fire(TextEdited); });
 }
 

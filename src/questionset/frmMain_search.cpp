@@ -7,11 +7,15 @@
 
 namespace {
 
-// The typed text is a LIKE pattern bound as a value: its % and _ keep their wildcard meaning and
-// a quote is only a character.
-const QString SearchQuestions =
-    QStringLiteral("SELECT * FROM Questions WHERE Question LIKE ?1 OR A LIKE ?1 OR B LIKE ?1 OR C LIKE ?1 "
-                   "OR D LIKE ?1 OR Memo LIKE ?1");
+// The typed text (?2) is a LIKE pattern (?1, within %) bound as a value: its % and _ keep their
+// wildcard meaning and a quote is only a character. A text without % or _ is looked for as it is,
+// which finds the same rows with no limit on its length, where SQLite refuses a pattern over
+// 50000 bytes.
+const QString SearchQuestions = QStringLiteral(
+    "SELECT * FROM Questions WHERE CASE WHEN instr(?2, '%') OR instr(?2, '_') "
+    "THEN Question LIKE ?1 OR A LIKE ?1 OR B LIKE ?1 OR C LIKE ?1 OR D LIKE ?1 OR Memo LIKE ?1 "
+    "ELSE instr(UPPER(Question), UPPER(?2)) OR instr(UPPER(A), UPPER(?2)) OR instr(UPPER(B), UPPER(?2)) "
+    "OR instr(UPPER(C), UPPER(?2)) OR instr(UPPER(D), UPPER(?2)) OR instr(UPPER(Memo), UPPER(?2)) END");
 
 } // namespace
 
@@ -35,7 +39,7 @@ void frmMain::txtInput_LostFocus() {
 // one-hit set is at its end.
 bool frmMain::txtInput_KeyDown(const QString& key) {
     if (key != fw::Chr(13)) return false;
-    questionSet.replace(SearchQuestions, {"%" + txtInput->Text() + "%"});
+    questionSet.replace(SearchQuestions, {"%" + txtInput->Text() + "%", txtInput->Text()});
     UpdateDisplay();
     txtInput->SetText("");
     txtInput->SetVisible(false);

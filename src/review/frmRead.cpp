@@ -42,7 +42,7 @@ void frmRead::CreateControls() {
         D::button(&frmRead::cmdNo,       "cmdNo",        232, 627, 124,  23, "Don't Number").on(&frmRead::cmdNo_Action),
         D::group (&frmRead::frm1,        "frm1",          26,  25, 966, 561),
         D::area  (&frmRead::txtRead,     "txtRead",       48,  47, 931, 517).in("frm1").readOnly().scrollbars(true, false).styled().border(false).textColor(Qt::black).backColor(Qt::white).accessibleName("Review"),
-        D::field (&frmRead::txtV,        "txtV",        1081, 340,  80,  22),
+        D::field (&frmRead::txtV,        "txtV",        1081, 340,  80,  22).accessibleName("Review Chapter"),
         D::button(&frmRead::cmdYes,      "cmdYes",       368, 627, 124,  23, "Number").hidden().on(&frmRead::cmdYes_Action),
         D::button(&frmRead::PushButton1, "PushButton1",  625, 627, 151,  23, "Show Me All Answers").on(&frmRead::PushButton1_Action),
         D::field (&frmRead::txtGuide,    "txtGuide",     235,   1, 187,  22).hidden(),

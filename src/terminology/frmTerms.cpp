@@ -19,8 +19,11 @@ const EntryTable kTerms{"Terms",
                         "The term could not be deleted."};
 
 // The search text is the pattern as the user typed it: nothing is added, so a term is found only
-// whole unless the user types LIKE's own % or _.
-const char* const kTermSearch = "SELECT * FROM Terms WHERE UPPER(terms) LIKE UPPER(?)";
+// whole unless the user types LIKE's own % or _. A text without them is compared, not matched:
+// the same rows, and no limit on its length, where SQLite refuses a pattern over 50000 bytes.
+const char* const kTermSearch =
+    "SELECT * FROM Terms WHERE CASE WHEN instr(?1, '%') OR instr(?1, '_') THEN UPPER(terms) LIKE UPPER(?1) "
+    "ELSE UPPER(terms) = UPPER(?1) END";
 
 } // namespace
 

@@ -139,6 +139,21 @@ const Scene kScenes[] = {
          fw::Instance<frmContents>().cmdNR->Push();
          return fw::Existing<frmNR>();
      }},
+    {"PrintingCentre", "txtTestTitle",
+     [] {
+         study().cmdBuild->Push();
+         return fw::Existing<frmBuild>();
+     }},
+    {"Review", "txtRead",
+     [] {
+         study().cmdReview1->Push();
+         return fw::Existing<frmRead>();
+     }},
+    {"VocabularyEditor", "List2",
+     [] {
+         fw::Instance<frmTerms>().cmdCreate->Push();
+         return fw::Existing<frmVocab>();
+     }},
 };
 
 class AccessibleScene : public Accessibility, public ::testing::WithParamInterface<Scene> {};
@@ -155,21 +170,6 @@ TEST_P(AccessibleScene, EveryVisibleControlHasAName) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, AccessibleScene, ::testing::ValuesIn(kScenes),
                          [](const ::testing::TestParamInfo<Scene>& info) { return info.param.name; });
-
-// The windows whose text fields are not named yet: their window and buttons are.
-TEST_F(Accessibility, TheNewerWindowsAndTheirButtonsAreNamed) {
-    study().cmdReview1->Push();
-    study().cmdBuild->Push();
-    fw::Instance<frmTerms>().cmdCreate->Push();
-    const std::initializer_list<QWidget*> windows{fw::Existing<frmRead>(), fw::Existing<frmBuild>(),
-                                                  fw::Existing<frmVocab>()};
-    for (QWidget* window : windows) {
-        ASSERT_NE(window, nullptr);
-        SCOPED_TRACE(window->metaObject()->className());
-        EXPECT_FALSE(accessibleName(window).trimmed().isEmpty());
-        EXPECT_EQ(namelessButtons(window), QStringList{});
-    }
-}
 
 // The captions as a screen reader says them, a label's later wording included.
 TEST_F(Accessibility, FieldsCarryTheirCaptions) {

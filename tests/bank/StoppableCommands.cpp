@@ -9,6 +9,8 @@
 #include "study/frmMain.h"
 #include "support/ListRows.h"
 #include "support/UserInput.h"
+#include "terminology/frmTerms.h"
+#include "terminology/frmVocab.h"
 
 #include <QDir>
 #include <cstdio>
@@ -134,6 +136,14 @@ const Command kCommands[] = {
 
     // The whole bank opened on a Mark table shorter than it: the missing Mark rows are added.
     {"TopUpMarks", [] { return shortenMarks(); }, [] { return openStudy("All"); }},
+
+    // The vocabulary editor opened from the terminology library, and its whole test cleared.
+    {"ClearVocabularyTest",
+     [] {
+         support::click(fw::Instance<frmTerms>().cmdCreate);
+         return fw::Existing<frmVocab>() || refused("open the vocabulary editor");
+     },
+     [] { support::click(fw::Existing<frmVocab>()->cmdClear); return true; }},
 };
 // clang-format on
 
