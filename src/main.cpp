@@ -3,14 +3,11 @@
 #include "app/Runtime.h"
 #include "app/Startup.h"
 
+#include "app/SanitizerSuppressions.h"
+
 #if defined(__SANITIZE_ADDRESS__)
-// Under AddressSanitizer, memory that the media libraries keep until the process ends is not the
-// program's leak: PulseAudio's client and the GLib allocations of the multimedia backend, with what
-// they hold of Qt's. Those libraries have no frame pointers, so only the slow unwinder sees their
-// frames in a leak's stack and lets the suppressions match it.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libpulse.so\nleak:libglib-2.0.so\n";
-}
+// The media libraries have no frame pointers, so only the slow unwinder sees their frames in a
+// leak's stack and lets the suppressions match it.
 extern "C" const char* __asan_default_options() {
     return "fast_unwind_on_malloc=0";
 }

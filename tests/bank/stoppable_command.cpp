@@ -9,11 +9,11 @@
 // function (the test adds the triggers to its copy of the bank); at row <stop row> the helper says
 // "row <k>" on its standard output and waits, inside the command's write, until it is killed. With
 // stop row 0 it runs the command to its end and says "rows <n>". It ends with its parent.
+#include "app/SanitizerSuppressions.h"
 #include "bank/StoppableCommands.h"
 #include "platform/Database.h"
 #include "platform/Folders.h"
 #include "platform/Window.h"
-#include "support/SanitizerSuppressions.h"
 #include "support/TestSeam.h"
 #include "support/UserInput.h"
 

@@ -4,7 +4,7 @@
 // block on a real dialog or reach a sound device; each test still installs a fresh one
 // (ScopedTestSeam) to read what it recorded. Context menus and the spell-check dialog, which wait
 // for a person outside the seam, fail a test that opens them unscripted.
-#include "support/SanitizerSuppressions.h"
+#include "app/SanitizerSuppressions.h"
 #include "support/TestSeam.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-// What AddressSanitizer's leak check is told to pass over, in every program the tests build (the
-// test binaries and the helpers they start). Include it in the file that holds a program's main,
-// and only there: it defines the function the sanitizer's runtime looks for.
+// What AddressSanitizer's leak check is told to pass over, in every program the sanitized build
+// makes (the program, the test binaries and the helpers they start). Include it in the file that
+// holds a program's main, and only there: it defines the function the sanitizer's runtime looks for.
 #pragma once
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -14,6 +14,9 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libglib-2.0.so\n"
            // Qt Multimedia's video window: under a loaded machine it can be torn down with its
            // backing store and paint engine still held by the media threads.
-           "leak:libQt6Multimedia.so\n";
+           "leak:libQt6Multimedia.so\n"
+           // GStreamer, loading a media plugin: the libraries the plugin pulls in (SRT's among them)
+           // allocate as they are loaded and keep it to the end.
+           "leak:libgstreamer-1.0.so\n";
 }
 #endif
