@@ -112,14 +112,17 @@ void frmNR::GetScore() {
     for (size_t i = 0; i < lookups.size(); ++i)
         lookups[i].second->SetText(best[i]);
 
-    int sum = 0;
+    // A stored score is whatever number another tool wrote: each is taken within the integer
+    // range, and the sums are counted wider, so that large scores average without overflowing.
+    qint64 sum = 0;
     for (fw::TextField* category : {txt1, txt2, txt3, txt4, txt5})
         sum += fw::CInt(fw::Val(category->Text()));
-    txtScore->SetText(fw::Format(fw::CInt(sum / 5.0), "0"));
+    txtScore->SetText(fw::Format(fw::CInt(double(sum) / 5.0), "0"));
 
-    int total = fw::CInt(fw::Val(txtScore->Text()));
-    if (!txtScore1->Text().isEmpty()) total = fw::CInt((total + fw::CInt(fw::Val(txtScore1->Text()))) / 2.0);
-    txtTotal->SetText(fw::Format(total, "0"));
+    qint64 total = fw::CInt(fw::Val(txtScore->Text()));
+    if (!txtScore1->Text().isEmpty())
+        total = fw::CInt(double(total + fw::CInt(fw::Val(txtScore1->Text()))) / 2.0);
+    txtTotal->SetText(fw::Format(double(total), "0"));
 }
 
 void frmNR::cmdLaunch_Action() {

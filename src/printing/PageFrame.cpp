@@ -168,7 +168,7 @@ void showEachQuestion(frmMain& study, const std::function<void()>& visit, int fr
             if (++position < fromPosition) return true;
             study.UpdateDisplay();
             visit();
-            study.ProgressBar1->SetValue(int(fw::Val(study.txtQNUM->Text())));
+            study.ProgressBar1->SetValue(fw::CInt(fw::Val(study.txtQNUM->Text())));
             return true;
         },
         1);

@@ -108,11 +108,13 @@ void frmMain::cmdReport_Action() {
 
     const std::unique_ptr<fw::Graphics> page = fw::seam().OpenPrinter();
     if (!page) return;
-    const int answered =
-        int(fw::Val(contents.txtIncorrect->Text())) + int(fw::Val(contents.txtCorrect->Text()));
-    const int total = chapter.IdxField(1).StringValue().toInt();
+    // The counts are the stored texts, which another tool may have filled with any number: each
+    // is taken as a whole number within the integer range, and their sum is counted wider.
+    const qint64 answered = qint64(fw::CInt(fw::Val(contents.txtIncorrect->Text()))) +
+                            fw::CInt(fw::Val(contents.txtCorrect->Text()));
+    const qint64 total = chapter.IdxField(1).StringValue().toLongLong();
     // A chapter that has lost questions since the session has none left unanswered.
-    const int notAnswered = std::max(0, total - answered);
+    const qint64 notAnswered = std::max<qint64>(0, total - answered);
     const QStringList lines = {
         "Chapter Name: " + chapterName,
         "",

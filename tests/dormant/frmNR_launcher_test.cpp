@@ -61,16 +61,24 @@ TEST_F(frmNRLauncher, TheKeyboardFocusMovesInTheDesignedOrder) {
 }
 
 // The scores of the six chapters in list order (the five categories, then all categories), and
-// the average and total they give. A fraction is dropped, as the program's scores drop it.
+// the average and total they give. A fraction is dropped, as the program's scores drop it. Scores
+// another tool stored far beyond 100 add up without overflowing: no figure turns negative.
 TEST_F(frmNRLauncher, TheAverageAndTotalFollowTheStoredScores) {
     const struct {
         QStringList stored;
         const char* average;
         const char* total;
     } cases[] = {
-        {{"90", "80", "", "70", "60", ""}, "60", "60"},     {{"90", "80", "", "70", "60", "80"}, "60", "70"},
-        {{"90", "80", "", "70", "60", "0"}, "60", "30"},    {{"", "", "", "", "", ""}, "0", "0"},
+        {{"90", "80", "", "70", "60", ""}, "60", "60"},
+        {{"90", "80", "", "70", "60", "80"}, "60", "70"},
+        {{"90", "80", "", "70", "60", "0"}, "60", "30"},
+        {{"", "", "", "", "", ""}, "0", "0"},
         {{"90", "90", "90", "90", "88", "90"}, "89", "89"}, // 89.6, then 89.5
+        {{"2000000000", "2000000000", "", "", "", ""}, "800000000", "800000000"},
+        {{"2000000000", "2000000000", "2000000000", "2000000000", "2000000000", "2000000000"},
+         "2000000000",
+         "2000000000"},
+        {{"90", "90", "90", "90", "90", "1e20"}, "90", "1073741868"}, // the last taken as 2147483647
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored.join(",").toStdString());

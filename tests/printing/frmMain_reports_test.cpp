@@ -109,14 +109,19 @@ TEST_F(frmMainReports, TheLastTestReportPrintsTheMissedQuestionsThenTheSummary) 
 }
 
 // The summary gives the figures the contents window shows; a chapter that has lost questions since
-// the session has none left unanswered rather than a negative count.
+// the session has none left unanswered rather than a negative count. Counts another tool stored
+// beyond any real session add up without overflowing, each taken within the integer range.
 TEST_F(frmMainReports, TheSummaryPage) {
     const struct {
         const char* correct;
         const char* incorrect;
         const char* answered;
         const char* notAnswered;
-    } cases[] = {{"1", "1", "2", "1"}, {"5", "3", "8", "0"}};
+    } cases[] = {{"1", "1", "2", "1"},
+                 {"5", "3", "8", "0"},
+                 {"2000000000", "2000000000", "4000000000", "0"},
+                 {"1e20", "1", "2147483648", "0"},
+                 {"1e20", "1e20", "4294967294", "0"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answered);
         setLastSession({{"Correct", c.correct}, {"Incorrect", c.incorrect}});
@@ -209,6 +214,27 @@ TEST_F(frmMainReports, TheWholeBanksReportBesideAnOpenStudyWindow) {
     EXPECT_EQ(log.textsOnPage(1).first(), "All");
     ASSERT_EQ(fw::Existing<frmMain>(), &study);
     EXPECT_EQ(standing(study), "P1 at 1/1 mark 1 of 3");
+}
+
+// The print walk shows each printed question's number on the progress bar; a number another tool
+// stored beyond the integer range takes the bar to its end, not to its start.
+TEST_F(frmMainReports, TheWalkShowsEveryStoredQuestionNumberWithinTheProgressBar) {
+    const struct {
+        const char* qnum;
+        int shown;
+    } cases[] = {{"2", 2}, {"9999999999", 3}, {"1e20", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.qnum);
+        fx().exec("UPDATE Questions SET QNUM = ? WHERE Question = ?", {c.qnum, "H3"});
+        frmContents& w = contents();
+        w.chkQuestions->SetValue(true);
+        support::click(w.cmdPrint);
+        EXPECT_TRUE(bodyTexts(lastRecording()).contains("2) H3"));
+        const frmMain& study = fw::Instance<frmMain>();
+        ASSERT_EQ(study.ProgressBar1->maximum(), 3);
+        EXPECT_EQ(study.ProgressBar1->value(), c.shown);
+        fw::CloseAllWindows();
+    }
 }
 
 // The chapter key goes to the bank as a value: a quote in a chapter's name is just a character.
