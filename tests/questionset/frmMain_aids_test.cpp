@@ -115,6 +115,25 @@ TEST_F(frmMainAids, VideoLoadsThePlayerAndStopsIt) {
     EXPECT_TRUE(seam->messages().empty());
 }
 
+// Every move hides the player, and stops the movie playing in it: hidden, it would go on with its
+// sound and nothing on screen to stop it.
+TEST_F(frmMainAids, EveryMoveStopsThePlayingMovieItHides) {
+    frmMain& w = openWith("Video", {"drill.mp4", "pump.mp4", "hose.mp4"});
+    for (fw::PushButton* move : {w.cmdNext, w.cmdPrevious, w.cmdLast, w.cmdFirst}) {
+        SCOPED_TRACE(move->Caption().toStdString());
+        support::click(w.cmdVideo);
+        support::click(w.mov1->PlayButton());
+        ASSERT_EQ(w.mov1->PlayButton()->text(), "Pause");
+        const std::vector<QWidget*> before = seam->mediaStops();
+        support::click(move);
+        EXPECT_FALSE(w.mov1->Visible());
+        EXPECT_EQ(w.mov1->PlayButton()->text(), "Play");
+        ASSERT_EQ(seam->mediaStops().size(), before.size() + 1);
+        EXPECT_EQ(seam->mediaStops().back(), w.mov1);
+    }
+    EXPECT_TRUE(seam->messages().empty());
+}
+
 TEST_F(frmMainAids, NotesShowTheMemoryPanelAndCopyOnlyWhileUnlocked) {
     frmMain& w = openWith("Memo", {"Remember the pump."});
     for (const char* state : {"Locked", "Unlocked", "New"}) {
