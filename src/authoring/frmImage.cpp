@@ -27,6 +27,16 @@ const QString kVideoElsewhere =
 const QString kNoPicture =
     "The chosen file can not be read as a picture.  Please choose a JPEG picture from the Pictures folder.";
 
+// A picture beyond what the program opens is a picture all the same: the message says so, and how
+// large it is.
+QString tooLargeMessage(QSize size) {
+    return QStringLiteral("The chosen picture is too large to show (%1 x %2 pixels).  Please choose a "
+                          "picture of at most %3 million pixels.")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(fw::LargestPicturePixels / 1'000'000);
+}
+
 // The three sentences keep their original wording, "prospective directories" included.
 const QString kHelp[] = {
     "Pictures and videos must be stored in specific folders in order for this feature to work "
@@ -88,7 +98,8 @@ void frmImage::Event_Open() {
     if (txtImage->Text().isEmpty())
         cmdDelete->SetEnabled(false);
     else
-        Canvas1->SetBackdrop(QImage(questionset::questionFile(QuestionFileKind::Picture, txtImage->Text())));
+        Canvas1->SetBackdrop(
+            fw::OpenPicture(questionset::questionFile(QuestionFileKind::Picture, txtImage->Text())));
     if (txtVideo->Text().isEmpty())
         cmdDeleteVideo->SetEnabled(false);
     else
@@ -138,9 +149,10 @@ void frmImage::cmdLoad_Action() {
         fw::seam().MsgBox(kPictureElsewhere);
         return;
     }
-    const QImage picture(mFile);
+    QSize declared;
+    const QImage picture = fw::OpenPicture(mFile, &declared);
     if (picture.isNull()) {
-        fw::seam().MsgBox(kNoPicture);
+        fw::seam().MsgBox(fw::PictureTooLarge(declared) ? tooLargeMessage(declared) : kNoPicture);
         return;
     }
     if (!writeName(*study, QuestionFileKind::Picture, name)) return;

@@ -6,8 +6,28 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 
 namespace fw {
+
+bool PictureTooLarge(QSize size) {
+    return size.isValid() && qint64(size.width()) * size.height() > LargestPicturePixels;
+}
+
+QImage OpenPicture(const QString& path, QSize* declaredSize) {
+    // Room for the largest picture at eight bytes a pixel (16-bit colour with alpha); the limit is
+    // the reader's only one, and it is Qt's for the whole program.
+    static const bool roomMade = [] {
+        QImageReader::setAllocationLimit(int(LargestPicturePixels * 8 / (1024 * 1024)) + 1);
+        return true;
+    }();
+    (void)roomMade;
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (declaredSize) *declaredSize = size;
+    if (PictureTooLarge(size)) return {};
+    return reader.read();
+}
 
 QImage ProjectPicture(const QString& name, const QString& fileName) {
     // Kept by file path, so a test that points the program at another folder loads afresh.

@@ -3,6 +3,7 @@
 // editor, the terminology library, the printing centre and review mode.
 #include "authoring/frmImage.h"
 #include "bank/ChapterKey.h"
+#include "platform/Picture.h"
 #include "platform/Seam.h"
 #include "platform/Text.h"
 #include "printing/frmBuild.h"
@@ -20,13 +21,15 @@ void frmMain::showAidButtons() {
 }
 
 // The picture is shown at its own size over the window's top-left corner, reloaded from its file
-// at each showing. A picture that is missing or cannot be read shows nothing.
+// at each showing. A picture that is missing, cannot be read or is beyond what the program opens
+// shows nothing.
 void frmMain::cmdPicture_Action() {
     if (Canvas4->Visible()) {
         Canvas4->SetVisible(false);
         return;
     }
-    const QImage picture(questionset::questionFile(questionset::QuestionFileKind::Picture, txtImage->Text()));
+    const QImage picture =
+        fw::OpenPicture(questionset::questionFile(questionset::QuestionFileKind::Picture, txtImage->Text()));
     if (picture.isNull()) return;
     Canvas4->SetBounds(0, 0, picture.width(), picture.height());
     Canvas4->SetBackdrop(picture);

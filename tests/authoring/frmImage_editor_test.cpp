@@ -47,6 +47,23 @@ protected:
         picture.fill(Qt::blue);
         ASSERT_TRUE(picture.save(path(relative), "JPEG"));
     }
+    // A small JPEG whose header declares another size, as a picture too large to open declares
+    // its own, without the memory such a picture takes.
+    void saveDeclaringSize(const QString& relative, QSize declared) {
+        savePicture(relative, {8, 8});
+        QFile file(path(relative));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        const qsizetype frame = bytes.indexOf(QByteArray("\xFF\xC0", 2)); // marker, length, precision
+        ASSERT_GE(frame, 0);
+        for (const auto& [offset, value] :
+             {std::pair{5, declared.height()}, std::pair{7, declared.width()}}) {
+            bytes[frame + offset] = char(value >> 8);
+            bytes[frame + offset + 1] = char(value & 0xFF);
+        }
+        file.seek(0);
+        file.write(bytes);
+    }
     void writeFile(const QString& relative, const QByteArray& bytes) {
         QFile file(path(relative));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -155,7 +172,27 @@ TEST_F(frmImageEditor, LoadImageStoresTheBareNameOfAPictureInsidePicturesAndPSho
     EXPECT_FALSE(w.Canvas4->Visible());
 }
 
+// A phone's photo is larger than Qt's reader takes by default; it loads, and P shows it at its own
+// size from the window's corner, cut off by the window.
+TEST_F(frmImageEditor, LoadImageTakesAPhonesPhotoAndPShowsItAtItsOwnSize) {
+    savePicture("Pictures/photo.jpg", {8000, 6000});
+    frmMain& w = openUnlocked();
+    support::click(w.cmdNext);
+    frmImage& editor = images(w);
+    seam->answerOpenFile(path("Pictures/photo.jpg"));
+    support::click(editor.cmdLoad);
+
+    EXPECT_EQ(seam->messageTexts(), QStringList{});
+    EXPECT_EQ(stored("Picture", 2), "photo.jpg");
+    EXPECT_EQ(editor.Canvas1->Backdrop().size(), QSize(8000, 6000));
+    ASSERT_TRUE(w.Canvas4->Visible());
+    EXPECT_EQ(QRect(w.Canvas4->Left(), w.Canvas4->Top(), w.Canvas4->Width(), w.Canvas4->Height()),
+              QRect(0, 0, 8000, 6000));
+    EXPECT_EQ(w.Canvas4->Backdrop().size(), QSize(8000, 6000));
+}
+
 TEST_F(frmImageEditor, LoadImageRefusesAFileOutsidePicturesOrNotAPictureAndStoresNothing) {
+    saveDeclaringSize("Pictures/huge.jpg", {10001, 10000});
     const struct {
         const char* chosen;
         QString message;
@@ -165,6 +202,9 @@ TEST_F(frmImageEditor, LoadImageRefusesAFileOutsidePicturesOrNotAPictureAndStore
         {"Video/../elsewhere/outside.jpg", kPictureElsewhere},
         {"Pictures/notes.jpg", "The chosen file can not be read as a picture.  Please choose a JPEG picture "
                                "from the Pictures folder."},
+        {"Pictures/huge.jpg",
+         "The chosen picture is too large to show (10001 x 10000 pixels).  Please choose "
+         "a picture of at most 100 million pixels."},
     };
     frmMain& w = openUnlocked();
     support::click(w.cmdNext);
