@@ -62,6 +62,7 @@ MoviePlayer::MoviePlayer(QWidget* parent)
 
 void MoviePlayer::SetMovie(const QString& path) {
     movie_ = path;
+    failed_ = false;
     naturalSize_ = QSize();
     video_->hide();
     moviePlaying(false);
@@ -99,7 +100,7 @@ void MoviePlayer::SetAutoResize(bool on) {
 }
 
 void MoviePlayer::Play() {
-    if (!movie_.isEmpty()) seam().PlayMovie(movie_, this);
+    if (!movie_.isEmpty() && !failed_) seam().PlayMovie(movie_, this);
 }
 
 void MoviePlayer::Stop() {
@@ -129,6 +130,14 @@ void MoviePlayer::moviePlaying(bool playing) {
     playButton_->setAccessibleName(caption);
 }
 
+// The player stays shown, without a movie, its controls unavailable: the caption is "Play"
+// whatever the engine said before it found out.
+void MoviePlayer::movieFailed() {
+    failed_ = true;
+    moviePlaying(false);
+    showController();
+}
+
 void MoviePlayer::playOrPause() {
     if (playing_)
         seam().PauseMedia(this);
@@ -142,7 +151,7 @@ void MoviePlayer::step(int direction) {
 }
 
 void MoviePlayer::showController() {
-    const bool hasMovie = !movie_.isEmpty();
+    const bool hasMovie = !movie_.isEmpty() && !failed_;
     bar_->setVisible(controller_ != 0);
     stepBack_->setVisible(hasStep_);
     stepForward_->setVisible(hasStep_);

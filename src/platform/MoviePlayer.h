@@ -42,7 +42,8 @@ public:
     bool AutoResize() const { return autoResize_; }
     void SetAutoResize(bool on);
 
-    // Starts playback and returns at once; Stop ends it. Nothing plays without a movie.
+    // Starts playback and returns at once; Stop ends it. Nothing plays without a movie, or with
+    // one that the engine found it cannot play.
     void Play();
     void Stop();
     bool HasText() const override { return false; }
@@ -60,6 +61,7 @@ public:
     void movieDuration(qint64 milliseconds) override;
     void moviePosition(qint64 milliseconds) override;
     void moviePlaying(bool playing) override;
+    void movieFailed() override;
 
 protected:
     void windowClosing() override { Stop(); }
@@ -83,6 +85,7 @@ private:
     QString movie_;
     QSize naturalSize_;
     bool playing_ = false;
+    bool failed_ = false;
     bool autoPlay_ = false;
     bool border_ = false;
     int controller_ = 2;

@@ -85,6 +85,9 @@ public:
         auto* player = new QMediaPlayer(output ? static_cast<QObject*>(output) : qApp);
         player->setObjectName(playerName());
         player->setAudioOutput(new QAudioOutput(player));
+        // A file that cannot be played plays nothing, without a message; its watcher hears that it
+        // stopped (connected first, so told first) and then that it failed.
+        QObject::connect(player, &QMediaPlayer::errorOccurred, player, [player] { player->stop(); });
         if (output) {
             auto* video = qobject_cast<QVideoWidget*>(output);
             if (!video) video = output->findChild<QVideoWidget*>();
@@ -93,8 +96,6 @@ public:
         } else {
             soundPlayer_ = player;
         }
-        // A file that cannot be played plays nothing, without a message.
-        QObject::connect(player, &QMediaPlayer::errorOccurred, player, [player] { player->stop(); });
         return player;
     }
 
@@ -129,6 +130,14 @@ private:
                          [report](QMediaPlayer::PlaybackState state) {
                              const bool playing = state == QMediaPlayer::PlayingState;
                              report([playing](MediaWatcher& w) { w.moviePlaying(playing); });
+                         });
+        // The engine tells a file it cannot play by an error, and by the media's status.
+        QObject::connect(player, &QMediaPlayer::errorOccurred, player,
+                         [report] { report([](MediaWatcher& w) { w.movieFailed(); }); });
+        QObject::connect(player, &QMediaPlayer::mediaStatusChanged, player,
+                         [report](QMediaPlayer::MediaStatus status) {
+                             if (status == QMediaPlayer::InvalidMedia)
+                                 report([](MediaWatcher& w) { w.movieFailed(); });
                          });
     }
 
@@ -272,12 +281,19 @@ QUrl mediaUrl(const QString& path) {
 QMediaPlayer* existingPlayer(const std::unique_ptr<QtMedia>& media, QWidget* output) {
     return media ? media->existingPlayer(output) : nullptr;
 }
+
+// A named file that is not there cannot be played; no name is no movie, not a failed one.
+void tellMissing(const QString& path, QWidget* output) {
+    if (path.isEmpty()) return;
+    if (auto* watcher = dynamic_cast<MediaWatcher*>(output)) watcher->movieFailed();
+}
 } // namespace
 
 void QtSeam::LoadMovie(const QString& path, QWidget* output) {
     // A new file replaces what the output held; a missing file leaves it empty.
     StopMedia(output);
     const bool exists = !path.isEmpty() && QFileInfo(path).isFile();
+    if (!exists) tellMissing(path, output);
     if (!exists && !mediaLoaded()) return;
     if (!media_) media_ = std::make_unique<QtMedia>();
     QMediaPlayer* player = media_->player(output);
@@ -291,6 +307,7 @@ void QtSeam::LoadMovie(const QString& path, QWidget* output) {
 void QtSeam::PlayMovie(const QString& path, QWidget* output) {
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         StopMedia(output);
+        tellMissing(path, output);
         return;
     }
     QMediaPlayer* player = existingPlayer(media_, output);
@@ -298,6 +315,8 @@ void QtSeam::PlayMovie(const QString& path, QWidget* output) {
         LoadMovie(path, output);
         player = media_->player(output);
     }
+    // The engine would report a movie it already found invalid as playing, for ever.
+    if (player->mediaStatus() == QMediaPlayer::InvalidMedia) return;
     player->play();
 }
 

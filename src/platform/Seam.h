@@ -36,13 +36,16 @@ enum class Cursor { Arrow, Wait, Finger };
 
 // What an output widget hears of the movie loaded into it, when the widget is also a
 // MediaWatcher: the movie's natural size once it is known (empty for a sound or a file that does
-// not open), its duration, its position as it plays, and whether it plays.
+// not open), its duration, its position as it plays, whether it plays, and that it cannot be
+// played at all (a missing or empty file, or one that is no movie). The engine may find that out
+// only after playing was asked for; it then reports the movie stopped first.
 class MediaWatcher {
 public:
     virtual void movieSize(QSize natural) = 0;
     virtual void movieDuration(qint64 milliseconds) = 0;
     virtual void moviePosition(qint64 milliseconds) = 0;
     virtual void moviePlaying(bool playing) = 0;
+    virtual void movieFailed() = 0;
 
 protected:
     ~MediaWatcher() = default;

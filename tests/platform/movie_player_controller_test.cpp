@@ -97,6 +97,34 @@ TEST_F(MoviePlayerController, AutoResizeTakesTheMovieSizeAndKeepsTheControllerIn
     EXPECT_EQ(player->VideoSurface()->width(), player->PositionSlider()->parentWidget()->width());
 }
 
+// A movie the engine finds it cannot play, also once playing was asked for, leaves the player
+// shown with the caption "Play" and no control to use; the next movie makes them usable again.
+TEST_F(MoviePlayerController, AMovieThatCannotPlayLeavesPlayAndNoControls) {
+    frmMovie& window = shownPlayer();
+    fw::MoviePlayer* player = window.mov1;
+    const auto controls = [player] {
+        return std::vector<bool>{player->PlayButton()->isEnabled(), player->StepBackButton()->isEnabled(),
+                                 player->PositionSlider()->isEnabled(),
+                                 player->StepForwardButton()->isEnabled(),
+                                 player->SpeakerButton()->isEnabled()};
+    };
+    player->SetMovie("/videos/empty.mov");
+    support::click(player->PlayButton());
+    ASSERT_EQ(player->PlayButton()->text(), "Pause");
+    seam->reportMovieFailed(player);
+    EXPECT_EQ(player->PlayButton()->text(), "Play");
+    EXPECT_EQ(player->PlayButton()->accessibleName(), "Play");
+    EXPECT_EQ(controls(), std::vector<bool>(5, false));
+    player->Play();
+    EXPECT_EQ(seam->played().size(), 1u);
+    EXPECT_TRUE(player->isVisible());
+
+    player->SetMovie("/videos/q12.mov");
+    EXPECT_EQ(controls(), std::vector<bool>(5, true));
+    support::click(player->PlayButton());
+    EXPECT_EQ(seam->played().size(), 2u);
+}
+
 // Without a controller, or with AutoResize off, the player keeps its designed size.
 TEST_F(MoviePlayerController, PlayerWithoutControllerOrAutoResizeKeepsItsSize) {
     frmMovie& window = fw::Instance<frmMovie>();

@@ -173,6 +173,13 @@ void TestSeam::reportMovie(QWidget* output, QSize natural, qint64 durationMillis
     });
 }
 
+void TestSeam::reportMovieFailed(QWidget* output) {
+    tellWatcher(output, [](fw::MediaWatcher& w) {
+        w.moviePlaying(false);
+        w.movieFailed();
+    });
+}
+
 void TestSeam::reportPosition(QWidget* output, qint64 milliseconds) {
     tellWatcher(output, [&](fw::MediaWatcher& w) { w.moviePosition(milliseconds); });
 }

@@ -141,6 +141,8 @@ public:
     // once; the movie's size and duration, and its position, when the test says so.
     void reportMovie(QWidget* output, QSize natural, qint64 durationMilliseconds);
     void reportPosition(QWidget* output, qint64 milliseconds);
+    // The engine finding that the output's movie cannot be played: stopped, then failed.
+    void reportMovieFailed(QWidget* output);
 
     // ---- Clock: settable; it moves only when the test moves it
     void setMicroseconds(double value) { microseconds_ = value; }
