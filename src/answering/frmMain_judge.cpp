@@ -15,8 +15,10 @@
 
 namespace {
 
+// A counter can hold what another tool stored in the bank (a resumed session's): it is read within
+// the integer range and counted on one wider.
 void countOne(fw::TextField* counter) {
-    counter->SetText(fw::Format(fw::toInt32(fw::Val(counter->Text())) + 1, "0"));
+    counter->SetText(fw::Format(double(qint64(fw::toInt32(fw::Val(counter->Text()))) + 1), "0"));
 }
 
 // Each value goes into its field first, so that the memory panel shows it at once; the fields

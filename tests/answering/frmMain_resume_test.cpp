@@ -82,6 +82,22 @@ TEST_F(frmMainResume, RestoresTheCountersAndFindsTheRecordedQuestion) {
     }
 }
 
+// Counters another tool stored far beyond any session go on counting from the end of the integer
+// range, never turning negative.
+TEST_F(frmMainResume, CountersStoredBeyondTheIntegerRangeGoOnCounting) {
+    fx().exec("UPDATE Settings1 SET Correct = '1e20', Incorrect = '2147483647', Count = '9999999999'");
+    recordSession("Pumps", "1");
+    frmMain& w = resumeFromContents();
+    ASSERT_EQ(w.txtCorrect->Text(), "1e20");
+    support::click(w.optA);
+    support::click(w.cmdAnswer2);
+    EXPECT_EQ(w.txtSA->Text(), "Correct");
+    EXPECT_EQ(w.txtCorrect->Text(), "2147483648");
+    EXPECT_EQ(w.txtIncorrect->Text(), "2147483647");
+    EXPECT_EQ(w.txtCount1->Text(), "2147483648");
+    EXPECT_EQ(w.txtScore->Text(), "50");
+}
+
 // Navigation and the session mark go on from the question found.
 TEST_F(frmMainResume, NavigationAndTheSessionMarkFollowOnFromTheQuestionFound) {
     fx().exec("UPDATE Mark SET XX = 'X' WHERE ID = 3");
