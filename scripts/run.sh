@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-bash scripts/build.sh
+# Only what the program needs: itself (with its pictures, sound and dictionary, which it depends
+# on) and the tool that makes the sample bank; the tests and benchmarks are scripts/test.sh's.
+bash scripts/build.sh veltrane make-bank
 # The program's Documents folder, found as Qt finds it: XDG_DOCUMENTS_DIR in user-dirs.dirs, else
 # ~/Documents (xdg-user-dir would answer the home folder itself when the entry is missing).
 documents_folder() {
