@@ -7,15 +7,20 @@
 
 namespace {
 
-// The typed text (?2) is a LIKE pattern (?1, within %) bound as a value: its % and _ keep their
-// wildcard meaning and a quote is only a character. A text without % or _ is looked for as it is,
-// which finds the same rows with no limit on its length, where SQLite refuses a pattern over
-// 50000 bytes.
-const QString SearchQuestions = QStringLiteral(
-    "SELECT * FROM Questions WHERE CASE WHEN instr(?2, '%') OR instr(?2, '_') "
-    "THEN Question LIKE ?1 OR A LIKE ?1 OR B LIKE ?1 OR C LIKE ?1 OR D LIKE ?1 OR Memo LIKE ?1 "
-    "ELSE instr(UPPER(Question), UPPER(?2)) OR instr(UPPER(A), UPPER(?2)) OR instr(UPPER(B), UPPER(?2)) "
-    "OR instr(UPPER(C), UPPER(?2)) OR instr(UPPER(D), UPPER(?2)) OR instr(UPPER(Memo), UPPER(?2)) END");
+// The typed text is a LIKE pattern (within %) bound as a value: its % and _ keep their wildcard
+// meaning and a quote is only a character.
+const QString SearchQuestions =
+    QStringLiteral("SELECT * FROM Questions WHERE Question LIKE ?1 OR A LIKE ?1 OR B LIKE ?1 OR C LIKE ?1 "
+                   "OR D LIKE ?1 OR Memo LIKE ?1");
+// SQLite refuses a LIKE pattern over 50000 bytes. A text without % or _ finds what LIKE would find
+// (anywhere in the column, ASCII letters in either case) when it is looked for as it is, which has
+// no limit on its length but makes an upper-case copy of every column of every row: only a text
+// too long for LIKE is looked for this way.
+const QString SearchQuestionsForLongText = QStringLiteral(
+    "SELECT * FROM Questions WHERE instr(UPPER(Question), UPPER(?1)) OR instr(UPPER(A), UPPER(?1)) "
+    "OR instr(UPPER(B), UPPER(?1)) OR instr(UPPER(C), UPPER(?1)) OR instr(UPPER(D), UPPER(?1)) "
+    "OR instr(UPPER(Memo), UPPER(?1))");
+constexpr qsizetype LongestLikePattern = 50000; // bytes
 
 } // namespace
 
@@ -39,7 +44,12 @@ void frmMain::txtInput_LostFocus() {
 // one-hit set is at its end.
 bool frmMain::txtInput_KeyDown(const QString& key) {
     if (key != fw::Chr(13)) return false;
-    questionSet.replace(SearchQuestions, {"%" + txtInput->Text() + "%", txtInput->Text()});
+    const QString text = txtInput->Text();
+    const QString pattern = "%" + text + "%";
+    if (text.contains(u'%') || text.contains(u'_') || pattern.toUtf8().size() <= LongestLikePattern)
+        questionSet.replace(SearchQuestions, {pattern});
+    else
+        questionSet.replace(SearchQuestionsForLongText, {text});
     UpdateDisplay();
     txtInput->SetText("");
     txtInput->SetVisible(false);

@@ -80,6 +80,33 @@ TEST_F(frmMainSearch, HitsComeFromEveryChapterAndPatternsKeepTheirMeaning) {
     }
 }
 
+// SQLite takes a LIKE pattern of at most 50000 bytes; a longer text (counted in UTF-8 bytes, with
+// its two %) is still found, in either letter case.
+TEST_F(frmMainSearch, TextsOnEitherSideOfTheLongestPatternAreFound) {
+    fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "Long"}, {"Memo", QString(50000, u'A')}});
+    fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "Accents"}, {"C", QString(25000, u'\u00e9')}});
+    const struct {
+        QString typed;
+        const char* hit;
+    } cases[] = {
+        {QString(49998, u'a'), "Long"},         // a pattern of 50000 bytes
+        {QString(49999, u'a'), "Long"},         // 50001 bytes
+        {QString(24999, u'\u00e9'), "Accents"}, // 50000 bytes in 25001 characters
+        {QString(25000, u'\u00e9'), "Accents"}, // 50002 bytes in 25002 characters
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.size());
+        frmMain& w = openOn("Hose");
+        support::click(w.cmdSearch);
+        w.txtInput->SetText(c.typed);
+        support::typeKey(w.txtInput, Qt::Key_Return, "\r");
+        support::runEventLoop();
+        EXPECT_EQ(w.txtCount->Text(), "1");
+        EXPECT_EQ(w.txtQuestion->Text(), c.hit);
+        w.Close();
+    }
+}
+
 TEST_F(frmMainSearch, ATextFoundNowhereBringsTheChapterBack) {
     const struct {
         const char* key;
