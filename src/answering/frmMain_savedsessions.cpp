@@ -6,7 +6,10 @@
 #include "platform/WaitCursor.h"
 #include "study/frmMain.h"
 
+#include <iterator>
 #include <optional>
+#include <string>
+#include <type_traits>
 
 namespace {
 
@@ -20,9 +23,21 @@ const QString SessionRows =
 const QString DeleteSession = QStringLiteral("DELETE FROM Clone WHERE UPPER(Bookmark) = UPPER(?)");
 const QString DeleteAllSessions = QStringLiteral("DELETE FROM Clone");
 
-// The columns a save takes from each question of the set.
+// The columns a save takes from each question of the set, then the session's own, which are the
+// same on every row.
 constexpr const char* QuestionColumns[] = {"Question", "Answer",  "QNUM", "Call",    "A",     "B",    "C",
                                            "D",        "Chapter", "Memo", "Picture", "Video", "Teach"};
+constexpr int QuestionColumnCount = int(std::size(QuestionColumns));
+constexpr const char* SessionColumns[] = {"Right", "Wrong", "Date", "Time", "Score", "Bookmark", "MarkLast"};
+
+QStringList savedColumns() {
+    QStringList columns;
+    for (const char* column : QuestionColumns)
+        columns << column;
+    for (const char* column : SessionColumns)
+        columns << column;
+    return columns;
+}
 
 // Deletes saved rows as one change, under the wait cursor; a failure is told, and false leaves the
 // list as it was.
@@ -51,27 +66,30 @@ void frmMain::cmdClone_Action() {
     }
     std::optional<fw::WaitCursor> waiting(std::in_place);
     txtLastClone->SetText(txtCall->Text());
-    const auto session = [this](fw::DatabaseRecord& row) {
-        row.Column("Right", fw::Trim(txtCorrect->Text()));
-        row.Column("Wrong", fw::Trim(txtIncorrect->Text()));
-        row.Column("Date", fw::Trim(lblDate->Text()));
-        row.Column("Time", fw::Trim(lblTime->Text()));
-        row.Column("Score", fw::Trim(txtScore->Text()));
-        row.Column("Bookmark", fw::Trim(txtCloneNum->Text()));
-        row.Column("MarkLast", fw::Trim(txtLastClone->Text()));
-    };
+    // A whole bank is a hundred thousand rows: each question's texts go from the set to the insert
+    // as the bytes the set holds, trimmed as they are, through one prepared statement.
     const auto save = [&] {
         return changeBank(QR5D, [&] {
             cl = QR5D.SQLSelect(LastSessionNumber);
             if (cl.IsNull()) return false;
             txtCloneNum->SetText(fw::Format(fw::Floor(fw::Val(cl.IdxField(1).StringValue())) + 1, "0"));
+            fw::PreparedInsert insert(QR5D, "Clone", savedColumns());
+            // In the order of SessionColumns.
+            const std::string session[] = {
+                fw::Trim(txtCorrect->Text()).toStdString(),  fw::Trim(txtIncorrect->Text()).toStdString(),
+                fw::Trim(lblDate->Text()).toStdString(),     fw::Trim(lblTime->Text()).toStdString(),
+                fw::Trim(txtScore->Text()).toStdString(),    fw::Trim(txtCloneNum->Text()).toStdString(),
+                fw::Trim(txtLastClone->Text()).toStdString()};
+            static_assert(std::extent_v<decltype(session)> == std::size(SessionColumns));
+            for (int i = 0; i < int(std::size(session)); ++i)
+                insert.SetText(QuestionColumnCount + i, session[i]);
+            std::string trimmed[QuestionColumnCount];
             return questionSet.forEachRow(
                 [&](const questionset::CurrentRow& question) {
-                    fw::DatabaseRecord row;
-                    for (const char* column : QuestionColumns)
-                        row.Column(column, fw::Trim(question.Field(column).StringValue()));
-                    session(row);
-                    return QR5D.InsertRecord("Clone", row);
+                    for (int i = 0; i < QuestionColumnCount; ++i)
+                        insert.SetText(
+                            i, fw::TrimUtf8(question.Field(QuestionColumns[i]).TextBytes(), trimmed[i]));
+                    return insert.Insert();
                 },
                 1);
         });

@@ -319,30 +319,76 @@ bool Database::SQLExecute(const QString& sql, const QVariantList& params) {
     return conn_->execute(sql, cells);
 }
 
+namespace {
+
+// The insert of one row into `table` with `count` columns, the name of each given by `name`; its
+// values are bound in that order.
+template <typename Name> QString insertStatement(const QString& table, qsizetype count, Name name) {
+    QString sql;
+    sql.reserve(32 + table.size() + count * 16);
+    sql += QStringLiteral("INSERT INTO ") + quoteName(table);
+    if (count == 0) return sql + QStringLiteral(" DEFAULT VALUES");
+    sql += QStringLiteral(" (");
+    for (qsizetype i = 0; i < count; ++i) {
+        if (i > 0) sql += QStringLiteral(", ");
+        appendQuotedName(sql, name(i));
+    }
+    sql += QStringLiteral(") VALUES (");
+    for (qsizetype i = 0; i < count; ++i)
+        sql += i > 0 ? QStringLiteral(", ?") : QStringLiteral("?");
+    return sql + QLatin1Char(')');
+}
+
+} // namespace
+
 // A change of many rows inserts row after row with the same columns, so the statement's text is
 // written straight into one string: the connection then finds it prepared already.
 bool Database::InsertRecord(const QString& table, const DatabaseRecord& record) {
     const auto& columns = record.Columns();
     std::vector<Cell> cells;
     cells.reserve(size_t(columns.size()));
-    QString sql;
-    sql.reserve(32 + table.size() + columns.size() * 16);
-    sql += QStringLiteral("INSERT INTO ") + quoteName(table);
-    if (columns.isEmpty()) {
-        sql += QStringLiteral(" DEFAULT VALUES");
-    } else {
-        sql += QStringLiteral(" (");
-        for (qsizetype i = 0; i < columns.size(); ++i) {
-            if (i > 0) sql += QStringLiteral(", ");
-            appendQuotedName(sql, columns[i].first);
-            cells.push_back(makeCell(columns[i].second));
-        }
-        sql += QStringLiteral(") VALUES (");
-        for (qsizetype i = 0; i < columns.size(); ++i)
-            sql += i > 0 ? QStringLiteral(", ?") : QStringLiteral("?");
-        sql += QLatin1Char(')');
+    for (const auto& column : columns)
+        cells.push_back(makeCell(column.second));
+    return conn_->execute(
+        insertStatement(table, columns.size(), [&](qsizetype i) { return columns[i].first; }), cells);
+}
+
+PreparedInsert::PreparedInsert(Database& db, const QString& table, const QStringList& columns)
+    : conn_(db.conn_), statement_(std::make_unique<Statement>()) {
+    if (!conn_->db) {
+        code_ = SQLITE_MISUSE;
+        message_ = notConnected();
+        statement_.reset();
+        return;
     }
-    return conn_->execute(sql, cells);
+    const QString sql = insertStatement(table, columns.size(), [&](qsizetype i) { return columns[i]; });
+    if (!prepareStatement(conn_->db, sql, *statement_, &message_, &code_)) statement_.reset();
+}
+
+PreparedInsert::~PreparedInsert() = default;
+
+void PreparedInsert::SetText(int index, std::string_view utf8) {
+    // SQLite binds a null pointer as NULL: empty text needs a real one.
+    if (statement_)
+        sqlite3_bind_text(statement_->stmt, index + 1, utf8.empty() ? "" : utf8.data(), int(utf8.size()),
+                          SQLITE_STATIC);
+}
+
+bool PreparedInsert::Insert() {
+    Connection& c = *conn_;
+    if (!statement_) return c.failWrite(code_, message_);
+    if (!c.db) return c.failWrite(SQLITE_MISUSE, notConnected());
+    sqlite3_stmt* stmt = statement_->stmt;
+    const int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_DONE) {
+        const int code = sqlite3_extended_errcode(c.db);
+        const QString message = c.lastMessage();
+        sqlite3_reset(stmt);
+        return c.failWrite(code, message);
+    }
+    sqlite3_reset(stmt);
+    c.succeed();
+    return true;
 }
 
 bool Database::Commit() {

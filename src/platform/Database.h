@@ -26,15 +26,18 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace fw {
 
 namespace detail {
 struct Connection;
 struct RecordSetData;
+struct Statement;
 } // namespace detail
 
 // The one colour codec of the database. A colour column holds 0xRRGGBB as an INTEGER; every
@@ -50,6 +53,9 @@ public:
     // The column's text; "" for NULL, for a name the set does not have, or when the set has no
     // current row.
     QString StringValue() const;
+    // The same text as SQLite gave it (UTF-8), without a copy: empty where StringValue gives "".
+    // It stays valid while the set lives and until this field of the row is written.
+    std::string_view TextBytes() const;
     // The column as a variant: qlonglong for an INTEGER, double for a REAL, QString for text
     // (also "" for NULL and where StringValue gives "").
     QVariant Value() const;
@@ -204,8 +210,35 @@ public:
     static int BusyTimeout();
 
 private:
+    friend class PreparedInsert;
     QString file_;
     std::shared_ptr<detail::Connection> conn_;
+};
+
+// An insert of many rows with the same columns into one table, prepared once. A change that writes
+// thousands of rows binds each row's texts as UTF-8 where the caller holds them: no statement text
+// is written and no value converted per row. Its failures count as InsertRecord's do (for Commit
+// and an open Transaction).
+class PreparedInsert {
+public:
+    PreparedInsert(Database& db, const QString& table, const QStringList& columns);
+    ~PreparedInsert();
+    PreparedInsert(const PreparedInsert&) = delete;
+    PreparedInsert& operator=(const PreparedInsert&) = delete;
+
+    // The text of the column at `index` (counted from 0 in the order given) for the next Insert and
+    // those after it, until it is set again; its bytes must stay as they are until then. A column
+    // never set stays NULL.
+    void SetText(int index, std::string_view utf8);
+    // Inserts a row of the texts set. False when it fails, or when the statement could not be
+    // prepared (a table or column that does not exist); ErrorMessage says why.
+    bool Insert();
+
+private:
+    std::shared_ptr<detail::Connection> conn_;
+    std::unique_ptr<detail::Statement> statement_;
+    int code_ = 0;    // why the statement could not be prepared
+    QString message_; // ...
 };
 
 } // namespace fw

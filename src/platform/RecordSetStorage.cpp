@@ -171,10 +171,15 @@ DatabaseField::DatabaseField(std::shared_ptr<RecordSetData> set, int column, QSt
     : set_(std::move(set)), column_(column), unknownName_(std::move(unknownName)) {}
 
 QString DatabaseField::StringValue() const {
+    const std::string_view text = TextBytes();
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+std::string_view DatabaseField::TextBytes() const {
     uint8_t type;
     std::string_view text;
-    if (!set_ || !set_->cell(column_, &type, &text) || type == SQLITE_NULL) return QString();
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    if (!set_ || !set_->cell(column_, &type, &text) || type == SQLITE_NULL) return {};
+    return text;
 }
 
 QVariant DatabaseField::Value() const {

@@ -1,6 +1,7 @@
 // Text and number helpers with the meanings the handlers depend on.
 #include "platform/Text.h"
 
+#include <QByteArrayView>
 #include <cmath>
 #include <limits>
 
@@ -71,6 +72,17 @@ QString Format(double value, const QString& mask) {
 
 QString Trim(const QString& text) {
     return text.trimmed();
+}
+
+// Most texts are valid UTF-8 between two visible ASCII characters: Trim would give their bytes back.
+std::string_view TrimUtf8(std::string_view text, std::string& scratch) {
+    const auto visible = [](char c) { return c > ' ' && c < '\x7f'; };
+    if (text.empty()) return text;
+    if (visible(text.front()) && visible(text.back()) &&
+        QByteArrayView(text.data(), qsizetype(text.size())).isValidUtf8())
+        return text;
+    scratch = Trim(QString::fromUtf8(text.data(), qsizetype(text.size()))).toStdString();
+    return scratch;
 }
 
 QString Uppercase(const QString& text) {

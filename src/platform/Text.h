@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QString>
+#include <string>
+#include <string_view>
 
 namespace fw {
 
@@ -23,6 +25,9 @@ QString Format(double value, const QString& mask);
 
 // Text without leading and trailing white space.
 QString Trim(const QString& text);
+// Trim of UTF-8 text, with the bytes Trim of its QString gives back: the text itself when nothing
+// would change, else the trimmed text, held in `scratch`.
+std::string_view TrimUtf8(std::string_view text, std::string& scratch);
 QString Uppercase(const QString& text);
 
 // True when the whole text, apart from white space around it, is one number that Val reads.

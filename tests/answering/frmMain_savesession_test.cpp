@@ -98,6 +98,35 @@ TEST_F(frmMainSaveSession, SavesEveryQuestionWithTheSessionAndEndsOnTheFirst) {
     EXPECT_EQ(w.txtCorrect->Text(), "1");
 }
 
+// Each saved text is the question's text as the set holds it less the blanks at either end,
+// Unicode ones too; a byte that is not UTF-8 is saved as the replacement character, and an empty
+// column (NULL) as empty text.
+TEST_F(frmMainSaveSession, EachSavedTextIsTheQuestionsTextTrimmed) {
+    const struct {
+        const char* what;
+        const char* memo;  // the question's Memo, as SQL
+        const char* saved; // the saved Memo's bytes, in hex
+    } cases[] = {
+        {"plain", "'Q1'", "5131"},
+        {"blanks and a tab", "' \tQ1 '", "5131"},
+        {"no-break spaces", "CAST(X'C2A05131C2A0' AS TEXT)", "5131"},
+        {"inner blanks", "'a  b'", "61202062"},
+        {"a stray byte inside", "CAST(X'61FF62' AS TEXT)", "61EFBFBD62"},
+        {"a stray byte at the end", "CAST(X'6162FF' AS TEXT)", "6162EFBFBD"},
+        {"NULL", "NULL", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fx().exec("DELETE FROM Clone");
+        fx().exec(QString("UPDATE Questions SET Memo = %1 WHERE Question = '  Q1 '").arg(c.memo));
+        frmMain& w = openOn("Pumps");
+        w.cmdClone->Push();
+        EXPECT_EQ(fx().value("SELECT hex(Memo) FROM Clone WHERE Call = '1'"), c.saved);
+        EXPECT_EQ(fx().column("SELECT DISTINCT typeof(Memo) FROM Clone"), QStringList{"text"});
+        w.Close();
+    }
+}
+
 // Success is told only when the rows were written: not for an empty set, not for a failed write.
 TEST_F(frmMainSaveSession, NothingWrittenIsNeverToldAsSaved) {
     fx().addChapter("Empty");

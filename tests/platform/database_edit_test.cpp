@@ -172,4 +172,40 @@ TEST_F(DatabaseEdit, InsertRecordSetsOnlyItsColumns) {
     EXPECT_FALSE(db.Commit());
 }
 
+// A prepared insert writes each row's texts as given, empty text as text and a column never set
+// as NULL; a text stays bound for the rows after it. A table or column that does not exist fails
+// every Insert, and inside a Transaction the rows already inserted go too.
+TEST_F(DatabaseEdit, PreparedInsertWritesEachRowsTextsAndFailsWhole) {
+    {
+        fw::PreparedInsert insert(db, "Chapters", {"Chapter", "Line"});
+        insert.SetText(1, "kept");
+        for (const char* chapter : {"Ropes", "", "Knots"}) {
+            insert.SetText(0, chapter);
+            ASSERT_TRUE(insert.Insert()) << db.ErrorMessage().toStdString();
+        }
+        fw::PreparedInsert partial(db, "Chapters", {"Chapter", "Line"});
+        partial.SetText(0, "Hooks");
+        ASSERT_TRUE(partial.Insert());
+    }
+    EXPECT_TRUE(db.Commit());
+    EXPECT_EQ(fx.column("SELECT Chapter || '|' || typeof(Line) || '|' || IFNULL(Line, '') FROM Chapters "
+                        "ORDER BY ID"),
+              (QStringList{"Ropes|text|kept", "|text|kept", "Knots|text|kept", "Hooks|null|"}));
+
+    fw::PreparedInsert bad(db, "Chapters", {"NoSuchColumn"});
+    EXPECT_FALSE(bad.Insert());
+    EXPECT_TRUE(db.Error());
+    EXPECT_FALSE(db.Commit());
+
+    EXPECT_FALSE(db.Transaction([&] {
+        fw::PreparedInsert insert(db, "Chapters", {"Chapter"});
+        insert.SetText(0, "Lost");
+        EXPECT_TRUE(insert.Insert());
+        fw::PreparedInsert missing(db, "NoSuchTable", {"Chapter"});
+        missing.Insert();
+        return true;
+    }));
+    EXPECT_EQ(fx.count("SELECT * FROM Chapters WHERE Chapter = 'Lost'"), 0);
+}
+
 } // namespace
