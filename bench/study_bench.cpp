@@ -3,8 +3,9 @@
 // open, its question set and its Mark rows), beside the bare SQLite work it needs (every row of the
 // whole bank, the Mark rows, the settings and chapter rows, and the statistics' counts in one pass)
 // read at the floor and with every value copied out; and stepping Next 1,000 times at 100,000.
-// Prints the time ratios, the cost per question of each, and the peak memory each open added
-// beside its bank file's size.
+// At 100,000 and 400,000 the open runs a second time with the record sets' large pages asked for
+// (the program's stores do without them). Prints the time ratios, the cost per question of each,
+// and the peak memory each open added beside its bank file's size.
 #include "BareSqlite.h"
 #include "BenchMain.h"
 #include "ProcessMemory.h"
@@ -14,6 +15,7 @@
 #include "contents/frmContents.h"
 #include "platform/Controls.h"
 #include "platform/Folders.h"
+#include "platform/RecordSetStorage.h"
 #include "study/frmMain.h"
 
 #include <QApplication>
@@ -51,9 +53,10 @@ frmMain& loadAllChapters() {
     return fw::Instance<frmMain>();
 }
 
-void StudyLoadAllChapters(benchmark::State& state, int questions) {
+void StudyLoadAllChapters(benchmark::State& state, int questions, bool largePages) {
     useBank(questions);
     fw::Instance<frmContents>();
+    fw::detail::setLargePages(largePages);
     int count = 0;
     for (auto _ : state) {
         count = loadAllChapters().txtCount->Text().toInt();
@@ -61,6 +64,7 @@ void StudyLoadAllChapters(benchmark::State& state, int questions) {
         closeStudy();
         state.ResumeTiming();
     }
+    fw::detail::setLargePages(false);
     state.counters["questions"] = count;
     useBank(questions);
 }
@@ -124,10 +128,16 @@ void makeBanksAndMeasureTheOpens() {
         useBank(questions);
 
         benchmark::RegisterBenchmark(name("StudyLoadAllChapters", questions).c_str(), StudyLoadAllChapters,
-                                     questions)
+                                     questions, false)
             ->Unit(benchmark::kMillisecond)
             ->Repetitions(3)
             ->ReportAggregatesOnly(true);
+        if (questions >= 100000)
+            benchmark::RegisterBenchmark(name("StudyLoadAllChaptersLargePages", questions).c_str(),
+                                         StudyLoadAllChapters, questions, true)
+                ->Unit(benchmark::kMillisecond)
+                ->Repetitions(3)
+                ->ReportAggregatesOnly(true);
         benchmark::RegisterBenchmark(name("FloorLoadAllChapters", questions).c_str(), BareLoadAllChapters,
                                      questions, Reader::Floor)
             ->Unit(benchmark::kMillisecond)
@@ -145,6 +155,8 @@ Ratios loadAllRatios() {
     Ratios ratios;
     for (const int questions : bankSizes) {
         ratios.emplace_back(name("StudyLoadAllChapters", questions), name("FloorLoadAllChapters", questions));
+        ratios.emplace_back(name("StudyLoadAllChaptersLargePages", questions),
+                            name("FloorLoadAllChapters", questions));
         ratios.emplace_back(name("StudyLoadAllChapters", questions), name("CopyLoadAllChapters", questions));
     }
     return ratios;

@@ -18,10 +18,18 @@ namespace fw {
 
 namespace detail {
 
+namespace {
+bool largePages = false;
+} // namespace
+
+void setLargePages(bool on) {
+    largePages = on;
+}
+
 StoreMemory storeMemory(size_t bytes, bool later) {
     constexpr size_t largePage = size_t(1) << 21;
     void* memory = nullptr;
-    if (later && bytes % largePage == 0) {
+    if (largePages && later && bytes % largePage == 0) {
         memory = std::aligned_alloc(largePage, bytes);
 #ifdef __linux__
         if (memory) madvise(memory, bytes, MADV_HUGEPAGE); // a hint: without large pages nothing changes

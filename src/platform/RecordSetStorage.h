@@ -28,11 +28,16 @@ struct FreeMemory {
 };
 using StoreMemory = std::unique_ptr<char[], FreeMemory>;
 
-// `bytes` of memory for a store, never touched here. A store's first piece comes in ordinary pages,
-// of which a small set touches only a few; the later pieces of a large set come aligned in large
-// pages where the system has them, since the first write to each fresh page costs far more than
-// copying into it, and a large page takes that cost once for 512 ordinary ones.
+// `bytes` of memory for a store, never touched here, in ordinary pages. With large pages asked for
+// (setLargePages), the later pieces of a large set come aligned and marked for large pages, since
+// the first write to each fresh page costs more than copying into it and a large page takes that
+// cost once for 512 ordinary ones. They are off: where the system makes large pages on request
+// (a "madvise" defrag setting), it may compact memory first, and a 400,000-question set then cost
+// more time and CPU with them than without; a 100,000-question one gained in one run and lost in
+// another.
 StoreMemory storeMemory(size_t bytes, bool later);
+// Whether storeMemory asks for large pages; off unless set (the benchmarks compare the two).
+void setLargePages(bool on);
 
 // The text of a record set's fields, packed into chunks of 2 MB, and where each field lies in
 // them, in blocks of spans. Neither ever moves once written, so a select of any size copies each
