@@ -12,10 +12,11 @@ namespace {
 const QString SearchQuestions =
     QStringLiteral("SELECT * FROM Questions WHERE Question LIKE ?1 OR A LIKE ?1 OR B LIKE ?1 OR C LIKE ?1 "
                    "OR D LIKE ?1 OR Memo LIKE ?1");
-// SQLite refuses a LIKE pattern over 50000 bytes. A text without % or _ finds what LIKE would find
-// (anywhere in the column, ASCII letters in either case) when it is looked for as it is, which has
-// no limit on its length but makes an upper-case copy of every column of every row: only a text
-// too long for LIKE is looked for this way.
+// SQLite refuses a LIKE pattern over 50000 bytes, and LIKE reads a pattern only up to a NUL
+// character. A text without % or _ finds what LIKE would find (anywhere in the column, ASCII
+// letters in either case) when it is looked for as it is, which has neither limit but makes an
+// upper-case copy of every column of every row: only a text that LIKE cannot take whole is looked
+// for this way.
 const QString SearchQuestionsForLongText = QStringLiteral(
     "SELECT * FROM Questions WHERE instr(UPPER(Question), UPPER(?1)) OR instr(UPPER(A), UPPER(?1)) "
     "OR instr(UPPER(B), UPPER(?1)) OR instr(UPPER(C), UPPER(?1)) OR instr(UPPER(D), UPPER(?1)) "
@@ -46,7 +47,8 @@ bool frmMain::txtInput_KeyDown(const QString& key) {
     if (key != fw::Chr(13)) return false;
     const QString text = txtInput->Text();
     const QString pattern = "%" + text + "%";
-    if (text.contains(u'%') || text.contains(u'_') || pattern.toUtf8().size() <= LongestLikePattern)
+    if (text.contains(u'%') || text.contains(u'_') ||
+        (!text.contains(QChar(0)) && pattern.toUtf8().size() <= LongestLikePattern))
         questionSet.replace(SearchQuestions, {pattern});
     else
         questionSet.replace(SearchQuestionsForLongText, {text});

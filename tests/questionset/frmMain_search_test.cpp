@@ -80,11 +80,14 @@ TEST_F(frmMainSearch, HitsComeFromEveryChapterAndPatternsKeepTheirMeaning) {
     }
 }
 
-// SQLite takes a LIKE pattern of at most 50000 bytes; a longer text (counted in UTF-8 bytes, with
-// its two %) is still found, in either letter case.
-TEST_F(frmMainSearch, TextsOnEitherSideOfTheLongestPatternAreFound) {
+// SQLite takes a LIKE pattern of at most 50000 bytes, and reads it only up to a NUL character; a
+// longer text (counted in UTF-8 bytes, with its two %) is still found, in either letter case, and a
+// text holding a NUL finds only the questions that hold all of it.
+TEST_F(frmMainSearch, TextsThatLikeCannotTakeWholeAreFound) {
     fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "Long"}, {"Memo", QString(50000, u'A')}});
     fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "Accents"}, {"C", QString(25000, u'\u00e9')}});
+    fx().addQuestion(
+        {{"Chapter", "Pumps"}, {"Question", "Nul"}, {"Memo", QString("drum") + QChar(0) + "room"}});
     const struct {
         QString typed;
         const char* hit;
@@ -93,6 +96,7 @@ TEST_F(frmMainSearch, TextsOnEitherSideOfTheLongestPatternAreFound) {
         {QString(49999, u'a'), "Long"},         // 50001 bytes
         {QString(24999, u'\u00e9'), "Accents"}, // 50000 bytes in 25001 characters
         {QString(25000, u'\u00e9'), "Accents"}, // 50002 bytes in 25002 characters
+        {QString("m") + QChar(0) + "r", "Nul"}, // LIKE would take "%m" alone
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.size());
