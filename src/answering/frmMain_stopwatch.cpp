@@ -78,7 +78,7 @@ void frmMain::Timer1_Action() {
 
 // The reading counts whole seconds of the clock since startTime, not ticks, so a late tick only
 // refreshes the label later. Minutes are not capped: a hundred minutes read "100:00". Timer1 ticks
-// every millisecond for a reading that changes once a second, so the label is set only when the
+// ten times a second for a reading that changes once a second, so the label is set only when the
 // reading differs: setting it tells a screen reader of a new name every time, even an unchanged one.
 void frmMain::UpdateStopWatch() {
     elapsedTime = fw::CInt(fw::seam().Microseconds() / 1'000'000 - startTime);

@@ -420,11 +420,16 @@ private:
     std::vector<std::function<void(K&, W*)>> bindings_;
 };
 
-// A timer's row: name, Mode and Period (always given), and its Action.
+// A timer's row: name, Mode and Period (always given), whether it drives a clock display, and its
+// Action.
 template <class W> class TimerRow {
 public:
     TimerRow(Timer* W::*member, const QString& name, int mode, int period)
         : member_(member), name_(name), mode_(mode), period_(period) {}
+    TimerRow& clock() {
+        clock_ = true;
+        return *this;
+    }
     template <class H> TimerRow& on(H handler) {
         action_ = [handler](W* w) {
             return std::function<void()>([w, handler] { std::invoke(handler, w); });
@@ -437,6 +442,7 @@ public:
             timer->SetName(row.name_);
             window.AddTimer(timer);
             if (row.member_) window.*(row.member_) = timer;
+            timer->SetShowsAClock(row.clock_);
             timer->SetMode(row.mode_);
             timer->SetPeriod(row.period_);
             if (row.action_) timer->Action = row.action_(&window);
@@ -448,6 +454,7 @@ private:
     Timer* W::*member_;
     QString name_;
     int mode_, period_;
+    bool clock_ = false;
     std::function<std::function<void()>(W*)> action_;
 };
 

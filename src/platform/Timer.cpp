@@ -26,13 +26,22 @@ void Timer::Reset() {
     restart();
 }
 
+void Timer::SetShowsAClock(bool clock) {
+    showsAClock_ = clock;
+    if (mode_ != ModeOff) restart();
+}
+
+int Timer::Tick() const {
+    return showsAClock_ && mode_ == ModeMultiple ? std::max(period_, DisplayTick) : period_;
+}
+
 void Timer::restart() {
     ++generation_; // an action still waiting for the running handler to end is dropped
     waiting_ = false;
     clock_.stop();
     if (mode_ == ModeOff) return;
     clock_.setSingleShot(mode_ == ModeSingle);
-    clock_.start(period_);
+    clock_.start(Tick());
 }
 
 void Timer::elapsed() {

@@ -30,6 +30,16 @@ public:
     // Starts the current count again.
     void Reset();
 
+    // A repeating timer that only refreshes a reading on screen (a clock) ticks no more often than
+    // every DisplayTick milliseconds, whatever its Period: a screen shows nothing finer, and a
+    // millisecond tick wakes the program a thousand times a second. Its action must compute the
+    // reading from the clock, not count ticks. Period keeps the designed value.
+    static constexpr int DisplayTick = 100;
+    bool ShowsAClock() const { return showsAClock_; }
+    void SetShowsAClock(bool clock);
+    // The milliseconds between ticks while the timer runs.
+    int Tick() const;
+
     // Runs from the event loop, never inside a running handler of the program: when the time
     // comes while a handler runs (say, one waiting in a modal dialog), the action waits until
     // the handler has returned.
@@ -42,6 +52,7 @@ private:
     int mode_ = ModeOff;
     int period_ = 1000;
     bool waiting_ = false;
+    bool showsAClock_ = false;
     unsigned generation_ = 0;
 };
 

@@ -158,34 +158,39 @@ TEST_F(frmMainStopwatch, AResetStopsARunningStopwatchAndASecondResetZeroesIt) {
     }
 }
 
-// Timer1 ticks every millisecond. Over a minute of ticks from a start 0.4 s into a second of the
-// clock, the reading changes at each whole second of the clock and at no other tick, counting
-// 00:01 to 01:01.
-TEST_F(frmMainStopwatch, MillisecondTicksChangeTheReadingAtEachWholeSecond) {
+// Timer1's period is 1 ms; as a clock display it ticks every 100 ms. Over a minute of ticks of
+// either length from a start 0.4 s into a second of the clock, the reading changes at each whole
+// second of the clock and at no other tick, counting 00:01 to 01:01.
+TEST_F(frmMainStopwatch, TicksChangeTheReadingAtEachWholeSecond) {
     frmMain& window = fw::Instance<frmMain>();
     ASSERT_EQ(window.Timer1->Period(), 1);
-    ASSERT_TRUE(window.ChooseMenuItem("OptionsStopStopwatch"));
-    ASSERT_TRUE(window.ChooseMenuItem("OptionsResetStopwatch"));
-    constexpr qint64 start = 7'000'400'000; // microseconds
-    seam->setMicroseconds(double(start));
-    ASSERT_TRUE(window.ChooseMenuItem("OptionsStartStopwatch"));
+    ASSERT_EQ(window.Timer1->Tick(), fw::Timer::DisplayTick);
+    for (const qint64 tick : {qint64(1), qint64(window.Timer1->Tick())}) {
+        SCOPED_TRACE(tick);
+        ASSERT_TRUE(window.ChooseMenuItem("OptionsStopStopwatch"));
+        ASSERT_TRUE(window.ChooseMenuItem("OptionsResetStopwatch"));
+        constexpr qint64 start = 7'000'400'000; // microseconds
+        seam->setMicroseconds(double(start));
+        ASSERT_TRUE(window.ChooseMenuItem("OptionsStartStopwatch"));
 
-    std::vector<qint64> changedAt; // milliseconds after the start
-    QStringList readings;
-    for (qint64 ms = 1; ms <= 61'000; ++ms) {
-        seam->setMicroseconds(double(start + ms * 1000));
-        window.Timer1->Action();
-        if (window.txtTimer2->Text() != (readings.isEmpty() ? "00:00" : readings.back())) {
-            changedAt.push_back(ms);
-            readings << window.txtTimer2->Text();
+        std::vector<qint64> changedAt; // milliseconds after the start
+        QStringList readings;
+        for (qint64 ms = tick; ms <= 61'000; ms += tick) {
+            seam->setMicroseconds(double(start + ms * 1000));
+            window.Timer1->Action();
+            if (window.txtTimer2->Text() != (readings.isEmpty() ? "00:00" : readings.back())) {
+                changedAt.push_back(ms);
+                readings << window.txtTimer2->Text();
+            }
         }
-    }
-    ASSERT_EQ(readings.size(), 61);
-    for (int second = 1; second <= 61; ++second) {
-        SCOPED_TRACE(second);
-        EXPECT_EQ(changedAt[size_t(second - 1)], 600 + 1000 * (second - 1));
-        EXPECT_EQ(readings[second - 1],
-                  QString("%1:%2").arg(second / 60, 2, 10, QChar('0')).arg(second % 60, 2, 10, QChar('0')));
+        ASSERT_EQ(readings.size(), 61);
+        for (int second = 1; second <= 61; ++second) {
+            SCOPED_TRACE(second);
+            EXPECT_EQ(changedAt[size_t(second - 1)], 600 + 1000 * (second - 1));
+            EXPECT_EQ(
+                readings[second - 1],
+                QString("%1:%2").arg(second / 60, 2, 10, QChar('0')).arg(second % 60, 2, 10, QChar('0')));
+        }
     }
 }
 

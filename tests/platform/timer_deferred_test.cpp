@@ -78,6 +78,30 @@ TEST_F(TimerDeferred, RepeatingTimerFiresUntilTurnedOff) {
     EXPECT_EQ(window.repeats, 3);
 }
 
+// A clock display's repeating timer ticks every DisplayTick ms whatever its shorter period, which
+// keeps its value; as a one-shot, or off the clock, its period is its tick.
+TEST_F(TimerDeferred, AClockTicksNoFasterThanADisplayShows) {
+    frmTimers& window = fw::Instance<frmTimers>();
+    fw::Timer& timer = *window.Timer1;
+    struct Case {
+        bool clock;
+        int mode, period, tick;
+    };
+    for (const Case c :
+         {Case{true, fw::Timer::ModeMultiple, 1, fw::Timer::DisplayTick},
+          Case{true, fw::Timer::ModeMultiple, 0, fw::Timer::DisplayTick},
+          Case{true, fw::Timer::ModeMultiple, 250, 250}, Case{true, fw::Timer::ModeSingle, 1, 1},
+          Case{false, fw::Timer::ModeMultiple, 1, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.clock << " " << c.mode << " " << c.period);
+        timer.SetShowsAClock(c.clock);
+        timer.SetPeriod(c.period);
+        timer.SetMode(c.mode);
+        EXPECT_EQ(timer.Period(), c.period);
+        EXPECT_EQ(timer.Tick(), c.tick);
+        timer.SetMode(fw::Timer::ModeOff);
+    }
+}
+
 TEST_F(TimerDeferred, ClosingTheWindowStopsItsTimers) {
     frmTimers& window = fw::Instance<frmTimers>();
     bool fired = false;
