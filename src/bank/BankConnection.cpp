@@ -72,6 +72,20 @@ BankRead readBank(fw::Database& db, const std::function<bool()>& read, const QSt
     return BankRead::Done;
 }
 
+BankRead readBankRows(fw::Database& db, fw::RecordSet& into, const QString& sql, const QVariantList& params,
+                      const QString& inUse) {
+    fw::RecordSet rows;
+    const BankRead result = readBank(
+        db,
+        [&] {
+            rows = db.SQLSelect(sql, params);
+            return !rows.IsNull();
+        },
+        inUse);
+    if (result == BankRead::Done) into = rows;
+    return result;
+}
+
 QString bankFailureDetail(const fw::Database& db) {
     return bankFailureDetail(db, db.ErrorMessage());
 }

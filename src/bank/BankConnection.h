@@ -49,6 +49,11 @@ inline constexpr const char* BankInUseCancelLeaves =
 BankRead readBank(fw::Database& db, const std::function<bool()>& read,
                   const QString& inUse = BankInUseCancelQuits);
 
+// The rows of `sql` read into `into` through readBank, `inUse` told while another program holds
+// the bank; `into` changes only when the read is Done.
+BankRead readBankRows(fw::Database& db, fw::RecordSet& into, const QString& sql, const QVariantList& params,
+                      const QString& inUse);
+
 // Why the last operation on db failed (or `cause`), and the bank file's path: the detail text of
 // a message.
 QString bankFailureDetail(const fw::Database& db);
