@@ -7,25 +7,32 @@
 
 #include <algorithm>
 
+namespace {
+
+// The one select of the settings row; `row` changes only when it succeeds.
+bool selectSettings(fw::Database& db, fw::RecordSet& row) {
+    const fw::RecordSet read = db.SQLSelect(bank::sql::Settings);
+    if (read.IsNull()) return false;
+    row = read;
+    return true;
+}
+
+} // namespace
+
 double textSizeFromText(const QString& text) {
     const double size = fw::Val(text);
     return size > 0 ? std::min(size, 200.0) : 0;
 }
 
 BankRead readSettings(fw::Database& db, fw::RecordSet& row, const QString& inUse) {
-    return readBankRows(db, row, bank::sql::Settings, {}, inUse);
+    return readBank(
+        db, [&] { return selectSettings(db, row); }, inUse);
 }
 
-namespace {
-
-// Whether the bank has no settings table at all, as a foreign or partial bank may.
-bool settingsTableMissing(fw::Database& db) {
-    const fw::RecordSet table = db.SQLSelect(
-        "SELECT name FROM sqlite_master WHERE type = 'table' AND UPPER(name) = UPPER(?)", {"Settings1"});
-    return !table.IsNull() && table.AtEOF();
+BankRead refreshSettings(fw::Database& db, fw::RecordSet& row) {
+    if (selectSettings(db, row)) return BankRead::Done;
+    return db.Busy() ? BankRead::Abandoned : BankRead::Failed;
 }
-
-} // namespace
 
 bool storeSettings(fw::Database& db, fw::RecordSet& row, const QString& what,
                    const std::function<void(fw::RecordSet& row)>& assign) {
@@ -34,7 +41,7 @@ bool storeSettings(fw::Database& db, fw::RecordSet& row, const QString& what,
     if (read == BankRead::Failed) {
         const QString why = db.ErrorMessage();
         // A bank without the settings table was told whole, once, when it was opened.
-        if (!settingsTableMissing(db)) reportBankFailure(db, what + " could not be saved.", why);
+        if (!bankLacksTable(db, "Settings1")) reportBankFailure(db, what + " could not be saved.", why);
         return false;
     }
     if (row.AtEOF()) {

@@ -19,6 +19,11 @@ double textSizeFromText(const QString& text);
 // cause on db for the caller to tell, or not: a bank without the settings table was told of when
 // it was opened.
 BankRead readSettings(fw::Database& db, fw::RecordSet& row, const QString& inUse = BankInUseCancelLeaves);
+// The same read for a display that shows the row again as it moves: it waits for another
+// program's lock as long as every statement does, but when the lock stays it asks nothing and
+// gives Abandoned, so that a person who has just cancelled a command is not asked again by the
+// display that follows it, and the display keeps what it shows.
+BankRead refreshSettings(fw::Database& db, fw::RecordSet& row);
 
 // Reads the settings row afresh into `row`, lets `assign` set its columns, then writes them, the
 // write too waiting for another program's lock; Cancel stores nothing and says no more. A bank

@@ -22,10 +22,11 @@ bool isReturnOrEnter(const QString& key) {
 
 } // namespace
 
-// Without the settings row, or when it cannot be read (Cancel while another program holds the
-// bank among them), the areas keep the appearance they show; opening has said what the bank lacks.
+// Every display shows the stored appearance again. Without the settings row, or when it cannot be
+// read (while another program holds the bank among them), the areas keep the appearance they show;
+// opening has said what the bank lacks.
 void frmMain::CallFonts() {
-    if (readSettings(QR5D, rs2) == BankRead::Done && !rs2.AtEOF()) {
+    if (refreshSettings(QR5D, rs2) == BankRead::Done && !rs2.AtEOF()) {
         recTextColor->SetFillColor(rs2.Field("backcolor").ColorValue());
         txtFont->SetText(rs2.Field("fontmain").StringValue());
         txtFontSize->SetText(rs2.Field("fontbold").StringValue());

@@ -63,6 +63,12 @@ bool openBankConnectionOrQuit(fw::Database& db, fw::Window& window) {
     return true;
 }
 
+bool bankLacksTable(fw::Database& db, const QString& table) {
+    const fw::RecordSet found = db.SQLSelect(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND UPPER(name) = UPPER(?)", {table});
+    return !found.IsNull() && found.AtEOF();
+}
+
 BankRead readBank(fw::Database& db, const std::function<bool()>& read, const QString& inUse) {
     while (!read()) {
         if (!db.Busy()) return BankRead::Failed;

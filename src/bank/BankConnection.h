@@ -27,6 +27,10 @@ fw::Database openBankConnection();
 // opened, and said to lack them the first time it is opened in the run.
 bool openBankConnectionOrQuit(fw::Database& db, fw::Window& window);
 
+// Whether the bank has no table of that name, as a foreign or partial bank may. Opening it has
+// told the person which tables it lacks, so a read that fails for want of one needs no word more.
+bool bankLacksTable(fw::Database& db, const QString& table);
+
 enum class BankRead {
     Done,
     Failed,    // for a reason other than another program's lock: db.ErrorMessage() says why

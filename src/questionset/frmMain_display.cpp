@@ -14,12 +14,14 @@
 namespace {
 
 // The number of questions a count statement finds, waiting for another program's lock; nothing
-// when the bank cannot be read (told, unless the person chose Cancel), never a 0 it did not count.
+// when the bank cannot be read (told, unless the person chose Cancel or opening told the table
+// missing), never a 0 it did not count.
 std::optional<int> countQuestions(fw::Database& db, const QString& statement,
                                   const QVariantList& params = {}) {
     fw::RecordSet count;
     const BankRead read = readBankRows(db, count, statement, params, BankInUseCancelLeaves);
-    if (read == BankRead::Failed) reportBankFailure(db, "The questions could not be counted.");
+    if (read == BankRead::Failed && !bankLacksTable(db, "Questions"))
+        reportBankFailure(db, "The questions could not be counted.");
     if (read != BankRead::Done) return std::nullopt;
     return count.IdxField(1).StringValue().toInt();
 }
