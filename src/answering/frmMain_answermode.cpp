@@ -1,8 +1,8 @@
 // How the study window stands in each answer mode: the Options menu's mode items, the Answer and
 // Cheat buttons, the score panel, which of the four choices show, and the spoken feedback.
 #include "answering/CorrectLetter.h"
+#include "appearance/SettingsRow.h"
 #include "bank/BankJobs.h"
-#include "bank/BankStatements.h"
 #include "platform/Menu.h"
 #include "platform/Seam.h"
 #include "platform/Text.h"
@@ -50,13 +50,7 @@ void frmMain::setUpAnswerMode() {
 // was in, as held here: a bank that cannot be written cannot be read back either. Unlike opening,
 // a command sets every control the mode touches.
 void frmMain::chooseAnswerMode(const QString& mode) {
-    const BankRead read = readBank(
-        QR5D,
-        [&] {
-            rs2 = QR5D.SQLSelect(bank::sql::Settings);
-            return !rs2.IsNull();
-        },
-        BankInUseCancelLeaves);
+    const BankRead read = readSettings(QR5D, rs2);
     if (read == BankRead::Abandoned) return;
     const QString stored = fw::Trim(mode);
     if (read == BankRead::Failed || !writeBankRow(QR5D, rs2, {{"state", stored}})) {

@@ -1,7 +1,7 @@
 // Resume Test: the last session that an exit recorded in Settings1 is reopened at the question
 // that was on screen, with its counters, so that the user answers on.
+#include "appearance/SettingsRow.h"
 #include "bank/BankJobs.h"
-#include "bank/BankStatements.h"
 #include "bank/ChapterKey.h"
 #include "platform/Seam.h"
 #include "platform/Text.h"
@@ -24,13 +24,7 @@ void frmMain::cmdResume2_Action() {
 // The set is read before any figure is shown, so that a refused read leaves the window as it was.
 // Found by its number as text, as the exit wrote it: a recorded 7 does not find a 07.
 bool frmMain::reopenLastSession() {
-    const BankRead read = readBank(
-        QR5D,
-        [this] {
-            rs2 = QR5D.SQLSelect(bank::sql::Settings);
-            return !rs2.IsNull();
-        },
-        BankInUseCancelLeaves);
+    const BankRead read = readSettings(QR5D, rs2);
     if (read == BankRead::Failed) reportBankFailure(QR5D, "The last session could not be read.");
     if (read != BankRead::Done) return false;
     if (!reopenAtQuestion(rs2.Field("Chapter").StringValue(), rs2.Field("Total").StringValue())) return false;

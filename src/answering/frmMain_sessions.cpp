@@ -1,5 +1,6 @@
 // Ending study sessions, the answer modes and the Help menu.
 #include "app/frmAbout.h"
+#include "appearance/SettingsRow.h"
 #include "bank/BankJobs.h"
 #include "bank/BankStatements.h"
 #include "bank/ChapterKey.h"
@@ -51,8 +52,9 @@ void frmMain::endSession(bool handOverScore) {
 
 // The figures as the screen shows them; Total is the question's number in the set's own
 // numbering (its Call in the whole bank, its QNUM in a chapter), which Resume Test looks for.
+// Run inside the session's change, which holds the bank by then: the read waits for no one.
 bool frmMain::recordLastSession() {
-    rs2 = QR5D.SQLSelect(bank::sql::Settings);
+    if (readSettings(QR5D, rs2) != BankRead::Done) return false;
     BankRowTexts columns = {
         {"Correct", txtCorrect->Text()},     {"Incorrect", txtIncorrect->Text()},
         {"Score", txtScore->Text()},         {"Count", txtCount1->Text()},

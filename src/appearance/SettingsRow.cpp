@@ -1,4 +1,4 @@
-// Storing the appearance the user chose in the bank's settings row.
+// The bank's settings row: read through the lock wait, and the appearance stored in it.
 #include "appearance/SettingsRow.h"
 
 #include "bank/BankJobs.h"
@@ -7,28 +7,49 @@
 
 #include <algorithm>
 
+namespace {
+
+// The one select of the settings row; `row` changes only when it succeeds.
+bool selectSettings(fw::Database& db, fw::RecordSet& row) {
+    const fw::RecordSet read = db.SQLSelect(bank::sql::Settings);
+    if (read.IsNull()) return false;
+    row = read;
+    return true;
+}
+
+} // namespace
+
 double textSizeFromText(const QString& text) {
     const double size = fw::Val(text);
     return size > 0 ? std::min(size, 200.0) : 0;
 }
 
+BankRead readSettings(fw::Database& db, fw::RecordSet& row, const QString& inUse) {
+    return readBank(
+        db, [&] { return selectSettings(db, row); }, inUse);
+}
+
+BankRead refreshSettings(fw::Database& db, fw::RecordSet& row) {
+    if (selectSettings(db, row)) return BankRead::Done;
+    return db.Busy() ? BankRead::Abandoned : BankRead::Failed;
+}
+
 bool storeSettings(fw::Database& db, fw::RecordSet& row, const QString& what,
                    const std::function<void(fw::RecordSet& row)>& assign) {
-    row = db.SQLSelect(bank::sql::Settings);
-    if (row.IsNull()) {
+    const BankRead read = readSettings(db, row);
+    if (read == BankRead::Abandoned) return false;
+    if (read == BankRead::Failed) {
         const QString why = db.ErrorMessage();
         // A bank without the settings table was told whole, once, when it was opened.
-        const fw::RecordSet table = db.SQLSelect(
-            "SELECT name FROM sqlite_master WHERE type = 'table' AND UPPER(name) = UPPER(?)", {"Settings1"});
-        if (!table.IsNull() && table.AtEOF()) return false;
-        reportBankFailure(db, what + " could not be saved.", why);
+        if (!bankLacksTable(db, "Settings1")) reportBankFailure(db, what + " could not be saved.", why);
         return false;
     }
     if (row.AtEOF()) {
         reportBankFailure(db, what + " could not be saved.", "The question bank has no settings row.");
         return false;
     }
-    if (writeBankRow(db, row, assign)) return true;
-    reportBankFailure(db, what + " could not be saved.");
-    return false;
+    const BankRead written = readBank(
+        db, [&] { return writeBankRow(db, row, assign); }, BankInUseCancelLeaves);
+    if (written == BankRead::Failed) reportBankFailure(db, what + " could not be saved.");
+    return written == BankRead::Done;
 }

@@ -1,7 +1,6 @@
 // The question text's appearance (typeface, size and colour of the question, the four choices and
 // the notes) as the settings row holds it, and the font panel that changes it.
 #include "appearance/SettingsRow.h"
-#include "bank/BankStatements.h"
 #include "platform/Seam.h"
 #include "platform/Text.h"
 #include "study/frmMain.h"
@@ -23,10 +22,11 @@ bool isReturnOrEnter(const QString& key) {
 
 } // namespace
 
+// Every display shows the stored appearance again. Without the settings row, or when it cannot be
+// read (while another program holds the bank among them), the areas keep the appearance they show;
+// opening has said what the bank lacks.
 void frmMain::CallFonts() {
-    rs2 = QR5D.SQLSelect(bank::sql::Settings);
-    // Without the settings row the areas keep what they show; Ok at opening has said it is missing.
-    if (!rs2.AtEOF()) {
+    if (refreshSettings(QR5D, rs2) == BankRead::Done && !rs2.AtEOF()) {
         recTextColor->SetFillColor(rs2.Field("backcolor").ColorValue());
         txtFont->SetText(rs2.Field("fontmain").StringValue());
         txtFontSize->SetText(rs2.Field("fontbold").StringValue());

@@ -63,6 +63,12 @@ bool openBankConnectionOrQuit(fw::Database& db, fw::Window& window) {
     return true;
 }
 
+bool bankLacksTable(fw::Database& db, const QString& table) {
+    const fw::RecordSet found = db.SQLSelect(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND UPPER(name) = UPPER(?)", {table});
+    return !found.IsNull() && found.AtEOF();
+}
+
 BankRead readBank(fw::Database& db, const std::function<bool()>& read, const QString& inUse) {
     while (!read()) {
         if (!db.Busy()) return BankRead::Failed;
@@ -70,6 +76,20 @@ BankRead readBank(fw::Database& db, const std::function<bool()>& read, const QSt
         if (answer != fw::MsgRetry) return BankRead::Abandoned;
     }
     return BankRead::Done;
+}
+
+BankRead readBankRows(fw::Database& db, fw::RecordSet& into, const QString& sql, const QVariantList& params,
+                      const QString& inUse) {
+    fw::RecordSet rows;
+    const BankRead result = readBank(
+        db,
+        [&] {
+            rows = db.SQLSelect(sql, params);
+            return !rows.IsNull();
+        },
+        inUse);
+    if (result == BankRead::Done) into = rows;
+    return result;
 }
 
 QString bankFailureDetail(const fw::Database& db) {

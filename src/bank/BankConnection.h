@@ -27,6 +27,10 @@ fw::Database openBankConnection();
 // opened, and said to lack them the first time it is opened in the run.
 bool openBankConnectionOrQuit(fw::Database& db, fw::Window& window);
 
+// Whether the bank has no table of that name, as a foreign or partial bank may. Opening it has
+// told the person which tables it lacks, so a read that fails for want of one needs no word more.
+bool bankLacksTable(fw::Database& db, const QString& table);
+
 enum class BankRead {
     Done,
     Failed,    // for a reason other than another program's lock: db.ErrorMessage() says why
@@ -48,6 +52,11 @@ inline constexpr const char* BankInUseCancelLeaves =
 // again; Cancel gives Abandoned, and what it then does is the caller's, as `inUse` tells it.
 BankRead readBank(fw::Database& db, const std::function<bool()>& read,
                   const QString& inUse = BankInUseCancelQuits);
+
+// The rows of `sql` read into `into` through readBank, `inUse` told while another program holds
+// the bank; `into` changes only when the read is Done.
+BankRead readBankRows(fw::Database& db, fw::RecordSet& into, const QString& sql, const QVariantList& params,
+                      const QString& inUse);
 
 // Why the last operation on db failed (or `cause`), and the bank file's path: the detail text of
 // a message.

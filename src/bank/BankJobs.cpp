@@ -35,6 +35,18 @@ bool changeBank(fw::Database& db, const QList<BankChange>& changes) {
     });
 }
 
+BankRead changeBankAsked(fw::Database& db, const std::function<bool()>& change, const QString& failure) {
+    const BankRead result = readBank(
+        db, [&] { return changeBank(db, change); }, BankInUseCancelLeaves);
+    if (result == BankRead::Failed) reportBankFailure(db, failure);
+    return result;
+}
+
+BankRead changeBankAsked(fw::Database& db, const QList<BankChange>& changes, const QString& failure) {
+    return changeBankAsked(
+        db, [&] { return changeBank(db, changes); }, failure);
+}
+
 void reportBankFailure(const fw::Database& db, const QString& message) {
     reportBankFailure(db, message, db.ErrorMessage());
 }

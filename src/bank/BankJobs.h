@@ -40,6 +40,16 @@ using BankRowTexts = std::vector<std::pair<const char*, QString>>;
 // The statements in order, as one change.
 [[nodiscard]] bool changeBank(fw::Database& db, const QList<BankChange>& changes);
 
+// A command's change of the bank: `change` as one transaction, through the lock wait. While
+// another program holds the bank, the person is asked to try again or cancel (Cancel leaves things
+// as they are); each try runs the whole change again, so that what it reads (a count it shows, the
+// new row it stored) is read again inside it. A failure for any other reason is told with
+// `failure`. Done when the change was committed; Abandoned (Cancel) and Failed change nothing.
+[[nodiscard]] BankRead changeBankAsked(fw::Database& db, const std::function<bool()>& change,
+                                       const QString& failure);
+[[nodiscard]] BankRead changeBankAsked(fw::Database& db, const QList<BankChange>& changes,
+                                       const QString& failure);
+
 // Tells the user that a job on the bank failed: `message` (what could not be done) is the box's
 // text; why (db's last failure, or `cause`) and the bank file's path are its detail text.
 void reportBankFailure(const fw::Database& db, const QString& message);

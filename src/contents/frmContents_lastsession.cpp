@@ -2,14 +2,17 @@
 // hidden fields, and the best score of the chapter key, kept in the Chapters row's Line.
 #include "contents/frmContents.h"
 
+#include "appearance/SettingsRow.h"
 #include "bank/BankJobs.h"
-#include "bank/BankStatements.h"
 #include "platform/Controls.h"
 #include "platform/Text.h"
 
-// Loads the last session into its fields and the panel, and makes its chapter the chapter key.
+// Loads the last session into its fields and the panel, and makes its chapter the chapter key. A
+// record that cannot be read (Cancel while another program holds the bank among them) is never
+// shown as an empty one: the fields, the panel and the key stay as they were.
 void frmContents::GetScore() {
-    fw::RecordSet settings = QR5D.SQLSelect(bank::sql::Settings);
+    fw::RecordSet settings;
+    if (readSettings(QR5D, settings) != BankRead::Done) return;
     txtCorrect->SetText(settings.Field("Correct").StringValue());
     txtIncorrect->SetText(settings.Field("Incorrect").StringValue());
     txtScore->SetText(settings.Field("Score").StringValue());

@@ -75,8 +75,9 @@ protected:
     void Event_Close() override;
 
 private:
-    // Why the narrative shown may not be deleted, or "" (frmReview_editing.cpp).
-    QString deleteRefusal();
+    // Why the narrative shown may not be deleted, "", or nothing when that could not be read
+    // (frmReview_editing.cpp).
+    std::optional<QString> deleteRefusal();
 
     // Made once the controls are (CreateControls).
     std::optional<EntryEditor> editor_;

@@ -31,12 +31,13 @@ void frmReview::cmdDelete_Action() {
 }
 
 // The first row of Recall also holds the contents window's window mode, which the contents window
-// reads from the table's first row: deleting it would hand that role to another narrative.
-QString frmReview::deleteRefusal() {
+// reads from the table's first row: deleting it would hand that role to another narrative. A first
+// row that cannot be read (told, or Cancel chosen while another program holds the bank) deletes
+// nothing and says no more.
+std::optional<QString> frmReview::deleteRefusal() {
     fw::RecordSet first;
-    if (!editor_->read(first, "SELECT MIN(ID) AS First FROM Recall"))
-        return "The chapter review was not deleted.";
-    if (rs.Field("ID").StringValue() != first.Field("First").StringValue()) return {};
+    if (!editor_->read(first, "SELECT MIN(ID) AS First FROM Recall")) return std::nullopt;
+    if (rs.Field("ID").StringValue() != first.Field("First").StringValue()) return QString();
     return "This chapter review cannot be deleted: its row also keeps the size of the Table Of Contents "
            "window.";
 }

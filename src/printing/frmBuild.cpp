@@ -4,7 +4,6 @@
 
 #include "appearance/SettingsRow.h"
 #include "bank/BankConnection.h"
-#include "bank/BankStatements.h"
 #include "bank/ChapterKey.h"
 #include "contents/frmContents.h"
 #include "platform/Canvas.h"
@@ -177,13 +176,7 @@ void frmBuild::Event_Open() {
     txtTestTitle->SetText(bank::isWholeBank(study.txtK->Text()) ? QStringLiteral("All Chapters")
                                                                 : study.txtK->Text());
     fw::RecordSet settings;
-    const BankRead read = readBank(
-        QR5D,
-        [&] {
-            settings = QR5D.SQLSelect(bank::sql::Settings);
-            return !settings.IsNull();
-        },
-        BankInUseCancelLeaves);
+    const BankRead read = readSettings(QR5D, settings);
     if (read == BankRead::Failed) reportBankFailure(QR5D, "The print settings could not be read.");
     if (read == BankRead::Done && !settings.AtEOF()) {
         rs = settings;

@@ -3,8 +3,8 @@
 // print each of them with the choice made and the correct answer, and end on a page of figures.
 // They draw in fixed sizes and colours, in the page's own typeface, through the page frame every
 // print-out shares.
+#include "appearance/SettingsRow.h"
 #include "bank/BankConnection.h"
-#include "bank/BankStatements.h"
 #include "bank/ChapterKey.h"
 #include "contents/frmContents.h"
 #include "platform/Graphics.h"
@@ -91,15 +91,17 @@ void frmMain::cmdReport_Action() {
     fw::RecordSet settings, chapter;
     const QString chapterName = contents.txtChapterLook->Text();
     const bool wholeBank = bank::isWholeBank(chapterName);
-    const BankRead read = readBank(
-        QR5D,
-        [&] {
-            settings = QR5D.SQLSelect(bank::sql::Settings);
-            chapter = wholeBank ? QR5D.SQLSelect(QuestionsOfBank)
-                                : QR5D.SQLSelect(QuestionsOfChapter, {chapterName});
-            return !settings.IsNull() && !chapter.IsNull();
-        },
-        BankInUseCancelLeaves);
+    BankRead read = readSettings(QR5D, settings);
+    if (read == BankRead::Done) {
+        read = readBank(
+            QR5D,
+            [&] {
+                chapter = wholeBank ? QR5D.SQLSelect(QuestionsOfBank)
+                                    : QR5D.SQLSelect(QuestionsOfChapter, {chapterName});
+                return !chapter.IsNull();
+            },
+            BankInUseCancelLeaves);
+    }
     if (read == BankRead::Failed) reportBankFailure(QR5D, "The last session could not be read.");
     if (read != BankRead::Done) return;
     rs2 = settings;

@@ -9,11 +9,20 @@
 #include "platform/Text.h"
 #include "study/frmMain.h"
 
+#include <optional>
+
 namespace {
 
-// The number of questions a count statement finds; 0 when the bank cannot be read.
-int countQuestions(fw::Database& db, const QString& statement, const QVariantList& params = {}) {
-    const fw::RecordSet count = db.SQLSelect(statement, params);
+// The number of questions a count statement finds, waiting for another program's lock; nothing
+// when the bank cannot be read (told, unless the person chose Cancel or opening told the table
+// missing), never a 0 it did not count.
+std::optional<int> countQuestions(fw::Database& db, const QString& statement,
+                                  const QVariantList& params = {}) {
+    fw::RecordSet count;
+    const BankRead read = readBankRows(db, count, statement, params, BankInUseCancelLeaves);
+    if (read == BankRead::Failed && !bankLacksTable(db, "Questions"))
+        reportBankFailure(db, "The questions could not be counted.");
+    if (read != BankRead::Done) return std::nullopt;
     return count.IdxField(1).StringValue().toInt();
 }
 
@@ -86,17 +95,20 @@ void frmMain::ReloadDatabase() {
     UpdateDisplay();
 }
 
-// Counted, not read: nothing but the numbers is wanted.
+// Counted, not read: nothing but the numbers is wanted. A count that cannot be read leaves its
+// field as it was.
 void frmMain::GetDataBaseNumber() {
-    countBank();
+    if (!countBank()) return;
     txtDatabaseCount->SetText(txtSqlCall->Text());
-    txtQuestionCount->SetText(
-        fw::Format(countQuestions(QR5D, ChapterCount, {txtSelectChapter->Text()}), "0"));
+    if (const std::optional<int> inChapter = countQuestions(QR5D, ChapterCount, {txtSelectChapter->Text()}))
+        txtQuestionCount->SetText(fw::Format(*inChapter, "0"));
 }
 
 // "Total Count": the bank is counted, not read, however large it is.
-void frmMain::countBank() {
-    txtSqlCall->SetText(fw::Format(countQuestions(QR5D, BankCount), "0"));
+bool frmMain::countBank() {
+    const std::optional<int> questions = countQuestions(QR5D, BankCount);
+    if (questions) txtSqlCall->SetText(fw::Format(*questions, "0"));
+    return questions.has_value();
 }
 
 bool frmMain::selectChapterOrBank(const QString& key, bool allMeansBank, const QString& failure) {

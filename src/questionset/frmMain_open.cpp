@@ -1,6 +1,7 @@
 // Opening the study window: the steps its Open event takes, in order, from the window mode to the
 // first question on screen; the empty chapter's question that follows it; and the contextual
 // click on the window that steps on.
+#include "appearance/SettingsRow.h"
 #include "bank/BankConnection.h"
 #include "bank/BankStatements.h"
 #include "bank/ChapterKey.h"
@@ -63,12 +64,14 @@ void frmMain::openQuestionSet() {
         counter->SetText("0");
     ProgressBar1->SetMaximum(fw::toInt32(fw::Val(txtCount->Text())));
 
-    rs2 = QR5D.SQLSelect(bank::sql::Settings);
-    recTextColor->SetFillColor(rs2.Field("backcolor").ColorValue());
-    txtFont->SetText(rs2.Field("fontmain").StringValue());
-    txtFontSize->SetText(rs2.Field("fontbold").StringValue());
+    // A settings row that cannot be read leaves the appearance and the answer mode as designed.
+    if (readSettings(QR5D, rs2) == BankRead::Done) {
+        recTextColor->SetFillColor(rs2.Field("backcolor").ColorValue());
+        txtFont->SetText(rs2.Field("fontmain").StringValue());
+        txtFontSize->SetText(rs2.Field("fontbold").StringValue());
+        txtOption->SetText(rs2.Field("state").StringValue());
+    }
     CallFonts();
-    txtOption->SetText(rs2.Field("state").StringValue());
     setUpAnswerMode();
 
     // An empty set is one without rows: a first question that merely lacks its chapter is shown.

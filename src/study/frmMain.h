@@ -603,8 +603,9 @@ private:
     // What opening does beyond the first steps: the skin, the chapter list, the stopwatch, the
     // question set and the answer mode (src/questionset/).
     void openQuestionSet();
-    // txtSqlCall: the number of questions in the bank (src/questionset/).
-    void countBank();
+    // txtSqlCall: the number of questions in the bank (src/questionset/). False, the field as it
+    // was, when the bank could not be read.
+    bool countBank();
     // The chapter of a key becomes the question set at position 1, or the whole bank for "All"
     // when `allMeansBank`; false as selectNewSet (src/questionset/).
     bool selectChapterOrBank(const QString& key, bool allMeansBank,

@@ -11,21 +11,15 @@
 
 namespace {
 
-// Each write of an entry, one small function per job: true only when the write reached the file.
-bool insertEntry(fw::Database& db, const EntryTable& table, const QString& title, const QString& text) {
+// Inserts an entry and reads its new row back into `stored`: true only when both reached the file.
+bool insertEntry(fw::Database& db, const EntryTable& table, const QString& title, const QString& text,
+                 fw::RecordSet& stored) {
     fw::DatabaseRecord row;
     row.Column(table.titleColumn, title);
     row.Column(table.textColumn, text);
-    return changeBank(db, [&] { return db.InsertRecord(table.table, row); });
-}
-
-bool writeEntry(fw::Database& db, fw::RecordSet& row, const EntryTable& table, const QString& title,
-                const QString& text) {
-    return writeBankRow(db, row, {{table.titleColumn, title}, {table.textColumn, text}});
-}
-
-bool deleteEntry(fw::Database& db, fw::RecordSet& row) {
-    return changeBank(db, [&] { return row.DeleteRecord(); });
+    if (!db.InsertRecord(table.table, row)) return false;
+    stored = db.SQLSelect(QString("SELECT * FROM %1 WHERE ID = last_insert_rowid()").arg(table.table));
+    return !stored.IsNull();
 }
 
 } // namespace
@@ -36,7 +30,9 @@ EntryEditor::EntryEditor(const EntryTable& table, const EntryControls& controls)
 bool EntryEditor::listAll(const QString& listing) {
     c_.text->SetReadOnly(false);
     c_.title->SetReadOnly(false);
-    if (!read(c_.rs, listing)) return false;
+    const BankRead listed = fetch(c_.rs, listing, {}, BankInUseCancelQuits);
+    if (listed == BankRead::Abandoned) fw::seam().Quit();
+    if (listed != BankRead::Done) return false;
     QStringList titles;
     QVariantList ids;
     for (; !c_.rs.AtEOF(); c_.rs.MoveNext()) {
@@ -49,16 +45,44 @@ bool EntryEditor::listAll(const QString& listing) {
     return true;
 }
 
+// The fresh connection and the read wait for another program's lock together, so a pick asks at
+// most once; the window takes the connection only with the row read through it, which Update and
+// Delete then write through it. A row without an ID (none is, once listed) is looked up by its
+// title, the first stored in any letter case.
 void EntryEditor::select() {
-    if (!openBankConnectionOrQuit(c_.db, c_.window)) return;
-    c_.chosen->SetText(c_.list->Text());
-    showFound(QString("SELECT * FROM %1 WHERE UPPER(%2) = UPPER(?)").arg(table_.table, table_.titleColumn),
-              c_.chosen->Text());
+    const QString text = c_.list->Text();
+    const int picked = c_.list->ListIndex();
+    const QVariant id = picked >= 0 ? c_.list->RowTag(picked) : QVariant();
+    fw::Database fresh;
+    fw::RecordSet found;
+    const BankRead result = readBank(
+        fresh,
+        [&] {
+            if (!fresh.IsConnected()) fresh = openBankConnection();
+            if (!fresh.IsConnected()) return false;
+            found = id.isValid()
+                        ? fresh.SQLSelect(QString("SELECT * FROM %1 WHERE ID = ?").arg(table_.table), {id})
+                        : fresh.SQLSelect(QString("SELECT * FROM %1 WHERE UPPER(%2) = UPPER(?)")
+                                              .arg(table_.table, table_.titleColumn),
+                                          {text});
+            return !found.IsNull();
+        },
+        BankInUseCancelLeaves);
+    if (result == BankRead::Failed) reportBankFailure(fresh, table_.readFailure);
+    if (result != BankRead::Done) return;
+    c_.db = fresh;
+    c_.chosen->SetText(text);
+    show(found);
     setEditButtons(addAsked_, updateAsked_, true);
 }
 
-void EntryEditor::showFound(const QString& sql, const QString& text) {
-    if (!read(c_.rs, sql, {text})) c_.rs = {};
+void EntryEditor::showFound(const QString& sql, const QVariant& key) {
+    fw::RecordSet found;
+    if (read(found, sql, {key})) show(found);
+}
+
+void EntryEditor::show(const fw::RecordSet& found) {
+    c_.rs = found;
     if (showsRow()) c_.mode->SetText(EditingState);
     display();
 }
@@ -74,20 +98,29 @@ void EntryEditor::display() {
 }
 
 bool EntryEditor::read(fw::RecordSet& into, const QString& sql, const QVariantList& params) {
-    fw::RecordSet found;
-    const BankRead result = readBank(c_.db, [&] {
-        found = c_.db.SQLSelect(sql, params);
-        return !found.IsNull();
-    });
-    if (result == BankRead::Done) {
-        into = found;
-        return true;
-    }
-    if (result == BankRead::Abandoned)
-        fw::seam().Quit();
-    else
-        reportBankFailure(c_.db, table_.readFailure);
-    return false;
+    return fetch(into, sql, params, BankInUseCancelLeaves) == BankRead::Done;
+}
+
+BankRead EntryEditor::fetch(fw::RecordSet& into, const QString& sql, const QVariantList& params,
+                            const QString& inUse) {
+    const BankRead result = readBankRows(c_.db, into, sql, params, inUse);
+    if (result == BankRead::Failed) reportBankFailure(c_.db, table_.readFailure);
+    return result;
+}
+
+bool EntryEditor::store(const std::function<bool()>& change, const char* failure) {
+    return changeBankAsked(c_.db, change, failure) == BankRead::Done;
+}
+
+bool EntryEditor::countInto(int& total) {
+    const fw::RecordSet counted =
+        c_.db.SQLSelect(QString("SELECT COUNT(*) AS Total FROM %1").arg(table_.table));
+    total = int(fw::Val(counted.Field("Total").StringValue()));
+    return !counted.IsNull();
+}
+
+void EntryEditor::showCount(int total) {
+    c_.count->SetText(fw::Format(total, "0"));
 }
 
 void EntryEditor::unlockOrLock() {
@@ -127,26 +160,29 @@ void EntryEditor::save() {
 // The stored texts are trimmed; the list's new last row shows the title as typed. The new row
 // becomes the row shown, and the fields go back to editing it, so a second Update changes it.
 void EntryEditor::storeNew() {
-    if (!insertEntry(c_.db, table_, fw::Trim(c_.title->Text()), fw::Trim(c_.text->Text()))) {
-        reportBankFailure(c_.db, table_.saveFailure);
+    fw::RecordSet stored;
+    int total = 0;
+    if (!store(
+            [&] {
+                return insertEntry(c_.db, table_, fw::Trim(c_.title->Text()), fw::Trim(c_.text->Text()),
+                                   stored) &&
+                       countInto(total);
+            },
+            table_.saveFailure))
         return;
-    }
-    if (!read(c_.rs, QString("SELECT * FROM %1 WHERE ID = last_insert_rowid()").arg(table_.table)))
-        c_.rs = {};
+    c_.rs = stored;
     c_.mode->SetText(EditingState);
     c_.list->AddRow(c_.title->Text());
     c_.list->SetRowTag(c_.list->LastIndex(), c_.rs.Field("ID").Value());
-    countRows();
+    showCount(total);
     setEditButtons(true, false, true);
 }
 
 // The list row of the changed entry shows its title as stored, so that selecting it finds it.
 void EntryEditor::storeShown() {
     const QString title = fw::Trim(c_.title->Text());
-    if (!writeEntry(c_.db, c_.rs, table_, title, fw::Trim(c_.text->Text()))) {
-        reportBankFailure(c_.db, table_.saveFailure);
-        return;
-    }
+    const BankRowTexts texts = {{table_.titleColumn, title}, {table_.textColumn, fw::Trim(c_.text->Text())}};
+    if (!store([&] { return writeBankRow(c_.db, c_.rs, texts); }, table_.saveFailure)) return;
     const int row = listRowOf(c_.rs.Field("ID").Value());
     if (row >= 0) c_.list->SetCell(row, 0, title);
     setEditButtons(true, false, true);
@@ -157,8 +193,10 @@ void EntryEditor::storeShown() {
 void EntryEditor::deleteShown() {
     if (!showsRow() || typingNew()) return;
     if (deleteRefusal) {
-        if (const QString refusal = deleteRefusal(); !refusal.isEmpty()) {
-            fw::seam().MsgBox(refusal);
+        const std::optional<QString> refusal = deleteRefusal();
+        if (!refusal) return;
+        if (!refusal->isEmpty()) {
+            fw::seam().MsgBox(*refusal);
             return;
         }
     }
@@ -166,13 +204,11 @@ void EntryEditor::deleteShown() {
     if (fw::seam().MsgBox("Do you really want to delete definition " + title + "? ", 36, "") != fw::MsgYes)
         return;
     const QVariant id = c_.rs.Field("ID").Value();
-    if (!deleteEntry(c_.db, c_.rs)) {
-        reportBankFailure(c_.db, table_.deleteFailure);
-        return;
-    }
+    int total = 0;
+    if (!store([&] { return c_.rs.DeleteRecord() && countInto(total); }, table_.deleteFailure)) return;
     c_.list->RemoveRow(listRowOf(id));
     c_.rs = {};
-    countRows();
+    showCount(total);
     setEditButtons(addAsked_, updateAsked_, false);
 }
 
@@ -207,10 +243,4 @@ int EntryEditor::listRowOf(const QVariant& id) const {
     for (int row = 0; row < c_.list->ListCount(); ++row)
         if (c_.list->RowTag(row) == id) return row;
     return -1;
-}
-
-void EntryEditor::countRows() {
-    fw::RecordSet counted;
-    if (read(counted, QString("SELECT COUNT(*) AS Total FROM %1").arg(table_.table)))
-        c_.count->SetText(fw::Format(fw::Val(counted.Field("Total").StringValue()), "0"));
 }

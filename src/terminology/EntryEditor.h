@@ -8,13 +8,22 @@
 // are unavailable, so that nothing overwrites or removes a row the user does not see. After New
 // and Update the stored row is the row shown and the fields go back to editing it. Every write is
 // reported when it fails and changes nothing else then; the count changes only when a row is
-// stored or deleted. Each list row carries its stored row's ID, so that Update and Delete reach
-// the list row of the row they wrote whatever its text.
+// stored or deleted. Each list row carries its stored row's ID, so that a pick shows the row of
+// the list row picked, also among rows of one title, and Update and Delete reach the list row of
+// the row they wrote whatever its text.
+//
+// Every read and write after opening waits for another program's lock and, while it stays, asks
+// Retry/Cancel before anything changes; Cancel leaves the window, its fields and the bank as they
+// were before the command, and never quits. Each write runs whole in one change, the count it
+// shows read inside it, so that Retry stores it once.
 #pragma once
+
+#include "bank/BankConnection.h"
 
 #include <QString>
 #include <QVariantList>
 #include <functional>
+#include <optional>
 
 namespace fw {
 class Database;
@@ -42,7 +51,7 @@ struct EntryTable {
 struct EntryControls {
     fw::Window& window;
     fw::Database& db;  // the window's connection, made afresh at every selection
-    fw::RecordSet& rs; // its current row is the row shown
+    fw::RecordSet& rs; // its current row is the row shown; always read through db
     fw::Listbox* list;
     fw::MagicSpellerTA* title;
     fw::MagicSpellerTA* text;
@@ -64,26 +73,30 @@ public:
 
     EntryEditor(const EntryTable& table, const EntryControls& controls);
 
-    // Why the row shown may not be deleted, or "" when it may; the window's own rule, asked before
-    // the question. A refusal is said in a message box and nothing is deleted.
-    std::function<QString()> deleteRefusal;
+    // Why the row shown may not be deleted, "" when it may, or nothing when that could not be read
+    // (told already, or Cancel chosen); the window's own rule, asked before the question. A
+    // refusal is said in a message box; either way nothing is deleted.
+    std::function<std::optional<QString>()> deleteRefusal;
 
     // Opening, after the window's connection is made: the fields editable, the rows of `listing`
     // in the list in its order, each tagged with its ID, and the first of them shown. False when
-    // the rows could not be read (the user told, or the program quitting).
+    // the rows could not be read (the user told, or the program quitting: a lock met while the
+    // window opens offers Retry or quitting, as the opening of every window does).
     bool listAll(const QString& listing);
-    // A selection: a fresh connection, the first row whose title equals the selected text without
-    // regard to case shown, and Delete offered for it, locked or not.
+    // A selection: a fresh connection, the row of the list row picked (found by the ID it
+    // carries) shown, and Delete offered for it, locked or not. A selection that cannot be read
+    // (Cancel while another program holds the bank among them) keeps the connection, the row shown
+    // and the buttons as they were.
     void select();
-    // Makes the first row that the select finds for `text` the row shown. A row found is the one
+    // Makes the first row that the select finds for `key` the row shown. A row found is the one
     // Update and Delete then work on, so a new entry not yet stored is given up for it. Nothing
-    // found (or a failed read) shows no row: the fields and the card keep their texts, but no
-    // stored row stands behind them any more.
-    void showFound(const QString& sql, const QString& text);
+    // found shows no row: the fields and the card keep their texts, but no stored row stands
+    // behind them any more. A failed read keeps the row shown.
+    void showFound(const QString& sql, const QVariant& key);
     // Copies the row shown into the fields and the card; with none they keep what they show.
     void display();
     // Reads a select into `into`, waiting for another program's lock. False when the read failed
-    // (said in a message box; `into` is left as it was) or the person chose to quit.
+    // (said in a message box) or the person chose Cancel; `into` is then left as it was.
     bool read(fw::RecordSet& into, const QString& sql, const QVariantList& params = {});
 
     // The editing commands and keys.
@@ -103,7 +116,14 @@ private:
     bool typingNew() const;
     void setEditButtons(bool add, bool update, bool remove);
     int listRowOf(const QVariant& id) const;
-    void countRows();
+    void show(const fw::RecordSet& found);
+    BankRead fetch(fw::RecordSet& into, const QString& sql, const QVariantList& params, const QString& inUse);
+    // Runs `change` as one change, waiting for another program's lock; a failure is told with
+    // `failure`. True when it was stored.
+    bool store(const std::function<bool()>& change, const char* failure);
+    // The table's rows counted, inside a change.
+    bool countInto(int& total);
+    void showCount(int total);
     void storeNew();
     void storeShown();
 

@@ -1,6 +1,8 @@
 // The vocabulary-test editor's design and handlers. Every change is stored at once and each
 // list row carries the ID of the row it stands for, so that a word is added from, and removed
-// by, its own row whatever other rows share its text.
+// by, its own row whatever other rows share its text. A change waits for another program's lock
+// and, while it stays, asks Retry/Cancel before anything is stored; Cancel leaves both lists, the
+// counts and the test as they were.
 #include "terminology/frmVocab.h"
 
 #include "bank/BankJobs.h"
@@ -14,10 +16,24 @@
 namespace {
 
 const char* const kTermById = "SELECT terms, def FROM Terms WHERE ID = ?";
-const char* const kTermByText = "SELECT ID, terms, def FROM Terms WHERE UPPER(terms) = UPPER(?)";
-const char* const kWordInTest = "SELECT Terms FROM Vocab WHERE UPPER(Terms) = UPPER(?)";
+// Every term and every word of the test, to look one up by its text as sameWord compares them.
+const char* const kTerms = "SELECT ID, terms, def FROM Terms";
+const char* const kWordsInTest = "SELECT Terms FROM Vocab";
 const char* const kCounts =
     "SELECT (SELECT COUNT(*) FROM Terms) AS Words, (SELECT COUNT(*) FROM Vocab) AS Chosen";
+
+// One word as the test stores it: trimmed, in any letter case. A glossary term "Pump " and the
+// word "Pump" the test stored for it are one word.
+bool sameWord(const QString& a, const QString& b) {
+    return fw::Trim(a).compare(fw::Trim(b), Qt::CaseInsensitive) == 0;
+}
+
+// Moves `set` to its first row whose `column` is `word` (sameWord); past its end when none is.
+void findWord(fw::RecordSet& set, const char* column, const QString& word) {
+    set.MoveFirst();
+    while (!set.AtEOF() && !sameWord(set.Field(column).StringValue(), word))
+        set.MoveNext();
+}
 
 } // namespace
 
@@ -111,7 +127,8 @@ void frmVocab::List1_DoubleClick() {
     if (row < 0) return;
     txtK->SetText(List1->Text());
     fw::RecordSet found;
-    if (!readWords(found, kWordInTest, {txtK->Text()})) return;
+    if (!readWords(found, kWordsInTest)) return;
+    findWord(found, "Terms", txtK->Text());
     txtCheck->SetText(found.Field("Terms").StringValue());
     if (!found.AtEOF() &&
         fw::seam().MsgBox("You already have the word " + txtCheck->Text() +
@@ -120,9 +137,9 @@ void frmVocab::List1_DoubleClick() {
         return;
     const QVariant id = List1->RowTag(row);
     fw::RecordSet term;
-    if (!readWords(term, id.isValid() ? kTermById : kTermByText,
-                   {id.isValid() ? id : QVariant(txtK->Text())}))
+    if (!readWords(term, id.isValid() ? kTermById : kTerms, id.isValid() ? QVariantList{id} : QVariantList{}))
         return;
+    if (!id.isValid()) findWord(term, "terms", txtK->Text());
     if (term.AtEOF()) {
         fw::seam().MsgBox("The word " + txtK->Text() + " is no longer in the terminology library.");
         return;
@@ -133,16 +150,16 @@ void frmVocab::List1_DoubleClick() {
     record.Column("Terms", fw::Trim(txtTerms2->Text()));
     record.Column("Def", fw::Trim(txtDef2->Text()));
     QVariant added;
-    const bool stored = changeBank(QR5D, [&] {
-        if (!QR5D.InsertRecord("Vocab", record)) return false;
-        fw::RecordSet last = QR5D.SQLSelect("SELECT last_insert_rowid() AS ID");
-        added = last.Field("ID").Value();
-        return true;
-    });
-    if (!stored) {
-        reportBankFailure(QR5D, "The word could not be added to your vocabulary test.");
+    if (changeBankAsked(
+            QR5D,
+            [&] {
+                if (!QR5D.InsertRecord("Vocab", record)) return false;
+                const fw::RecordSet last = QR5D.SQLSelect("SELECT last_insert_rowid() AS ID");
+                added = last.Field("ID").Value();
+                return !last.IsNull();
+            },
+            "The word could not be added to your vocabulary test.") != BankRead::Done)
         return;
-    }
     List2->AddRow(txtTerms2->Text());
     List2->SetRowTag(List2->LastIndex(), added);
     List1->RemoveRow(row);
@@ -154,10 +171,9 @@ void frmVocab::List1_DoubleClick() {
 void frmVocab::List2_DoubleClick() {
     const int row = List2->ListIndex();
     if (row < 0) return;
-    if (!changeBank(QR5D, {{"DELETE FROM Vocab WHERE ID = ?", {List2->RowTag(row)}}})) {
-        reportBankFailure(QR5D, "The word could not be removed from your vocabulary test.");
+    if (changeBankAsked(QR5D, {{"DELETE FROM Vocab WHERE ID = ?", {List2->RowTag(row)}}},
+                        "The word could not be removed from your vocabulary test.") != BankRead::Done)
         return;
-    }
     giveBack(List2->Text());
     List2->RemoveRow(row);
     countWords();
@@ -169,10 +185,9 @@ void frmVocab::cmdClear_Action() {
             "Do you really want to delete this vocabulary test ?  This process cannot be undone.", 36, "") !=
         fw::MsgYes)
         return;
-    if (!changeBank(QR5D, {{"DELETE FROM Vocab"}})) {
-        reportBankFailure(QR5D, "Your vocabulary test could not be deleted.");
+    if (changeBankAsked(QR5D, {{"DELETE FROM Vocab"}}, "Your vocabulary test could not be deleted.") !=
+        BankRead::Done)
         return;
-    }
     for (int row = 0; row < List2->ListCount(); ++row)
         giveBack(List2->List(row));
     List2->DeleteAllRows();
@@ -210,20 +225,9 @@ void frmVocab::cmdHelp_Action() {
 }
 
 bool frmVocab::readWords(fw::RecordSet& into, const QString& sql, const QVariantList& params) {
-    fw::RecordSet found;
-    const BankRead read = readBank(
-        QR5D,
-        [&] {
-            found = QR5D.SQLSelect(sql, params);
-            return !found.IsNull();
-        },
-        BankInUseCancelLeaves);
-    if (read == BankRead::Done) {
-        into = found;
-        return true;
-    }
+    const BankRead read = readBankRows(QR5D, into, sql, params, BankInUseCancelLeaves);
     if (read == BankRead::Failed) reportBankFailure(QR5D, "Your vocabulary test could not be read.");
-    return false;
+    return read == BankRead::Done;
 }
 
 void frmVocab::countWords() {
@@ -235,6 +239,6 @@ void frmVocab::countWords() {
 
 void frmVocab::giveBack(const QString& word) {
     for (int row = 0; row < List1->ListCount(); ++row)
-        if (List1->List(row) == word) return;
+        if (sameWord(List1->List(row), word)) return;
     List1->AddRow(word);
 }

@@ -61,6 +61,7 @@ private:
     bool readWords(fw::RecordSet& into, const QString& sql, const QVariantList& params = {});
     // Both counts, read from the tables.
     void countWords();
-    // Gives a word back to the glossary list, unless the list shows it already.
+    // Gives a word back to the glossary list, unless the list shows it already, compared as the
+    // test stores its words (trimmed, any letter case).
     void giveBack(const QString& word);
 };

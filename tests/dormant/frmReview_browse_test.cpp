@@ -34,14 +34,26 @@ TEST_F(frmReviewBrowse, OpensInPlaceOfTheContentsWindowListingEveryRowAndShowing
     EXPECT_EQ(fx().value("SELECT Count FROM Recall WHERE ID = 1"), "Normal");
 }
 
-// Of two titles that differ only in case, either list row shows the one stored first; a choice
-// offers Delete while the fields are still locked.
-TEST_F(frmReviewBrowse, AChosenTitleShowsTheFirstRowWithItWhateverItsCase) {
+// Of two rows with one title (in any letter case), each list row shows its own, found by the ID
+// it carries; a choice offers Delete while the fields are still locked.
+TEST_F(frmReviewBrowse, AChosenRowShowsItsOwnReviewAmongRowsOfOneTitle) {
     addReview("HOSE", "Another hose.");
+    addReview("Hose", "A third hose.");
     frmReview& w = openReviews();
-    support::clickRow(w.List1, "HOSE");
-    EXPECT_EQ(w.txtK->Text(), "HOSE");
-    EXPECT_EQ(shown(w), "Hose / Hose carries water. | Hose / Hose carries water.");
+    const struct {
+        int row;
+        const char* shown;
+    } picks[] = {
+        {1, "Hose / Hose carries water. | Hose / Hose carries water."},
+        {3, "HOSE / Another hose. | HOSE / Another hose."},
+        {4, "Hose / A third hose. | Hose / A third hose."},
+    };
+    for (const auto& p : picks) {
+        SCOPED_TRACE(p.row);
+        support::clickRow(w.List1, p.row);
+        EXPECT_EQ(w.txtK->Text(), support::rowsOf(w.List1)[p.row]);
+        EXPECT_EQ(shown(w), p.shown);
+    }
     EXPECT_EQ(editButtons(w), "--D");
     EXPECT_EQ(w.cmdUnlock->Caption(), "Unlock");
 }

@@ -104,6 +104,25 @@ TEST_F(frmReviewEditing, DeleteRemovesTheRowShownByItsId) {
     EXPECT_EQ(seam->messages().size(), 1u);
 }
 
+// Of two reviews with one title, the second picked is the one Update changes and Delete removes,
+// alone; its list row goes with it.
+TEST_F(frmReviewEditing, ThePickedOneOfTwoReviewsWithOneTitleIsTheOneWritten) {
+    const qint64 second = addReview("Hose", "Hose lays.");
+    frmReview& w = openReviews();
+    support::clickRow(w.List1, 3);
+    EXPECT_EQ(w.txtDef->Text(), "Hose lays.");
+    retype(w.txtDef, "Hose lays flat.");
+    support::click(w.cmdSave);
+    EXPECT_EQ(fx().value("SELECT Time FROM Recall WHERE ID = ?", {second}), "Hose lays flat.");
+    EXPECT_EQ(fx().value("SELECT Time FROM Recall WHERE ID = ?", {hose}), "Hose carries water.");
+    seam->answerMsgBox(fw::MsgYes);
+    support::click(w.cmdDelete);
+    EXPECT_EQ(storedReviews(), kStored);
+    EXPECT_EQ(support::rowsOf(w.List1), (QStringList{"", "Hose", "Ladders"}));
+    support::clickRow(w.List1, "Hose");
+    EXPECT_EQ(w.txtDef->Text(), "Hose carries water.");
+}
+
 TEST_F(frmReviewEditing, DeleteAnsweredNoChangesNothing) {
     frmReview& w = openReviews();
     support::clickRow(w.List1, "Hose");

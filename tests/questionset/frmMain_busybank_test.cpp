@@ -7,6 +7,7 @@
 #include "study/frmMain.h"
 #include "support/BankLock.h"
 #include "support/BankWindowTest.h"
+#include "support/ListRows.h"
 #include "support/UserInput.h"
 
 #include <functional>
@@ -129,6 +130,38 @@ TEST_F(frmMainBusyBank, TheCountDialogsOkUnderAHeldBankNeverQuits) {
     EXPECT_TRUE(w.Visible());
     EXPECT_EQ(w.txtQuestion->Text(), "P2");
     EXPECT_EQ(w.txtSet->Text(), "2");
+}
+
+// Picking the authoring panel's chapter counts the bank and the chapter: a held bank asks, and
+// Cancel leaves every count as it stood, never a 0 it did not count; Retry counts them.
+TEST_F(frmMainBusyBank, TheQuestionCountsOfAHeldBankAreNeverShownAsZero) {
+    frmMain& w = openOnSecond();
+    support::click(w.cmdTransfer);
+    ASSERT_EQ(w.txtSqlCall->Text(), "4");
+    const QString chapterCount = w.txtQuestionCount->Text();
+    const QString bankCount = w.txtDatabaseCount->Text();
+    fx().addQuestion({{"Chapter", "Hose"}, {"Question", "H2"}});
+    {
+        support::BankLock lock(fx().databasePath());
+        seam->answerMsgBox(fw::MsgCancel);
+        support::clickRow(w.List1, "Hose");
+    }
+    EXPECT_EQ(seam->messageTexts(), QStringList{BankInUseCancelLeaves});
+    EXPECT_EQ(w.txtSqlCall->Text(), "4");
+    EXPECT_EQ(w.txtDatabaseCount->Text(), bankCount);
+    EXPECT_EQ(w.txtQuestionCount->Text(), chapterCount);
+    EXPECT_EQ(seam->quitCalls(), 0);
+    {
+        support::BankLock lock(fx().databasePath());
+        seam->answerMsgBoxWith([&] {
+            lock.Release();
+            return fw::MsgRetry;
+        });
+        support::clickRow(w.List1, "Pumps");
+    }
+    EXPECT_EQ(w.txtSqlCall->Text(), "5");
+    EXPECT_EQ(w.txtDatabaseCount->Text(), "5");
+    EXPECT_EQ(w.txtQuestionCount->Text(), "3");
 }
 
 } // namespace

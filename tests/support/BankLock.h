@@ -1,6 +1,7 @@
 // Another program holding a database file: a connection of its own with an exclusive lock on the
-// file (BEGIN EXCLUSIVE), until Release or the end of the scope. While it exists the database
-// layer waits no time for a lock, so that a test meets a busy file at once.
+// file (BEGIN EXCLUSIVE), or with the file held for its own writes only (BEGIN IMMEDIATE: others
+// still read it), until Release or the end of the scope. While it exists the database layer waits
+// no time for a lock, so that a test meets a busy file at once.
 //
 //     support::BankLock lock(fx().databasePath());
 //     seam->answerMsgBoxWith([&] { lock.Release(); return fw::MsgRetry; });
@@ -9,15 +10,24 @@
 #include "platform/Database.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace support {
 
 class BankLock {
 public:
-    explicit BankLock(const QString& path) : timeout_(fw::Database::BusyTimeout()) {
+    enum class Hold {
+        Everything, // no other connection reads or writes the file
+        Writes,     // other connections read the file, but none writes it
+    };
+
+    explicit BankLock(const QString& path, Hold hold = Hold::Everything)
+        : timeout_(fw::Database::BusyTimeout()) {
         fw::Database::SetBusyTimeout(0);
         db_.SetDatabaseFile(path);
-        EXPECT_TRUE(db_.Connect() && db_.SQLExecute("BEGIN EXCLUSIVE")) << db_.ErrorMessage().toStdString();
+        EXPECT_TRUE(db_.Connect() &&
+                    db_.SQLExecute(hold == Hold::Everything ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE"))
+            << db_.ErrorMessage().toStdString();
     }
     ~BankLock() {
         Release();
@@ -35,5 +45,12 @@ private:
     int timeout_;
     fw::Database db_;
 };
+
+// The name of a parameterised case run under either hold: "<name>_held" for Everything,
+// "<name>_written" for Writes, blanks as underscores.
+inline std::string heldCaseName(const char* name, BankLock::Hold hold) {
+    return QString(name).replace(' ', '_').toStdString() +
+           (hold == BankLock::Hold::Everything ? "_held" : "_written");
+}
 
 } // namespace support

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTreeWidget>
 #include <stdexcept>
+#include <string>
 
 namespace support {
 
@@ -17,11 +18,17 @@ template <class List> QStringList rowsOf(const List* list) {
     return texts;
 }
 
+// Clicks the list box's row at that place (0 the top one); throws when there is none.
+template <class List> void clickRow(List* list, int row) {
+    if (row < 0 || row >= list->ListCount()) throw std::runtime_error("no list row " + std::to_string(row));
+    click(list->viewport(), list->visualItemRect(list->topLevelItem(row)).center());
+}
+
 // Clicks the first row of a list box that shows the text; throws when no row does.
 template <class List> void clickRow(List* list, const QString& text) {
     const int row = int(rowsOf(list).indexOf(text));
     if (row < 0) throw std::runtime_error("no list row " + text.toStdString());
-    click(list->viewport(), list->visualItemRect(list->topLevelItem(row)).center());
+    clickRow(list, row);
 }
 
 } // namespace support

@@ -144,6 +144,27 @@ TEST_F(frmTermsEditing, DeleteRemovesTheRowShownWhateverTheTermFieldSays) {
     EXPECT_EQ(rows(w), QStringList{"Hydrant"});
 }
 
+// Of two terms with one title (in any letter case), the second picked is the one shown, the one
+// Update changes and the one Delete removes, alone; its list row goes with it.
+TEST_F(frmTermsEditing, ThePickedOneOfTwoTermsWithOneTitleIsTheOneShownAndWritten) {
+    const qint64 second = addTerm("HYDRANT", "A second outlet.");
+    frmTerms& w = library();
+    pick(w, "HYDRANT");
+    EXPECT_EQ(shown(w), "HYDRANT / A second outlet. | HYDRANT / A second outlet.");
+    retype(w.txtDef, "A spare outlet.");
+    support::click(w.cmdSave);
+    EXPECT_EQ(fx().value("SELECT def FROM Terms WHERE ID = ?", {second}), "A spare outlet.");
+    seam->answerMsgBox(fw::MsgYes);
+    support::click(w.cmdDelete);
+    EXPECT_EQ(seam->messageTexts(), QStringList{"Do you really want to delete definition HYDRANT? "});
+    EXPECT_EQ(storedTerms(), kStored);
+    EXPECT_EQ(rows(w), (QStringList{"Hydrant", "Pump Test"}));
+    EXPECT_EQ(w.txtCount->Text(), "2");
+    pick(w, "Pump Test");
+    pick(w, "Hydrant");
+    EXPECT_EQ(w.txtDef->Text(), "A water outlet.");
+}
+
 TEST_F(frmTermsEditing, ATermWithQuotesIsStoredFoundChangedAndDeleted) {
     frmTerms& w = library();
     support::click(w.cmdUnlock);

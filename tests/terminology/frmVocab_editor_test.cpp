@@ -2,7 +2,6 @@
 // a word into the test and back (each stored at once, the row behind the list row and no other),
 // the duplicate question, Clear List, the spoken help, Print and the library's Create Custom Test.
 #include "printing/frmBuild.h"
-#include "support/BankLock.h"
 #include "support/DesignCheck.h"
 #include "terminology/VocabTest.h"
 
@@ -142,6 +141,44 @@ TEST_F(frmVocabEditor, AWordMovedBackGoesToTheEndOfTheGlossaryList) {
     EXPECT_EQ(seam->messageTexts(), QStringList{});
 }
 
+// The test stores its words trimmed, and the editor compares them so: a glossary term "Pump "
+// and the stored word "Pump" are one word. Given back, the word is listed once; added again, it
+// is asked about as a duplicate and stored from its term. A word given back to a list that lacks
+// it is found in the glossary by its trimmed text.
+TEST_F(frmVocabEditor, WordsAreComparedAsTheTestStoresThemTrimmed) {
+    addTerm("Pump ", "Moves water.");
+    addTerm(" Axe", "Cuts.");
+    addWord("Pump", "Moves water.");
+    frmVocab& w = editor();
+    ASSERT_EQ(left(w), (QStringList{" Axe", "Pump "}));
+    doubleClickRow(w.List2, "Pump");
+    EXPECT_EQ(left(w), (QStringList{" Axe", "Pump "}));
+    EXPECT_EQ(storedWords(), QStringList{});
+
+    addWord("Pump", "Moves water."); // stored by another window meanwhile
+    seam->answerMsgBox(fw::MsgYes);
+    doubleClickRow(w.List1, "Pump ");
+    EXPECT_EQ(seam->messageTexts(),
+              QStringList{"You already have the word Pump in your vocabulary test.  Do you want a duplicate "
+                          "word added?"});
+    EXPECT_EQ(fx().column("SELECT Terms || '=' || Def FROM Vocab ORDER BY ID"),
+              (QStringList{"Pump=Moves water.", "Pump=Moves water."}));
+
+    fx().exec("DELETE FROM Vocab");
+    addWord("Axe", "Cuts.");
+    w.Close();
+    frmVocab& again = editor();
+    seam->answerMsgBox(fw::MsgYes);
+    doubleClickRow(again.List1, " Axe");
+    doubleClickRow(again.List2, "Axe"); // the word goes back to a list that no longer shows it
+    EXPECT_EQ(left(again), (QStringList{"Pump ", "Axe"}));
+    seam->answerMsgBox(fw::MsgYes);
+    doubleClickRow(again.List1, "Axe");
+    EXPECT_EQ(seam->messageTexts().filter("no longer"), QStringList{});
+    EXPECT_EQ(fx().column("SELECT Terms || '=' || Def FROM Vocab"), (QStringList{"Axe=Cuts.", "Axe=Cuts."}));
+    EXPECT_EQ(right(again), (QStringList{" Axe", " Axe"}));
+}
+
 // Without a selected row there is no word to move.
 TEST_F(frmVocabEditor, ADoubleClickWithNoRowSelectedDoesNothing) {
     addTerm("Axe", "Cuts.");
@@ -190,13 +227,13 @@ TEST_F(frmVocabEditor, ClearListThatCannotBeStoredKeepsTheTest) {
     addWord("Axe", "Cuts.");
     addWord("Hose", "Carries water.");
     frmVocab& w = editor();
-    {
-        support::BankLock lock(fx().databasePath());
-        seam->answerMsgBox(fw::MsgYes);
-        support::click(w.cmdClear);
-    }
+    fx().exec("CREATE TRIGGER refuse BEFORE DELETE ON Vocab BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    seam->answerMsgBox(fw::MsgYes);
+    support::click(w.cmdClear);
     EXPECT_EQ(seam->messageTexts(),
               (QStringList{kClearQuestion, "Your vocabulary test could not be deleted."}));
+    EXPECT_TRUE(seam->messages().back().detail.contains("refused"))
+        << seam->messages().back().detail.toStdString();
     EXPECT_EQ(fx().count("SELECT * FROM Vocab"), 2);
     EXPECT_EQ(right(w), (QStringList{"Axe", "Hose"}));
     EXPECT_EQ(counts(w), "0 / 2");
