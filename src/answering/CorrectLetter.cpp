@@ -9,3 +9,8 @@ QString correctLetter(const QString& answer) {
         if (letter == choice) return letter;
     return {};
 }
+
+int correctChoiceIndex(const QString& answer) {
+    const QString letter = correctLetter(answer);
+    return letter.isEmpty() ? -1 : letter[0].unicode() - u'A';
+}

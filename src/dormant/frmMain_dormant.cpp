@@ -10,6 +10,7 @@
 #include "platform/StyledTextPrinter.h"
 #include "platform/Text.h"
 #include "printing/PageFrame.h"
+#include "questionset/QuestionTexts.h"
 #include "study/frmMain.h"
 
 namespace {
@@ -41,9 +42,11 @@ void frmMain::cmdPrint2_Action() {
     const std::unique_ptr<fw::Graphics> page = printing::openQuestionSetPrinter(*this);
     if (!page) return;
     printing::PageFrame frame = studyPageFrame(*this, *page, {.typeface = {}, .header = false});
-    printing::walkQuestionSet(*this, frame, 5, [this](printing::PageFrame& f, const QString& first) {
-        printing::questionBlock(f, first, *this, false, false);
-    });
+    printing::walkQuestionSet(
+        *this, frame, 5,
+        [](printing::PageFrame& f, const QString& first, const questionset::QuestionTexts& question) {
+            printing::questionBlock(f, first, question, false, false);
+        });
 }
 
 // From the question on screen to the end of the set, under the chapter of each page's first
@@ -56,9 +59,11 @@ void frmMain::PushButton2_Action() {
         *this, *page, {.typeface = {}, .titleColor = QColor(255, 0, 0), .textColor = QColor(51, 51, 51)});
     printing::QuestionWalk walk;
     walk.fromPosition = questionSet.position();
-    printing::walkQuestionSet(*this, frame, walk, [this](printing::PageFrame& f, const QString& first) {
-        printing::questionBlock(f, first, *this, false, true);
-    });
+    printing::walkQuestionSet(
+        *this, frame, walk,
+        [](printing::PageFrame& f, const QString& first, const questionset::QuestionTexts& question) {
+            printing::questionBlock(f, first, question, false, true);
+        });
 }
 
 // The chapter as one running text in txtPrintBox, printed in blocks of 540 points, one a page; a
@@ -70,12 +75,13 @@ void frmMain::cmdPrint_Action() {
     if (!page) return;
     txtPrintBox->SetText("");
     int number = 0;
-    printing::showEachQuestion(*this, [&] {
-        txtN->SetText(fw::Format(++number, "0"));
-        txtPrintBox->AppendText(txtN->Text() + ") " + txtQuestion->Text() + fw::CR + fw::CR + "A) " +
-                                txtA->Text() + fw::CR + "B) " + txtB->Text() + fw::CR + "C) " + txtC->Text() +
-                                fw::CR + "D) " + txtD->Text() + fw::CR + fw::CR);
+    printing::readEachQuestion(*this, [&](const questionset::QuestionTexts& question) {
+        txtPrintBox->AppendText(fw::Format(++number, "0") + ") " + question.question + fw::CR + fw::CR +
+                                "A) " + question.choices[0] + fw::CR + "B) " + question.choices[1] + fw::CR +
+                                "C) " + question.choices[2] + fw::CR + "D) " + question.choices[3] + fw::CR +
+                                fw::CR);
     });
+    txtN->SetText(fw::Format(number, "0"));
     txtPrintBox->SetTextSize(10);
     page->TextFont = txtPrintBox->TextFont();
     page->TextSize = txtPrintBox->TextSize();

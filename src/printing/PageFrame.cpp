@@ -5,6 +5,7 @@
 #include "platform/Seam.h"
 #include "platform/Text.h"
 #include "platform/TextBreaks.h"
+#include "questionset/QuestionTexts.h"
 #include "study/frmMain.h"
 
 #include <vector>
@@ -142,36 +143,42 @@ qsizetype fittingCharacters(fw::Graphics& page, const QString& text, double wrap
 
 void walkQuestionSet(frmMain& study, PageFrame& frame, const QuestionWalk& walk, const QuestionBlock& block) {
     int number = 0;
-    const auto printQuestion = [&] {
-        study.txtN->SetText(fw::Format(++number, "0"));
+    const auto printQuestion = [&](const questionset::QuestionTexts& question) {
+        ++number;
         frame.useTypeface();
         if (frame.page() == 0) frame.beginPage();
-        const QString first =
-            walk.firstLine ? walk.firstLine(study) : study.txtN->Text() + ") " + study.txtQuestion->Text();
+        const QString first = walk.firstLine ? walk.firstLine(number, question)
+                                             : fw::Format(number, "0") + ") " + question.question;
         if (walk.blockHeight) {
             frame.useBodySize();
-            frame.keepRoom(walk.blockHeight(frame, first));
+            frame.keepRoom(walk.blockHeight(frame, first, question));
         } else {
             // Measured in the size in force: the footer's on the first question, the body's after.
             frame.keepTogether(first, walk.reserve);
         }
         frame.useBodySize();
-        block(frame, first);
+        block(frame, first, question);
     };
-    showEachQuestion(study, printQuestion, walk.fromPosition);
+    readEachQuestion(study, printQuestion, walk.fromPosition);
+    if (number > 0) study.txtN->SetText(fw::Format(number, "0"));
 }
 
-void showEachQuestion(frmMain& study, const std::function<void()>& visit, int fromPosition) {
+// Only the last question's number is shown on the progress bar: setting it for each would repaint
+// the window a thousand times for one value.
+void readEachQuestion(frmMain& study, const std::function<void(const questionset::QuestionTexts&)>& visit,
+                      int fromPosition) {
     int position = 0;
+    QString lastNumber;
     study.questionSet.forEachRow(
-        [&](const questionset::CurrentRow&) {
+        [&](const questionset::CurrentRow& row) {
             if (++position < fromPosition) return true;
-            study.UpdateDisplay();
-            visit();
-            study.ProgressBar1->SetValue(fw::CInt(fw::Val(study.txtQNUM->Text())));
+            const questionset::QuestionTexts question = questionset::QuestionTexts::ofRow(row);
+            visit(question);
+            lastNumber = question.qnum;
             return true;
         },
         1);
+    if (position >= fromPosition) study.ProgressBar1->SetValue(fw::CInt(fw::Val(lastNumber)));
     study.UpdateDisplay();
 }
 
@@ -183,39 +190,25 @@ std::unique_ptr<fw::Graphics> openQuestionSetPrinter(const frmMain& study) {
     return fw::seam().OpenPrinter();
 }
 
-void choiceLines(PageFrame& frame, const frmMain& study) {
-    frame.line("A) " + study.txtA->Text());
-    frame.line("B) " + study.txtB->Text());
-    frame.line("C) " + study.txtC->Text());
-    frame.line("D) " + study.txtD->Text());
+void choiceLines(PageFrame& frame, const questionset::QuestionTexts& question) {
+    for (int i = 0; i < 4; ++i)
+        frame.line(QString(QChar(u'A' + i)) + ") " + question.choices[i]);
 }
 
-void questionBlock(PageFrame& frame, const QString& first, const frmMain& study, bool answer, bool notes) {
+void questionBlock(PageFrame& frame, const QString& first, const questionset::QuestionTexts& question,
+                   bool answer, bool notes) {
     frame.line(first);
     frame.gap();
-    choiceLines(frame, study);
+    choiceLines(frame, question);
     frame.gap();
     if (answer) {
-        frame.line("Answer -->  " + study.txtAnswer->Text());
+        frame.line("Answer -->  " + question.answer);
         frame.gap();
     }
     if (notes) {
-        frame.line("Notes) " + study.txtNotes->Text());
+        frame.line("Notes) " + question.notes);
         frame.gap();
     }
-}
-
-int choiceIndex(const QString& answer) {
-    static const char* const letters[] = {"A", "B", "C", "D"};
-    for (int i = 0; i < 4; ++i)
-        if (fw::textEquals(answer, letters[i])) return i;
-    return -1;
-}
-
-QString correctChoice(const frmMain& study) {
-    fw::MagicSpellerTA* const choices[] = {study.txtA, study.txtB, study.txtC, study.txtD};
-    const int index = choiceIndex(study.txtAnswer->Text());
-    return index < 0 ? QString() : choices[index]->Text();
 }
 
 } // namespace printing

@@ -22,6 +22,9 @@ namespace fw {
 class Graphics;
 }
 class frmMain;
+namespace questionset {
+struct QuestionTexts;
+}
 
 namespace printing {
 
@@ -106,29 +109,31 @@ qsizetype fittingCharacters(fw::Graphics& page, const QString& text, double wrap
                             const std::function<bool(double height)>& fits);
 
 // Draws one question's block below the keep-together test; `first` is its first line, the running
-// number and the question.
-using QuestionBlock = std::function<void(PageFrame& frame, const QString& first)>;
+// number and the question, and `question` the texts of its row.
+using QuestionBlock =
+    std::function<void(PageFrame& frame, const QString& first, const questionset::QuestionTexts& question)>;
 
 // How a print-out's walk begins each question's block.
 struct QuestionWalk {
-    // The block's first line, which the keep-together test measures; unset, the running number,
-    // ") " and the question.
-    std::function<QString(const frmMain& study)> firstLine;
+    // The block's first line, which the keep-together test measures, from the running number and
+    // the question's texts; unset, the running number, ") " and the question.
+    std::function<QString(int number, const questionset::QuestionTexts& question)> firstLine;
     // The lines the keep-together test keeps free below the first line, measured in the size in
     // force: the footer's on the first question, the body's after.
     int reserve = QuestionReserve;
     // When set, the keep-together test gives way to the whole block's height, measured at the body
     // size, which must fit above the footer.
-    std::function<double(PageFrame& frame, const QString& first)> blockHeight;
+    std::function<double(PageFrame& frame, const QString& first, const questionset::QuestionTexts& question)>
+        blockHeight;
     // The position of the first question printed; the ones before it are passed over.
     int fromPosition = 1;
 };
 
 // Walks the study window's question set on a page begun by the print dialog: each question in set
-// order is shown in the study window, numbered in txtN (1, 2, 3, ... as printed; the pages in txtP
-// through the frame), kept together as `walk` says and drawn by `block`, and the progress bar
-// takes its question number. At the end the set stands on its first question, shown, with the
-// position and the Mark cursor on it.
+// order, read from its row, numbered 1, 2, 3, ... as printed (the pages in txtP through the
+// frame), kept together as `walk` says and drawn by `block`. The card is not redrawn for each
+// question: at the end txtN holds the number printed, the progress bar the last question's number,
+// and the set stands on its first question, shown, with the position and the Mark cursor on it.
 void walkQuestionSet(frmMain& study, PageFrame& frame, const QuestionWalk& walk, const QuestionBlock& block);
 inline void walkQuestionSet(frmMain& study, PageFrame& frame, int reserve, const QuestionBlock& block) {
     QuestionWalk walk;
@@ -136,26 +141,21 @@ inline void walkQuestionSet(frmMain& study, PageFrame& frame, int reserve, const
     walkQuestionSet(study, frame, walk, block);
 }
 
-// Shows each question of the study window's set in turn, in set order, for `visit` to print it;
-// the progress bar then takes its question number. At the end the set stands on its first
-// question, shown, with the position and the Mark cursor on it.
-// From `fromPosition` on, when given, the questions before it passed over.
-void showEachQuestion(frmMain& study, const std::function<void()>& visit, int fromPosition = 1);
+// Reads each question of the study window's set in turn, in set order, from `fromPosition` on,
+// for `visit` to print it. At the end the progress bar holds the last one's question number and
+// the set stands on its first question, shown, with the position and the Mark cursor on it.
+void readEachQuestion(frmMain& study, const std::function<void(const questionset::QuestionTexts&)>& visit,
+                      int fromPosition = 1);
 
 // The print dialog, opened only when the study window's set has a question to print: an empty
 // set says so and prints no blank sheet. nullptr then or on Cancel.
 std::unique_ptr<fw::Graphics> openQuestionSetPrinter(const frmMain& study);
 
 // The four choices, "A) " to "D) ", each directly below the one before.
-void choiceLines(PageFrame& frame, const frmMain& study);
+void choiceLines(PageFrame& frame, const questionset::QuestionTexts& question);
 // The block of a question print-out: the question line, the four choices, and the answer line
 // and the notes line when asked for, each followed by a gap.
-void questionBlock(PageFrame& frame, const QString& first, const frmMain& study, bool answer, bool notes);
-
-// The place (0 to 3) of the choice an answer letter names, "A" to "D" in any letter case; -1 for
-// any other text.
-int choiceIndex(const QString& answer);
-// The text of the choice the study window's answer letter names; "" for any other letter.
-QString correctChoice(const frmMain& study);
+void questionBlock(PageFrame& frame, const QString& first, const questionset::QuestionTexts& question,
+                   bool answer, bool notes);
 
 } // namespace printing

@@ -8,6 +8,7 @@
 #include "platform/Database.h"
 #include "platform/Design.h"
 #include "platform/ElasticWindow.h"
+#include "printing/PageFrame.h"
 
 #include <functional>
 #include <memory>
@@ -16,12 +17,6 @@
 namespace fw {
 class Graphics;
 }
-namespace printing {
-class PageFrame;
-struct PageStyle;
-struct QuestionWalk;
-} // namespace printing
-
 class frmBuild : public fw::ElasticWindow {
     Q_OBJECT
 public:
@@ -152,10 +147,9 @@ public:
     printing::PageStyle printStyle(double titleY = 20) const;
     // Walks the study window's question set through the print dialog, one block a question, in
     // the print settings; an empty set prints nothing and says so.
-    void printQuestionSet(double titleY,
-                          const std::function<void(printing::PageFrame&, const QString&)>& block);
+    void printQuestionSet(double titleY, const printing::QuestionBlock& block);
     void printQuestionSet(const printing::PageStyle& style, const printing::QuestionWalk& walk,
-                          const std::function<void(printing::PageFrame&, const QString&)>& block);
+                          const printing::QuestionBlock& block);
     // The print dialog's page for a print-out of the study window's question set: nullptr when the
     // set is empty (the user is told) or the dialog is cancelled.
     std::unique_ptr<fw::Graphics> openQuestionSetPrinter();

@@ -6,6 +6,7 @@
 #include "platform/Seam.h"
 #include "printing/PageFrame.h"
 #include "printing/frmBuild.h"
+#include "questionset/QuestionTexts.h"
 #include "study/frmMain.h"
 
 #include <algorithm>
@@ -43,7 +44,7 @@ void drawCard(fw::Graphics& page, QString text, int slot) {
 
 // No title, footer or number: a page is ended only when a fifth card comes, so a set that fills
 // its last page exactly leaves no empty page after it.
-void printCards(frmBuild& centre, const std::function<QString(const frmMain&)>& cardText) {
+void printCards(frmBuild& centre, const std::function<QString(const questionset::QuestionTexts&)>& cardText) {
     const std::unique_ptr<fw::Graphics> page = centre.openQuestionSetPrinter();
     if (!page) return;
     printing::PageStyle style = centre.printStyle();
@@ -51,7 +52,7 @@ void printCards(frmBuild& centre, const std::function<QString(const frmMain&)>& 
     printing::PageFrame frame(*page, style, {});
     frmMain& study = fw::Instance<frmMain>();
     int slot = CardsPerPage;
-    printing::showEachQuestion(study, [&] {
+    printing::readEachQuestion(study, [&](const questionset::QuestionTexts& question) {
         if (slot == CardsPerPage) {
             frame.beginPage();
             slot = 0;
@@ -59,19 +60,19 @@ void printCards(frmBuild& centre, const std::function<QString(const frmMain&)>& 
         frame.useTypeface();
         page->ForeColor = style.textColor;
         frame.useBodySize();
-        drawCard(*page, cardText(study), slot++);
+        drawCard(*page, cardText(question), slot++);
     });
 }
 
 } // namespace
 
 void frmBuild::cmdFlash1_Action() {
-    printCards(*this, [](const frmMain& study) { return study.txtQuestion->Text(); });
+    printCards(*this, [](const questionset::QuestionTexts& question) { return question.question; });
 }
 
 // A card whose answer letter is none of the four is left blank.
 void frmBuild::cmdFlash2_Action() {
-    printCards(*this, [](const frmMain& study) { return printing::correctChoice(study); });
+    printCards(*this, [](const questionset::QuestionTexts& question) { return question.correctChoice(); });
 }
 
 // The caption tells what the next push does; it stays "Stop" when the speech ends by itself. The

@@ -1,6 +1,7 @@
 // The answer key, the answer sheets and the correction key: one short row a question, numbered by
 // its place in the set, in a grid of four columns of 25 rows a page, in fixed 10-point text; and
 // the one-column answer sheet that goes through the question walk.
+#include "answering/CorrectLetter.h"
 #include "platform/Graphics.h"
 #include "platform/Seam.h"
 #include "platform/Text.h"
@@ -77,8 +78,8 @@ void printKeyGrid(frmBuild& centre, double left, const RowText& rowText) {
 // A letter that is none of the four leaves the row's number alone.
 void frmBuild::cmdAnswers_Action() {
     printKeyGrid(*this, 40, [](const QString& answer) {
-        const int index = printing::choiceIndex(answer);
-        return index < 0 ? QString(")") : ")  " + QString(QChar(u'A' + index));
+        const QString letter = correctLetter(answer);
+        return letter.isEmpty() ? QString(")") : ")  " + letter;
     });
 }
 
@@ -88,7 +89,7 @@ void frmBuild::cmdAnswerSheet_Action() {
 
 // A letter that is none of the four marks no letter.
 void frmBuild::cmdCorrection_Action() {
-    printKeyGrid(*this, 30, [](const QString& answer) { return sheetRow(printing::choiceIndex(answer)); });
+    printKeyGrid(*this, 30, [](const QString& answer) { return sheetRow(correctChoiceIndex(answer)); });
 }
 
 // The answer sheet in one column, through the question walk in 10-point text: each row a line and a
@@ -97,10 +98,13 @@ void frmBuild::AnswerSheet() {
     printing::PageStyle style = printStyle();
     style.bodySize = 10;
     printing::QuestionWalk walk;
-    walk.firstLine = [](const frmMain& study) { return study.txtN->Text() + ")  A B C D"; };
+    walk.firstLine = [](int number, const questionset::QuestionTexts&) {
+        return fw::Format(number, "0") + ")  A B C D";
+    };
     walk.reserve = 8;
-    printQuestionSet(style, walk, [](printing::PageFrame& frame, const QString& row) {
-        frame.line(row);
-        frame.gap();
-    });
+    printQuestionSet(style, walk,
+                     [](printing::PageFrame& frame, const QString& row, const questionset::QuestionTexts&) {
+                         frame.line(row);
+                         frame.gap();
+                     });
 }

@@ -1,6 +1,7 @@
 // The printing centre's print-outs of the study window's question set: the test in its four forms,
 // each question with its correct answer and the questions with their pictures, each a block in the
 // page frame; and the print-outs that are not built yet.
+#include "answering/CorrectLetter.h"
 #include "appearance/SettingsRow.h"
 #include "platform/Controls.h"
 #include "platform/Graphics.h"
@@ -9,6 +10,7 @@
 #include "printing/PageFrame.h"
 #include "printing/frmBuild.h"
 #include "questionset/QuestionFiles.h"
+#include "questionset/QuestionTexts.h"
 #include "study/frmMain.h"
 
 #include <QImage>
@@ -18,9 +20,9 @@
 namespace {
 
 void printTest(frmBuild& centre, double titleY, bool answer, bool notes) {
-    const frmMain& study = fw::Instance<frmMain>();
-    centre.printQuestionSet(titleY, [&](printing::PageFrame& frame, const QString& first) {
-        printing::questionBlock(frame, first, study, answer, notes);
+    centre.printQuestionSet(titleY, [&](printing::PageFrame& frame, const QString& first,
+                                        const questionset::QuestionTexts& question) {
+        printing::questionBlock(frame, first, question, answer, notes);
     });
 }
 
@@ -39,15 +41,14 @@ std::unique_ptr<fw::Graphics> frmBuild::openQuestionSetPrinter() {
     return printing::openQuestionSetPrinter(fw::Instance<frmMain>());
 }
 
-void frmBuild::printQuestionSet(double titleY,
-                                const std::function<void(printing::PageFrame&, const QString&)>& block) {
+void frmBuild::printQuestionSet(double titleY, const printing::QuestionBlock& block) {
     printQuestionSet(printStyle(titleY), printing::QuestionWalk{}, block);
 }
 
 // Whatever the print-out, the study window ends on its first question with the position and the
 // Mark cursor on it; a cancelled dialog leaves it as it was.
 void frmBuild::printQuestionSet(const printing::PageStyle& style, const printing::QuestionWalk& walk,
-                                const std::function<void(printing::PageFrame&, const QString&)>& block) {
+                                const printing::QuestionBlock& block) {
     const std::unique_ptr<fw::Graphics> page = openQuestionSetPrinter();
     if (!page) return;
     frmMain& study = fw::Instance<frmMain>();
@@ -106,30 +107,26 @@ void frmBuild::PrintAnswersAndNotes() {
 // of its own, with one gap. An answer letter that is none of the four prints no choice. The review
 // window's Print prints this print-out too.
 void frmBuild::PushButton1_Action() {
-    const frmMain& study = fw::Instance<frmMain>();
-    printQuestionSet(20, [&study](printing::PageFrame& f, const QString& q) {
-        f.line(q);
-        f.gap();
-        const QString answer = study.txtAnswer->Text();
-        const std::pair<const char*, fw::MagicSpellerTA*> single[] = {
-            {"A", study.txtA}, {"B", study.txtB}, {"C", study.txtC}};
-        for (const auto& [letter, choice] : single)
-            if (fw::textEquals(answer, letter)) {
-                f.line(QString(letter) + ") " + choice->Text());
+    printQuestionSet(
+        20, [](printing::PageFrame& f, const QString& q, const questionset::QuestionTexts& question) {
+            f.line(q);
+            f.gap();
+            const int correct = correctChoiceIndex(question.answer);
+            if (correct >= 0 && correct < 3) {
+                f.line(QString(QChar(u'A' + correct)) + ") " + question.choices[correct]);
                 f.gap(2);
+            } else if (correct == 3) {
+                if (fw::textEquals(question.choices[3], "All the above.")) {
+                    printing::choiceLines(f, question);
+                    f.gap(2);
+                } else {
+                    f.line("D) " + question.choices[3]);
+                    f.gap();
+                }
             }
-        if (fw::textEquals(answer, "D")) {
-            if (fw::textEquals(study.txtD->Text(), "All the above.")) {
-                printing::choiceLines(f, study);
-                f.gap(2);
-            } else {
-                f.line("D) " + study.txtD->Text());
-                f.gap();
-            }
-        }
-        f.line("Notes) " + study.txtNotes->Text());
-        f.gap();
-    });
+            f.line("Notes) " + question.notes);
+            f.gap();
+        });
 }
 
 // The test without answers, each picture below the choices of its question, followed by three
@@ -139,20 +136,18 @@ void frmBuild::PushButton1_Action() {
 // fits; one wider than the space between the margins, or taller than an empty page leaves below
 // its question's lines, is drawn smaller with its shape kept, so that every block fits on a page.
 void frmBuild::cmdPrintPictures_Action() {
-    const frmMain& study = fw::Instance<frmMain>();
     QImage picture; // the row's picture, read by the block test
     QSizeF shown;   // the size it is printed at
     printing::QuestionWalk walk;
-    walk.blockHeight = [&](printing::PageFrame& frame, const QString& first) {
+    walk.blockHeight = [&](printing::PageFrame& frame, const QString& first,
+                           const questionset::QuestionTexts& question) {
         fw::Graphics& page = frame.graphics();
-        const double lines = page.StringHeight(first, printing::BodyWrap) + page.TextHeight() +
-                             page.StringHeight("A) " + study.txtA->Text(), printing::BodyWrap) +
-                             page.StringHeight("B) " + study.txtB->Text(), printing::BodyWrap) +
-                             page.StringHeight("C) " + study.txtC->Text(), printing::BodyWrap) +
-                             page.StringHeight("D) " + study.txtD->Text(), printing::BodyWrap) +
-                             page.TextHeight();
+        double lines = page.StringHeight(first, printing::BodyWrap) + 2 * page.TextHeight();
+        for (int i = 0; i < 4; ++i)
+            lines +=
+                page.StringHeight(QString(QChar(u'A' + i)) + ") " + question.choices[i], printing::BodyWrap);
         const QString file =
-            questionset::questionFile(questionset::QuestionFileKind::Picture, study.txtImage->Text());
+            questionset::questionFile(questionset::QuestionFileKind::Picture, question.picture);
         picture = file.isEmpty() ? QImage() : QImage(file);
         if (picture.isNull()) return lines;
         const QSizeF room(page.Width() - 2 * printing::BodyLeft,
@@ -166,18 +161,20 @@ void frmBuild::cmdPrintPictures_Action() {
         }
         return lines + shown.height() + 3 * page.TextHeight();
     };
-    printQuestionSet(printStyle(), walk, [&](printing::PageFrame& frame, const QString& first) {
-        frame.line(first);
-        frame.gap();
-        printing::choiceLines(frame, study);
-        frame.gap();
-        if (picture.isNull()) return;
-        fw::Graphics& page = frame.graphics();
-        if (shown == QSizeF(picture.size()))
-            page.DrawPicture(picture, printing::BodyLeft, frame.y());
-        else
-            page.DrawPicture(picture, printing::BodyLeft, frame.y(), shown.width(), shown.height(), 0, 0,
-                             picture.width(), picture.height());
-        frame.setY(frame.y() + shown.height() + 3 * page.TextHeight());
-    });
+    printQuestionSet(
+        printStyle(), walk,
+        [&](printing::PageFrame& frame, const QString& first, const questionset::QuestionTexts& question) {
+            frame.line(first);
+            frame.gap();
+            printing::choiceLines(frame, question);
+            frame.gap();
+            if (picture.isNull()) return;
+            fw::Graphics& page = frame.graphics();
+            if (shown == QSizeF(picture.size()))
+                page.DrawPicture(picture, printing::BodyLeft, frame.y());
+            else
+                page.DrawPicture(picture, printing::BodyLeft, frame.y(), shown.width(), shown.height(), 0, 0,
+                                 picture.width(), picture.height());
+            frame.setY(frame.y() + shown.height() + 3 * page.TextHeight());
+        });
 }

@@ -11,6 +11,7 @@
 #include "platform/Seam.h"
 #include "platform/Text.h"
 #include "printing/PageFrame.h"
+#include "questionset/QuestionTexts.h"
 #include "study/frmMain.h"
 
 #include <algorithm>
@@ -31,20 +32,18 @@ const printing::PageStyle ReportStyle{.typeface = QString(),
                                       .bodySize = 10,
                                       .titleY = 20};
 
-void reportBlock(frmMain& study, printing::PageFrame& frame, const QString& first) {
-    study.txtSnoop2->SetText(printing::correctChoice(study));
+void reportBlock(frmMain& study, printing::PageFrame& frame, const QString& first,
+                 const questionset::QuestionTexts& question) {
+    study.txtSnoop2->SetText(question.correctChoice());
     frame.line(first);
     frame.gap();
-    frame.line("A) " + study.txtA->Text());
-    frame.line("B) " + study.txtB->Text());
-    frame.line("C) " + study.txtC->Text());
-    frame.line("D) " + study.txtD->Text());
+    printing::choiceLines(frame, question);
     frame.gap();
-    frame.line("You Selected--> " + study.txtSnoop->Text());
+    frame.line("You Selected--> " + question.snoop);
     frame.gap();
-    frame.line("The Correct Answer--> " + study.txtAnswer->Text() + "  -  " + study.txtSnoop2->Text());
+    frame.line("The Correct Answer--> " + question.answer + "  -  " + study.txtSnoop2->Text());
     frame.gap();
-    frame.line("Notes: " + study.txtNotes->Text());
+    frame.line("Notes: " + question.notes);
     frame.gap(2);
 }
 
@@ -57,7 +56,8 @@ void printReport(frmMain& study, fw::Graphics& page, bool questions, std::functi
     if (questions)
         printing::walkQuestionSet(
             study, frame, printing::QuestionReserve,
-            [&study](printing::PageFrame& f, const QString& first) { reportBlock(study, f, first); });
+            [&study](printing::PageFrame& f, const QString& first,
+                     const questionset::QuestionTexts& question) { reportBlock(study, f, first, question); });
     frame.setTitle([lastTitle] { return lastTitle; });
     frame.beginPage();
     page.TextSize = 12;

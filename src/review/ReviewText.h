@@ -4,7 +4,9 @@
 
 #include <QString>
 
-class frmMain;
+namespace questionset {
+struct QuestionTexts;
+}
 
 namespace review {
 
@@ -14,7 +16,7 @@ enum class PieceLayout {
     AllAnswers, // numbered, with the four choices "A) " to "D) " before the correct answer
 };
 
-// The piece of the question the study window's fields hold now, numbered by its txtN.
-QString reviewPiece(const frmMain& study, PieceLayout layout);
+// The piece of one question, numbered `number` where the layout numbers it.
+QString reviewPiece(const questionset::QuestionTexts& question, const QString& number, PieceLayout layout);
 
 } // namespace review
