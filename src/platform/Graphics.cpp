@@ -27,42 +27,71 @@ QFont fontFor(const QString& face, double size, bool bold, bool italic, bool und
     return font;
 }
 
-// Breaks the text into the lines DrawString shows: at carriage returns and line feeds, and at
-// word boundaries where a line would pass wrapWidth (when wrapWidth > 0).
-QStringList wrapLines(const QString& text, const QFont& font, double wrapWidth, QPaintDevice* device) {
-    QString normal = text;
+} // namespace
+
+// The text broken into the lines DrawString shows: at carriage returns and line feeds, and at word
+// boundaries where a line would pass the wrap width (when it is > 0). Each wrapped paragraph keeps
+// its layout, so that the lines are drawn from the very glyphs that were measured.
+struct PainterGraphics::Wrapped {
+    QString text;
+    QFont font;
+    double wrapWidth = 0;
+    struct Paragraph {
+        QString text;                        // drawn as one line when there is no layout
+        std::unique_ptr<QTextLayout> layout; // the wrapped lines
+    };
+    std::vector<Paragraph> paragraphs;
+    qsizetype lines = 0;
+};
+
+namespace {
+
+void wrap(PainterGraphics::Wrapped& wrapped, QPaintDevice* device) {
+    QString normal = wrapped.text;
     normal.replace("\r\n", "\n").replace('\r', '\n');
-    const QStringList paragraphs = normal.split('\n');
-    QStringList lines;
-    for (const QString& paragraph : paragraphs) {
-        if (wrapWidth <= 0 || paragraph.isEmpty()) {
-            lines << paragraph;
+    for (const QString& paragraph : normal.split('\n')) {
+        if (wrapped.wrapWidth <= 0 || paragraph.isEmpty()) {
+            wrapped.paragraphs.push_back({paragraph, nullptr});
+            ++wrapped.lines;
             continue;
         }
-        QTextLayout layout(paragraph, font, device);
+        auto layout = std::make_unique<QTextLayout>(paragraph, wrapped.font, device);
         QTextOption option;
-        // A word wider than the wrap width is broken inside, so no line passes the width.
+        // A word wider than the wrap width is broken inside, so no line passes the width. The
+        // blanks at a break stay at the end of the line they end; a paragraph's leading blanks
+        // are kept.
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(wrapWidth);
-            // The blanks at a break stay at the end of the line they end; a paragraph's leading
-            // blanks are kept.
-            QString shown = paragraph.mid(line.textStart(), line.textLength());
-            while (!shown.isEmpty() && shown.back().isSpace())
-                shown.chop(1);
-            lines << shown;
+        layout->setTextOption(option);
+        layout->beginLayout();
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLineWidth(wrapped.wrapWidth);
+            ++wrapped.lines;
         }
-        layout.endLayout();
+        layout->endLayout();
+        wrapped.paragraphs.push_back({paragraph, std::move(layout)});
     }
-    return lines;
 }
 
 } // namespace
 
 PainterGraphics::PainterGraphics(QPainter* painter, int width, int height, QPagedPaintDevice* pages)
     : painter_(painter), width_(width), height_(height), pages_(pages) {}
+
+PainterGraphics::~PainterGraphics() = default;
+
+// A print-out measures a text before it draws it: the last text wrapped is kept for the drawing.
+const PainterGraphics::Wrapped& PainterGraphics::wrapped(const QString& text, double wrapWidth) {
+    applyStyle();
+    const QFont& font = painter_->font();
+    if (!wrapped_ || wrapped_->wrapWidth != wrapWidth || wrapped_->text != text || wrapped_->font != font) {
+        wrapped_ = std::make_unique<Wrapped>();
+        wrapped_->text = text;
+        wrapped_->font = font;
+        wrapped_->wrapWidth = wrapWidth;
+        wrap(*wrapped_, painter_->device());
+    }
+    return *wrapped_;
+}
 
 void PainterGraphics::applyStyle() {
     painter_->setFont(fontFor(TextFont, TextSize, Bold, Italic, Underline, painter_->device()));
@@ -72,18 +101,25 @@ void PainterGraphics::applyStyle() {
 }
 
 void PainterGraphics::DrawString(const QString& text, double x, double y, double wrapWidth) {
-    applyStyle();
+    const Wrapped& lines = wrapped(text, wrapWidth);
     const double step = TextHeight();
     double baseline = y;
-    for (const QString& line : wrapLines(text, painter_->font(), wrapWidth, painter_->device())) {
-        painter_->drawText(QPointF(x, baseline), line);
-        baseline += step;
+    for (const Wrapped::Paragraph& paragraph : lines.paragraphs) {
+        if (!paragraph.layout) {
+            if (!paragraph.text.isEmpty()) painter_->drawText(QPointF(x, baseline), paragraph.text);
+            baseline += step;
+            continue;
+        }
+        for (int i = 0; i < paragraph.layout->lineCount(); ++i) {
+            const QTextLine line = paragraph.layout->lineAt(i);
+            line.draw(painter_, QPointF(x, baseline - line.ascent()));
+            baseline += step;
+        }
     }
 }
 
 double PainterGraphics::StringHeight(const QString& text, double wrapWidth) {
-    applyStyle();
-    return TextHeight() * wrapLines(text, painter_->font(), wrapWidth, painter_->device()).size();
+    return TextHeight() * wrapped(text, wrapWidth).lines;
 }
 
 double PainterGraphics::StringWidth(const QString& text) {

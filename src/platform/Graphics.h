@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <memory>
 
 class QPainter;
 class QPagedPaintDevice;
@@ -59,6 +60,7 @@ class PainterGraphics : public Graphics {
 public:
     // `pages` is the paged device behind the painter when printing (for NextPage), else null.
     PainterGraphics(QPainter* painter, int width, int height, QPagedPaintDevice* pages = nullptr);
+    ~PainterGraphics() override;
 
     int Width() const override { return width_; }
     int Height() const override { return height_; }
@@ -79,8 +81,12 @@ public:
 
     QPainter* painter() const { return painter_; }
 
+    struct Wrapped;
+
 private:
     void applyStyle();
+    const Wrapped& wrapped(const QString& text, double wrapWidth);
+    std::unique_ptr<Wrapped> wrapped_; // the text last wrapped, in its font and at its width
     QPainter* painter_;
     int width_, height_;
     QPagedPaintDevice* pages_;
