@@ -16,6 +16,8 @@
 namespace {
 
 const QString SavedPosition = QStringLiteral("SELECT * FROM Recall WHERE ID = ?");
+// The height of the chapter text printed on each page.
+constexpr double PrintBlock = 540;
 const QString TaggedQuestions = QStringLiteral("SELECT * FROM Questions WHERE Memo LIKE ?");
 
 // The print-outs work on one chapter at a time: the whole bank is refused in any letter case.
@@ -83,12 +85,13 @@ void frmMain::cmdPrint_Action() {
     });
     txtN->SetText(fw::Format(number, "0"));
     txtPrintBox->SetTextSize(10);
+    page->FitLayout(printing::LayoutWidth, printing::BodyTop + PrintBlock + printing::FooterRoom);
     page->TextFont = txtPrintBox->TextFont();
     page->TextSize = txtPrintBox->TextSize();
     page->ForeColor = txtPrintBox->TextColor();
     fw::StyledTextPrinter printer(*page, txtPrintBox->Text(), printing::BodyWrap);
     while (!printer.AtEOF()) {
-        printer.DrawBlock(printing::BodyLeft, printing::BodyTop, 540);
+        printer.DrawBlock(printing::BodyLeft, printing::BodyTop, PrintBlock);
         if (!printer.AtEOF()) page->NextPage();
     }
     txtPrintBox->SetText("");

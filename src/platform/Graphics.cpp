@@ -6,6 +6,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace fw {
@@ -179,6 +180,26 @@ void PainterGraphics::DrawPicture(const QImage& picture, double x, double y, dou
 
 void PainterGraphics::NextPage() {
     if (pages_) pages_->newPage();
+}
+
+double fittingScale(double pageWidth, double pageHeight, double layoutWidth, double layoutHeight) {
+    return std::min({1.0, pageWidth / layoutWidth, layoutHeight > 0 ? pageHeight / layoutHeight : 1.0});
+}
+
+// The sizes in the layout's units are whole, as the page's own are; the small tolerance keeps a
+// page that the layout fits exactly from losing a unit to rounding.
+int PainterGraphics::Width() const {
+    return int(std::floor(width_ / scale_ + 1e-6));
+}
+
+int PainterGraphics::Height() const {
+    return int(std::floor(height_ / scale_ + 1e-6));
+}
+
+void PainterGraphics::FitLayout(double width, double height) {
+    scale_ = fittingScale(width_, height_, width, height);
+    painter_->resetTransform();
+    painter_->scale(scale_, scale_);
 }
 
 } // namespace fw

@@ -53,7 +53,18 @@ public:
 
     // Printing: finishes the page and starts the next one. Does nothing on a screen.
     virtual void NextPage() = 0;
+
+    // Fits a layout made for a page `width` x `height` units onto this one (a height of 0: a layout
+    // that follows the page's own height): on a page narrower or shorter than that, everything
+    // drawn from now on is scaled down by one factor, so that the layout keeps its shape and
+    // nothing of it falls off the page, and Width and Height give the page's size in the layout's
+    // units. A page at least as large is drawn on as it is.
+    virtual void FitLayout(double width, double height) = 0;
 };
+
+// The factor by which a layout of `layoutWidth` x `layoutHeight` (0: any height) is shrunk to fit
+// a page of `pageWidth` x `pageHeight`: 1 when it fits as it is.
+double fittingScale(double pageWidth, double pageHeight, double layoutWidth, double layoutHeight);
 
 // Graphics over a QPainter (a widget's paint event, a QImage, a QPrinter).
 class PainterGraphics : public Graphics {
@@ -62,8 +73,8 @@ public:
     PainterGraphics(QPainter* painter, int width, int height, QPagedPaintDevice* pages = nullptr);
     ~PainterGraphics() override;
 
-    int Width() const override { return width_; }
-    int Height() const override { return height_; }
+    int Width() const override;
+    int Height() const override;
     void DrawString(const QString& text, double x, double y, double wrapWidth = 0) override;
     double StringHeight(const QString& text, double wrapWidth) override;
     double StringWidth(const QString& text) override;
@@ -78,6 +89,7 @@ public:
     void DrawPicture(const QImage& picture, double x, double y, double w, double h, double sx, double sy,
                      double sw, double sh) override;
     void NextPage() override;
+    void FitLayout(double width, double height) override;
 
     QPainter* painter() const { return painter_; }
 
@@ -90,6 +102,7 @@ private:
     QPainter* painter_;
     int width_, height_;
     QPagedPaintDevice* pages_;
+    double scale_ = 1;
 };
 
 } // namespace fw

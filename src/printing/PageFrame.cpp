@@ -8,6 +8,7 @@
 #include "questionset/QuestionTexts.h"
 #include "study/frmMain.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace printing {
@@ -17,7 +18,14 @@ using fw::isLineBreak;
 
 PageFrame::PageFrame(fw::Graphics& page, PageStyle style, std::function<QString()> title,
                      std::function<void(int)> pageShown)
-    : page_(page), style_(std::move(style)), title_(std::move(title)), pageShown_(std::move(pageShown)) {}
+    : page_(page), style_(std::move(style)), title_(std::move(title)), pageShown_(std::move(pageShown)) {
+    page_.FitLayout(LayoutWidth, style_.fixedHeight);
+    footerTop_ = footerY();
+}
+
+double PageFrame::footerY() const {
+    return std::min(FooterY, page_.Height() - FooterRoom);
+}
 
 void PageFrame::beginPage() {
     if (number_ > 0) page_.NextPage();
@@ -35,10 +43,10 @@ void PageFrame::header() {
     page_.ForeColor = style_.titleColor;
     page_.DrawString(title_ ? title_() : QString(), style_.headerLeft, style_.titleY, 0);
     page_.TextSize = 10;
-    page_.DrawString("Marrowvale Software", style_.headerLeft, FooterY, 0);
-    footerTop_ = FooterY - page_.TextAscent();
+    page_.DrawString("Marrowvale Software", style_.headerLeft, footerY(), 0);
+    footerTop_ = footerY() - page_.TextAscent();
     if (!style_.numberInTitleColor) page_.ForeColor = style_.textColor;
-    page_.DrawString(fw::Format(number_, "0"), 300, FooterY, 0);
+    page_.DrawString(fw::Format(number_, "0"), 300, footerY(), 0);
     page_.ForeColor = style_.textColor;
 }
 

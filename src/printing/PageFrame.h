@@ -32,6 +32,15 @@ inline constexpr double BodyLeft = 50;
 inline constexpr double BodyTop = 50;
 inline constexpr double BodyWrap = 468;
 inline constexpr double FooterY = 730;
+// The room below the footer's baseline, which moves up on a page too short for it.
+inline constexpr double FooterRoom = 20;
+// The width every layout is made for: the body and a right margin as wide as the left one. A page
+// narrower than this, chosen in the print dialog, is printed on scaled down to fit; A4, Letter and
+// larger print as laid out. A page only shorter keeps the scale: the body breaks above a footer
+// raised to the page's own bottom, and only the print-outs placed at fixed heights (the grids,
+// the flash cards) are scaled down to fit their height.
+inline constexpr double LayoutWidth = BodyLeft + BodyWrap + BodyLeft;
+inline constexpr double LayoutHeight = 792;
 // The lines the keep-together test keeps free below a question's first line.
 inline constexpr int QuestionReserve = 13;
 
@@ -45,12 +54,13 @@ struct PageStyle {
     double headerLeft = BodyLeft;    // where the title and the footer begin
     bool numberInTitleColor = false; // the page number in the title colour, not the text colour
     bool header = true;              // false: pages carry no title, footer or number
+    double fixedHeight = 0;          // the height a layout at fixed places needs; 0 for a flowing body
 };
 
 class PageFrame {
 public:
     // `title` is asked for the title as each page begins; `pageShown` is told each page's number
-    // before its header is drawn.
+    // before its header is drawn. The page is fitted to the layout.
     PageFrame(fw::Graphics& page, PageStyle style, std::function<QString()> title,
               std::function<void(int)> pageShown = {});
 
@@ -90,6 +100,8 @@ private:
     void header();
     // Whether a text of that height, drawn at y, ends above the footer.
     bool fits(double height);
+    // The footer's baseline: 730, or higher on a page too short for it.
+    double footerY() const;
     fw::Graphics& page_;
     PageStyle style_;
     std::function<QString()> title_;

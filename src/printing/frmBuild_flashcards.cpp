@@ -49,6 +49,7 @@ void printCards(frmBuild& centre, const std::function<QString(const questionset:
     if (!page) return;
     printing::PageStyle style = centre.printStyle();
     style.header = false;
+    style.fixedHeight = printing::LayoutHeight;
     printing::PageFrame frame(*page, style, {});
     frmMain& study = fw::Instance<frmMain>();
     int slot = CardsPerPage;

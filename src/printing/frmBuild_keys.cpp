@@ -40,6 +40,7 @@ void printKeyGrid(frmBuild& centre, double left, const RowText& rowText) {
     style.bodySize = 10;
     style.headerLeft = left;
     style.numberInTitleColor = true;
+    style.fixedHeight = FooterY + FooterRoom;
     PageFrame frame(
         *page, style, [&centre] { return centre.txtTestTitle->Text(); },
         [&centre](int number) { centre.txtP->SetText(fw::Format(number, "0")); });

@@ -157,6 +157,18 @@ void RecordingGraphics::DrawPicture(const QImage& picture, double x, double y, d
     log_->calls.back().source = QRectF(sx, sy, sw, sh);
 }
 
+int RecordingGraphics::Width() const {
+    return int(std::floor(width_ / log_->scale + 1e-6));
+}
+
+int RecordingGraphics::Height() const {
+    return int(std::floor(height_ / log_->scale + 1e-6));
+}
+
+void RecordingGraphics::FitLayout(double width, double height) {
+    log_->scale = fw::fittingScale(width_, height_, width, height);
+}
+
 void RecordingGraphics::NextPage() {
     record(styled(DrawCall::PageBreak));
     ++log_->pages;

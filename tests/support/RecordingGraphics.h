@@ -52,6 +52,9 @@ struct DrawCall {
 struct GraphicsLog {
     std::vector<DrawCall> calls;
     int pages = 1; // pages begun so far
+    // The factor FitLayout shrinks every drawing by on the page: positions and sizes in the calls
+    // are the layout's, times this on the page.
+    double scale = 1;
 
     // The texts drawn, in drawing order: all of them, or those on one page.
     QStringList texts() const;
@@ -72,8 +75,9 @@ public:
     // The lines DrawString shows for a text at the current size (the fixed model above).
     QStringList wrap(const QString& text, double wrapWidth) const;
 
-    int Width() const override { return width_; }
-    int Height() const override { return height_; }
+    // In the layout's units once FitLayout has shrunk it.
+    int Width() const override;
+    int Height() const override;
     void DrawString(const QString& text, double x, double y, double wrapWidth = 0) override;
     double StringHeight(const QString& text, double wrapWidth) override;
     double StringWidth(const QString& text) override;
@@ -88,6 +92,7 @@ public:
     void DrawPicture(const QImage& picture, double x, double y, double w, double h, double sx, double sy,
                      double sw, double sh) override;
     void NextPage() override;
+    void FitLayout(double width, double height) override;
 
 private:
     double size() const { return TextSize > 0 ? TextSize : 12; }

@@ -58,8 +58,10 @@ std::unique_ptr<fw::Graphics> TestSeam::OpenPrinter() {
         job.log = recording->log();
         page = std::move(recording);
     } else {
-        job.pdfPath =
-            QDir(printFolder_.path()).filePath(QStringLiteral("print-%1.pdf").arg(printJobs_.size() + 1));
+        job.pdfPath = nextPrintFile_.isEmpty()
+                          ? QDir(printFolder_.path())
+                                .filePath(QStringLiteral("print-%1.pdf").arg(printJobs_.size() + 1))
+                          : std::exchange(nextPrintFile_, QString());
         page = fw::startPrinting(fw::newPdfPrinter(job.pdfPath));
         if (!page) return nullptr;
     }

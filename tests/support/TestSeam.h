@@ -67,6 +67,8 @@ public:
     // Queues the person's choice in the next print dialog: true prints, false cancels.
     void answerPrintDialog(bool print) { printAnswers_.push_back(print); }
     void cancelNextPrint() { answerPrintDialog(false); }
+    // The Pdf target's next job is written to `path` instead of the seam's own folder.
+    void printNextToFile(const QString& path) { nextPrintFile_ = path; }
     struct PrintJob {
         QString pdfPath;                  // Pdf target: the file written (complete once the
                                           // program has released its page graphics)
@@ -192,6 +194,7 @@ private:
     PrintTarget printTarget_ = PrintTarget::Pdf;
     QSize recordingPage_{612, 792};
     std::deque<bool> printAnswers_;
+    QString nextPrintFile_;
     int printDialogs_ = 0;
     std::vector<PrintJob> printJobs_;
     QTemporaryDir printFolder_;
