@@ -138,19 +138,19 @@ TEST_F(frmBuildKeys, AHundredRowsFillExactlyOnePageAndRow101BeginsPageTwo) {
 // The letter is found without regard to case; a letter that is none of the four leaves the row's
 // number alone in the key and marks nothing in the correction key.
 TEST_F(frmBuildKeys, TheCorrectLetterInTheKeyAndTheCorrectionKey) {
-    addAnswers({"c", "E", "", "B", "d", "a"});
+    addAnswers({"c", "E", "", "B", "d", "a", " c "});
     seam->setPrintTarget(support::TestSeam::PrintTarget::Recording);
     const struct {
         const char* button;
         QStringList rows;
     } cases[] = {
-        {"cmdAnswers", {"1)  C", "2)", "3)", "4)  B", "5)  D", "6)  A"}},
+        {"cmdAnswers", {"1)  C", "2)", "3)", "4)  B", "5)  D", "6)  A", "7)  C"}},
         {"cmdCorrection",
          {"1)  A   B   X   D", "2)  A   B   C   D", "3)  A   B   C   D", "4)  A   X   C   D",
-          "5)  A   B   C   X", "6)  X   B   C   D"}},
+          "5)  A   B   C   X", "6)  X   B   C   D", "7)  A   B   X   D"}},
         {"cmdAnswerSheet",
          {"1)  A   B   C   D", "2)  A   B   C   D", "3)  A   B   C   D", "4)  A   B   C   D",
-          "5)  A   B   C   D", "6)  A   B   C   D"}},
+          "5)  A   B   C   D", "6)  A   B   C   D", "7)  A   B   C   D"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);

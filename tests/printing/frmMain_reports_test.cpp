@@ -268,4 +268,22 @@ TEST_F(frmMainReports, LongStatisticsLinesStayWithinThePage) {
     EXPECT_TRUE(printed.join(' ').contains(chapter + " has 1 question.")) << printed.join(' ').toStdString();
 }
 
+// A stored answer with blanks around it names its choice in both reports, as it does on screen.
+TEST_F(frmMainReports, AnAnswerWithBlanksAroundItPrintsItsChoice) {
+    fx().exec("UPDATE Questions SET Answer = ? WHERE Question = 'H1'", {" c "});
+    for (const bool bankReport : {false, true}) {
+        SCOPED_TRACE(bankReport);
+        frmContents& w = chooseChapter("Hose");
+        if (bankReport) {
+            support::click(w.cmdReport2);
+        } else {
+            if (!w.chkQuestions->Value()) support::click(w.chkQuestions);
+            support::click(w.cmdPrint);
+        }
+        EXPECT_TRUE(bodyLines(lastRecording()).contains("1 158 The Correct Answer-->  c   -  H1 C"))
+            << bodyLines(lastRecording()).join(" | ").toStdString();
+        fw::CloseAllWindows();
+    }
+}
+
 } // namespace

@@ -157,4 +157,17 @@ TEST_F(frmReadText, AnEmptySetGivesAnEmptyText) {
     EXPECT_TRUE(study.Visible());
 }
 
+// A stored answer with blanks around it names its choice, as it does on screen.
+TEST_F(frmReadText, AnAnswerWithBlanksAroundItNamesItsChoice) {
+    fx().addChapter("Pumps");
+    fx().addQuestion({{"Chapter", "Pumps"},
+                      {"Question", "Which?"},
+                      {"A", "One"},
+                      {"B", "Two"},
+                      {"C", "Three"},
+                      {"Answer", " c "}});
+    frmRead& w = openReview(openStudy("Pumps"));
+    EXPECT_EQ(w.txtRead->Text(), "1) Which? \r\rThree \r\r");
+}
+
 } // namespace
