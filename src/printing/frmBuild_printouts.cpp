@@ -5,6 +5,7 @@
 #include "appearance/SettingsRow.h"
 #include "platform/Controls.h"
 #include "platform/Graphics.h"
+#include "platform/Picture.h"
 #include "platform/Seam.h"
 #include "platform/Text.h"
 #include "printing/PageFrame.h"
@@ -148,7 +149,7 @@ void frmBuild::cmdPrintPictures_Action() {
                 page.StringHeight(QString(QChar(u'A' + i)) + ") " + question.choices[i], printing::BodyWrap);
         const QString file =
             questionset::questionFile(questionset::QuestionFileKind::Picture, question.picture);
-        picture = file.isEmpty() ? QImage() : QImage(file);
+        picture = file.isEmpty() ? QImage() : fw::OpenPicture(file);
         if (picture.isNull()) return lines;
         const QSizeF room(page.Width() - 2 * printing::BodyLeft,
                           frame.roomOnEmptyPage() - lines - 3 * page.TextHeight());

@@ -36,10 +36,15 @@ QString teachingPart(const questionset::QuestionTexts& question) {
 
 // The question on show, with whatever has been typed into its fields and not yet stored.
 questionset::QuestionTexts shownQuestion(const frmMain& study) {
-    return {.question = study.txtQuestion->Text(),
-            .choices = {study.txtA->Text(), study.txtB->Text(), study.txtC->Text(), study.txtD->Text()},
-            .answer = study.txtAnswer->Text(),
-            .teach = study.txtTeach->Text()};
+    questionset::QuestionTexts shown;
+    shown.question = study.txtQuestion->Text();
+    shown.choices[0] = study.txtA->Text();
+    shown.choices[1] = study.txtB->Text();
+    shown.choices[2] = study.txtC->Text();
+    shown.choices[3] = study.txtD->Text();
+    shown.answer = study.txtAnswer->Text();
+    shown.teach = study.txtTeach->Text();
+    return shown;
 }
 
 } // namespace

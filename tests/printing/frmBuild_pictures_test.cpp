@@ -123,7 +123,8 @@ TEST_F(frmBuildPictures, ANameThatFindsNoPictureInThePicturesFolderPrintsTheQues
 
 // A picture wider than the 512 points between the margins, or taller than the room a page has
 // below its question's lines (680 - 84 - 36 = 560 points), is drawn smaller with its shape kept;
-// one that fits is drawn at its own size.
+// one that fits is drawn at its own size. A phone's photo, larger than Qt's reader takes by
+// default, prints too.
 TEST_F(frmBuildPictures, AnOversizedPictureIsScaledIntoThePageWithItsShape) {
     const struct {
         QSize picture;
@@ -131,7 +132,8 @@ TEST_F(frmBuildPictures, AnOversizedPictureIsScaledIntoThePageWithItsShape) {
     } cases[] = {{{1024, 300}, {512, 150}},
                  {{200, 2000}, {56, 560}},
                  {{600, 600}, {512, 512}},
-                 {{512, 560}, {512, 560}}};
+                 {{512, 560}, {512, 560}},
+                 {{8000, 6000}, {512, 384}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(QString("%1 x %2").arg(c.picture.width()).arg(c.picture.height()).toStdString());
         fx().exec("DELETE FROM Questions");
