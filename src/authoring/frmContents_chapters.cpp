@@ -173,7 +173,7 @@ void frmContents::cmdRename_Action() {
 // and best score. A name some chapter has already, in any letter case and the chapter's own name
 // included, is refused: that is a merge. The list is read again without that counting as a
 // choice: the chapter field, the key and the statistics stay. Cancel while another program holds
-// the bank leaves the panel armed with the name typed.
+// the bank, or a bank that cannot be read, leaves the panel armed with the name typed.
 void frmContents::renameChapter() {
     if (!sourceChosen("Please select a chapter on the list to rename.")) return;
     if (!destinationTyped(NoDestination)) return;
@@ -188,7 +188,7 @@ void frmContents::renameChapter() {
     txtRename->SetVisible(false);
     cmdRename->SetVisible(false);
     if (!CheckList()) {
-        cmdCancel->Push();
+        armChapterOperation(lblSelect->Text());
         return;
     }
     if (!txtCheck->Text().isEmpty()) {
