@@ -217,13 +217,15 @@ void frmMain::cmdAnswer_Action() {
     const bool updateEnabled = cmdSave2->Enabled();
     const bool locked = fw::textEquals(lblState->Text(), "Locked");
     lblX->SetText("X");
-    if (!locked) cmdSave2->SetEnabled(true);
+    cmdSave2->SetEnabled(true);
     if (!updateDisplayedQuestion()) {
         lblX->SetText(mark);
         cmdSave2->SetEnabled(updateEnabled);
         return;
     }
     cmdSave->SetEnabled(false);
+    keepLockAfterStore(locked);
+    if (locked) cmdSave2->SetEnabled(updateEnabled);
     const questionset::CurrentRow question = questionSet.question();
     if (!answered || question.RowID() != answered) {
         fw::seam().MsgBox("The question answered is no longer in the question bank.");

@@ -192,6 +192,17 @@ bool frmMain::newQuestionUnsaved() {
     return true;
 }
 
+// An empty set has nothing to walk: the card stays as typed.
+bool frmMain::newQuestionInWalk() {
+    return questionSet.count() > 0 && newQuestionUnsaved();
+}
+
+// The authoring panel stores the question through Update, which turns the edit bar on; while the
+// questions are locked the lock is put back as it was.
+void frmMain::keepLockAfterStore(bool locked) {
+    if (locked) lockQuestions();
+}
+
 // Only a saved session's rows carry the number of their session.
 bool frmMain::savedSessionOnScreen() const {
     return !questionSet.question().Field("Bookmark").StringValue().isEmpty();
@@ -226,8 +237,7 @@ BankRowTexts frmMain::displayedQuestionTexts() const {
 }
 
 // Found again by the row's rowid, not by its number: a number typed as 07 is stored so and would
-// not be found as 7, and a number may repeat in a chapter. While the questions are locked (the
-// authoring panel stores the question through here) the edit bar stays as the lock has it.
+// not be found as 7, and a number may repeat in a chapter.
 bool frmMain::storeDisplayedQuestion(const BankRowTexts& texts) {
     questionset::CurrentRow question = questionSet.question();
     const std::optional<qint64> rowid = question.RowID();
@@ -237,7 +247,6 @@ bool frmMain::storeDisplayedQuestion(const BankRowTexts& texts) {
         return false;
     lblB->SetText(fw::Format(fw::toInt32(fw::Val(txtQNUM->Text())), "0"));
     showStoredQuestion(rowid);
-    if (fw::textEquals(lblState->Text(), "Locked")) return true;
     UnlockStuff();
     cmdSave2->SetEnabled(false);
     cmdNext->SetVisible(true);

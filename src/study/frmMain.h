@@ -526,6 +526,9 @@ public:
     // While a new question is being typed, says that it must be saved first and gives true: a
     // command that would walk or replace the set would overwrite it on the card (src/authoring/).
     bool newQuestionUnsaved();
+    // As newQuestionUnsaved, for a command that walks the set on the card without replacing it
+    // (src/authoring/).
+    bool newQuestionInWalk();
     // Whether the teaching-text, picture and video editors may change the question on screen:
     // only while "Unlocked", on a stored question of the bank. If not, the user has been told why
     // (src/authoring/).
@@ -709,6 +712,9 @@ private:
     // "All") read again standing on it, or, where the chapter does not hold it, the set on screen
     // read again at its position (src/authoring/).
     void showStoredQuestion(std::optional<qint64> rowid);
+    // After the authoring panel stored the question: the edit lock as it was when `locked`
+    // (src/authoring/).
+    void keepLockAfterStore(bool locked);
     // The numbers New proposed for the new question, as the number fields show them; Save puts the
     // next numbers read again in their place while the fields still hold them (src/authoring/).
     QString proposedQNUM;
