@@ -215,7 +215,7 @@ void frmMain::cmdAnswer_Action() {
     const QString correct = txtAnswer->Text();
     const QString mark = lblX->Text();
     const bool updateEnabled = cmdSave2->Enabled();
-    const bool locked = fw::textEquals(lblState->Text(), "Locked");
+    const std::function<void()> putBackLock = lockedEditBarKeeper();
     lblX->SetText("X");
     cmdSave2->SetEnabled(true);
     if (!updateDisplayedQuestion()) {
@@ -224,8 +224,7 @@ void frmMain::cmdAnswer_Action() {
         return;
     }
     cmdSave->SetEnabled(false);
-    keepLockAfterStore(locked);
-    if (locked) cmdSave2->SetEnabled(updateEnabled);
+    putBackLock();
     const questionset::CurrentRow question = questionSet.question();
     if (!answered || question.RowID() != answered) {
         fw::seam().MsgBox("The question answered is no longer in the question bank.");

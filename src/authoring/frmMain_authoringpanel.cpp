@@ -61,7 +61,7 @@ void frmMain::cmdAdd_Action() {
         return;
     }
     if (!displayedQuestionUpdatable()) return;
-    const bool locked = fw::textEquals(lblState->Text(), "Locked");
+    const std::function<void()> putBackLock = lockedEditBarKeeper();
     authoring::NextNumbers next;
     const bool copied =
         changeBankAsked(
@@ -88,7 +88,7 @@ void frmMain::cmdAdd_Action() {
     txtAddData->SetText(QString::number(next.call));
     GetDataBaseNumber();
     cmdSave2->Push();
-    keepLockAfterStore(locked);
+    putBackLock();
 }
 
 // Nothing else of the panel is reset: the target, its counts and the status stay.

@@ -14,6 +14,9 @@
 #include "study/frmMain.h"
 
 #include <algorithm>
+#include <functional>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -198,9 +201,19 @@ bool frmMain::newQuestionInWalk() {
 }
 
 // The authoring panel stores the question through Update, which turns the edit bar on; while the
-// questions are locked the lock is put back as it was.
-void frmMain::keepLockAfterStore(bool locked) {
-    if (locked) lockQuestions();
+// questions are locked the bar is put back as it was, button by button.
+std::function<void()> frmMain::lockedEditBarKeeper() {
+    if (!fw::textEquals(lblState->Text(), "Locked")) return [] {};
+    std::vector<std::tuple<fw::PushButton*, bool, bool>> kept;
+    for (fw::PushButton* button : {cmdNew, cmdSave, cmdSave2, cmdDelete, cmdFirst, cmdPrevious, cmdNext,
+                                   cmdLast, cmdExit, cmdTeach, cmdTeach2, cmdSpell, cmdImage, cmdCopy})
+        kept.emplace_back(button, button->Visible(), button->Enabled());
+    return [kept] {
+        for (const auto& [button, visible, enabled] : kept) {
+            button->SetVisible(visible);
+            button->SetEnabled(enabled);
+        }
+    };
 }
 
 // Only a saved session's rows carry the number of their session.

@@ -19,6 +19,7 @@
 #include "questionset/QuestionSetCursor.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -712,9 +713,9 @@ private:
     // "All") read again standing on it, or, where the chapter does not hold it, the set on screen
     // read again at its position (src/authoring/).
     void showStoredQuestion(std::optional<qint64> rowid);
-    // After the authoring panel stored the question: the edit lock as it was when `locked`
-    // (src/authoring/).
-    void keepLockAfterStore(bool locked);
+    // While the questions are locked, the edit bar as it stands, for the authoring panel to put
+    // back after it stored the question; nothing to put back otherwise (src/authoring/).
+    std::function<void()> lockedEditBarKeeper();
     // The numbers New proposed for the new question, as the number fields show them; Save puts the
     // next numbers read again in their place while the fields still hold them (src/authoring/).
     QString proposedQNUM;
