@@ -202,14 +202,20 @@ bool frmMain::UpDateMark() {
 // counted again. Without a selected choice the question still counts as answered, but no earlier
 // verdict is shown or spoken. The verdict is spoken before Next moves on, so that it names the
 // judged question's letter and choice. A refused Update or answer is reported by the step that
-// was refused and counts nothing; the buttons and the memory panel stay as they were.
+// was refused and counts nothing; the buttons and the memory panel stay as they were. What is
+// judged and written is the question on the card when the button was pressed, with its own
+// letter, whatever set the Update leaves on screen; while the questions are locked the edit bar
+// stays locked.
 void frmMain::cmdAnswer_Action() {
     fw::seam().Speak(" ", true);
     QString picked;
     for (const auto& [option, letter] : {std::pair{optA, "A"}, {optB, "B"}, {optC, "C"}, {optD, "D"}})
         if (option->Value()) picked = letter;
+    const std::optional<qint64> answered = questionSet.question().RowID();
+    const QString correct = txtAnswer->Text();
     const QString mark = lblX->Text();
     const bool updateEnabled = cmdSave2->Enabled();
+    const std::function<void()> putBackLock = lockedEditBarKeeper();
     lblX->SetText("X");
     cmdSave2->SetEnabled(true);
     if (!updateDisplayedQuestion()) {
@@ -218,12 +224,18 @@ void frmMain::cmdAnswer_Action() {
         return;
     }
     cmdSave->SetEnabled(false);
+    putBackLock();
+    const questionset::CurrentRow question = questionSet.question();
+    if (!answered || question.RowID() != answered) {
+        fw::seam().MsgBox("The question answered is no longer in the question bank.");
+        return;
+    }
 
     const AnswerMode mode = answerModeOf(txtOption->Text());
     // Judged as on an unmarked position, so that it counts; without a choice only Remember is written.
     std::optional<JudgeDecision> decision;
-    if (!picked.isEmpty()) decision = judgeDecision(txtAnswer->Text(), picked, mode, QString());
-    if (!storeMemories(*this, questionSet.question(),
+    if (!picked.isEmpty()) decision = judgeDecision(correct, picked, mode, QString());
+    if (!storeMemories(*this, question,
                        decision ? decision->writes : QList<MemoryWrite>{{Memory::Remember, "X"}}))
         return;
     if (decision) {

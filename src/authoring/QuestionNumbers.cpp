@@ -1,6 +1,9 @@
 // The next numbers of a question added, and the renumbering statements.
 #include "authoring/QuestionNumbers.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace authoring {
 
 namespace {
@@ -9,15 +12,16 @@ const QString LargestQNUMOfChapter =
     QStringLiteral("SELECT MAX(CAST(QNUM AS INTEGER)) FROM Questions WHERE UPPER(Chapter) = UPPER(?)");
 const QString LargestCallOfBank = QStringLiteral("SELECT MAX(CAST(Call AS INTEGER)) FROM Questions");
 
-// Stored order is the order of ID, the order in which the questions were added (and the order a
-// select without a sort gives). The row number is an integer, which the text column stores as
-// its decimal text.
+// Stored order is the order of the rowid, the order in which the questions were added (and the
+// order a select without a sort gives); each row is addressed by its rowid, since a bank written
+// elsewhere may hold two rows under one ID. The row number is an integer, which the text column
+// stores as its decimal text.
 const QString NumberChapterQNUM = QStringLiteral(
-    "UPDATE Questions SET QNUM = numbered.n FROM (SELECT ID, ROW_NUMBER() OVER (ORDER BY ID) AS n "
-    "FROM Questions WHERE UPPER(Chapter) = UPPER(?)) AS numbered WHERE Questions.ID = numbered.ID");
+    "UPDATE Questions SET QNUM = numbered.n FROM (SELECT rowid AS r, ROW_NUMBER() OVER (ORDER BY rowid) "
+    "AS n FROM Questions WHERE UPPER(Chapter) = UPPER(?)) AS numbered WHERE Questions.rowid = numbered.r");
 const QString NumberBankCall = QStringLiteral(
-    "UPDATE Questions SET Call = numbered.n FROM (SELECT ID, ROW_NUMBER() OVER (ORDER BY ID) AS n "
-    "FROM Questions) AS numbered WHERE Questions.ID = numbered.ID");
+    "UPDATE Questions SET Call = numbered.n FROM (SELECT rowid AS r, ROW_NUMBER() OVER (ORDER BY rowid) "
+    "AS n FROM Questions) AS numbered WHERE Questions.rowid = numbered.r");
 
 } // namespace
 
@@ -26,8 +30,12 @@ bool readNextNumbers(fw::Database& db, const QString& chapter, NextNumbers& next
     if (ofChapter.IsNull()) return false;
     const fw::RecordSet ofBank = db.SQLSelect(LargestCallOfBank);
     if (ofBank.IsNull()) return false;
-    next.qnum = ofChapter.IdxField(1).StringValue().toLongLong() + 1;
-    next.call = ofBank.IdxField(1).StringValue().toLongLong() + 1;
+    const qint64 qnum = ofChapter.IdxField(1).StringValue().toLongLong();
+    const qint64 call = ofBank.IdxField(1).StringValue().toLongLong();
+    next.exhausted = std::max(qnum, call) == std::numeric_limits<qint64>::max();
+    if (next.exhausted) return true;
+    next.qnum = qnum + 1;
+    next.call = call + 1;
     return true;
 }
 

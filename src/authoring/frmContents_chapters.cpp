@@ -11,7 +11,9 @@
 #include "platform/Seam.h"
 #include "platform/Text.h"
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -64,8 +66,10 @@ void frmContents::cmdSave_Action() {
     saveNewChapter();
 }
 
-// The window takes a fresh connection to the bank before it writes, as it always has. A refused
-// or failed name leaves the panel as it was, Save still enabled, for the name to be mended.
+// The window takes a fresh connection to the bank before it writes, as it always has; a bank held
+// by another program, or one that cannot be opened, leaves the window as it was, on the connection
+// it had. A refused or failed name leaves the panel as it was, Save still enabled, for the name to
+// be mended.
 bool frmContents::saveNewChapter() {
     const QString name = fw::Trim(txtNewChapter->Text());
     if (name.isEmpty()) {
@@ -81,11 +85,9 @@ bool frmContents::saveNewChapter() {
         txtNewChapter->SetFocus();
         return false;
     }
-    if (!openBankConnectionOrQuit(QR5D, *this)) return false;
-    if (!changeBank(QR5D, {{InsertChapter, {name}}})) {
-        reportBankFailure(QR5D, "The chapter " + name + " could not be added.");
-        return false;
-    }
+    const QString failure = "The chapter " + name + " could not be added.";
+    if (!reconnectBank(QR5D, failure)) return false;
+    if (changeBankAsked(QR5D, {{InsertChapter, {name}}}, failure) != BankRead::Done) return false;
     // The list shows the name as stored, so that choosing it finds the chapter.
     List1->AddRow(name);
     cmdSave->SetEnabled(false);
@@ -95,7 +97,7 @@ bool frmContents::saveNewChapter() {
 }
 
 // Every question of the name goes, in any letter case, with the chapter's row, as one change.
-// Nothing else is refreshed here.
+// Nothing else is refreshed here: the list's row goes without that counting as a choice.
 void frmContents::cmdDelete_Action() {
     const QString name = txtChapter->Text();
     const int answer = fw::seam().MsgBox(
@@ -104,17 +106,16 @@ void frmContents::cmdDelete_Action() {
             "chapter.  This process cannot be undone.",
         36);
     if (answer != fw::MsgYes) return;
-    if (!changeBank(QR5D, {{DeleteChapterQuestions, {name}}, {DeleteChapterRow, {name}}})) {
-        reportBankFailure(QR5D, "The chapter " + name + " could not be deleted.");
+    if (changeBankAsked(QR5D, {{DeleteChapterQuestions, {name}}, {DeleteChapterRow, {name}}},
+                        "The chapter " + name + " could not be deleted.") != BankRead::Done)
         return;
-    }
     int row = List1->ListIndex();
     if (row < 0 || !fw::textEquals(List1->List(row), name)) {
         row = -1;
         for (int i = 0; i < List1->ListCount() && row < 0; ++i)
             if (fw::textEquals(List1->List(i), name)) row = i;
     }
-    if (row >= 0) List1->RemoveRow(row);
+    if (row >= 0) changeListQuietly([this, row] { List1->RemoveRow(row); });
     cmdDelete->SetEnabled(false);
 }
 
@@ -170,7 +171,9 @@ void frmContents::cmdRename_Action() {
 
 // The chapter's questions and then its row take the new name, as one change; the row keeps its ID
 // and best score. A name some chapter has already, in any letter case and the chapter's own name
-// included, is refused: that is a merge.
+// included, is refused: that is a merge. The list is read again without that counting as a
+// choice: the chapter field, the key and the statistics stay. Cancel while another program holds
+// the bank, or a bank that cannot be read, leaves the panel armed with the name typed.
 void frmContents::renameChapter() {
     if (!sourceChosen("Please select a chapter on the list to rename.")) return;
     if (!destinationTyped(NoDestination)) return;
@@ -185,7 +188,7 @@ void frmContents::renameChapter() {
     txtRename->SetVisible(false);
     cmdRename->SetVisible(false);
     if (!CheckList()) {
-        cmdCancel->Push();
+        armChapterOperation(lblSelect->Text());
         return;
     }
     if (!txtCheck->Text().isEmpty()) {
@@ -196,11 +199,14 @@ void frmContents::renameChapter() {
     }
     const QString source = txtChapter->Text();
     const QString destination = fw::Trim(txtRename->Text());
-    if (changeBank(
-            QR5D, {{MoveChapterQuestions, {destination, source}}, {RenameChapterRow, {destination, source}}}))
-        LoadList();
-    else
-        reportBankFailure(QR5D, "The chapter " + source + " could not be renamed.");
+    const BankRead renamed = changeBankAsked(
+        QR5D, {{MoveChapterQuestions, {destination, source}}, {RenameChapterRow, {destination, source}}},
+        "The chapter " + source + " could not be renamed.");
+    if (renamed == BankRead::Abandoned) {
+        armChapterOperation(lblSelect->Text());
+        return;
+    }
+    if (renamed == BankRead::Done) changeListQuietly([this] { LoadList(); });
     cmdCancel->Push();
 }
 
@@ -208,8 +214,8 @@ void frmContents::renameChapter() {
 // source's row stays, without questions. A destination that is no chapter is created when the
 // person wants it, in the same change as the move (alone when the merge is then declined), so that
 // the bank never holds the new chapter without the questions asked for; declining the creation
-// changes nothing and leaves the panel armed, so that a mistyped name can be mended. True when
-// questions moved.
+// changes nothing and leaves the panel armed, so that a mistyped name can be mended, as Cancel
+// while another program holds the bank does. True when questions moved.
 bool frmContents::mergeChapter() {
     if (!sourceChosen("Please select a chapter from the list to move questions from")) return false;
     if (!destinationTyped(NoDestination)) return false;
@@ -223,8 +229,10 @@ bool frmContents::mergeChapter() {
                                           36) == fw::MsgYes;
     QList<BankChange> changes;
     if (wanted) changes << BankChange{MoveChapterQuestions, {destination, source}};
-    const bool changed = changeIntoDestination(create, destination, changes,
-                                               "The questions of " + source + " could not be moved.");
+    const BankRead result = changeIntoDestination(create, destination, changes,
+                                                  "The questions of " + source + " could not be moved.");
+    if (result == BankRead::Abandoned) return false;
+    const bool changed = result == BankRead::Done;
     if (changed && create)
         fw::seam().MsgBox(
             " Chapter " + destination + " has been created." + CR +
@@ -252,8 +260,8 @@ bool frmContents::CallCopy() {
     const bool wanted = !create || fw::seam().MsgBox(copyQuestion, 36) == fw::MsgYes;
     QList<BankChange> changes;
     if (wanted) changes << BankChange{CopyChapterQuestions, {destination, source}};
-    if (!changeIntoDestination(create, destination, changes,
-                               "The questions of " + source + " could not be copied."))
+    if (changeIntoDestination(create, destination, changes,
+                              "The questions of " + source + " could not be copied.") != BankRead::Done)
         return false;
     if (wanted) {
         fw::seam().MsgBox("Mission Accomplished" + CR + "All questions have been copied from " + source +
@@ -336,16 +344,21 @@ bool frmContents::creationWanted() {
 // The questions' move or copy into the destination, with the destination's row first when it is
 // to be created, as one change; the list then shows the new chapter. A failure is told, and
 // nothing is changed.
-bool frmContents::changeIntoDestination(bool create, const QString& destination,
-                                        const QList<BankChange>& questions, const QString& failure) {
+BankRead frmContents::changeIntoDestination(bool create, const QString& destination,
+                                            const QList<BankChange>& questions, const QString& failure) {
     QList<BankChange> changes = questions;
     if (create) changes.prepend({InsertChapter, {destination}});
-    if (changes.isEmpty()) return true;
-    if (!changeBank(QR5D, changes)) {
-        reportBankFailure(QR5D, questions.isEmpty() ? "The chapter " + destination + " could not be added."
-                                                    : failure);
-        return false;
-    }
-    if (create) List1->AddRow(destination);
-    return true;
+    if (changes.isEmpty()) return BankRead::Done;
+    const BankRead result = changeBankAsked(
+        QR5D, changes, questions.isEmpty() ? "The chapter " + destination + " could not be added." : failure);
+    if (result == BankRead::Done && create) List1->AddRow(destination);
+    return result;
+}
+
+// The list's own change, a refill or a row taken away, is not the person choosing a chapter: the
+// chapter field, the key, Load Chapter, the best score and the statistics stay as they were.
+void frmContents::changeListQuietly(const std::function<void()>& change) {
+    const std::function<void()> chosen = std::exchange(List1->Change, nullptr);
+    change();
+    List1->Change = chosen;
 }

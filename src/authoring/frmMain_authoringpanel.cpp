@@ -33,7 +33,8 @@ void frmMain::List1_Change() {
 // bank's largest numbers, read in the same change as the insert; it takes the texts on screen
 // (typed changes included, which the Update that follows stores into the question shown), no
 // picture, video or memories, and is unanswered. Nothing is inserted for a target that is no
-// chapter, nor for a question Update would refuse to store.
+// chapter, nor for a question Update would refuse to store, nor while the bank is held and the
+// person cancels, nor when the numbers can grow no further.
 void frmMain::cmdAdd_Action() {
     const QString target = fw::Trim(txtSelectChapter->Text());
     if (target.isEmpty()) {
@@ -60,25 +61,34 @@ void frmMain::cmdAdd_Action() {
         return;
     }
     if (!displayedQuestionUpdatable()) return;
-    Timer2->SetMode(fw::Timer::ModeSingle);
-    showPanelStatus("Working", WorkingBlue);
+    const std::function<void()> putBackLock = lockedEditBarKeeper();
     authoring::NextNumbers next;
-    const bool copied = changeBank(QR5D, [&] {
-        if (!authoring::readNextNumbers(QR5D, target, next)) return false;
-        return QR5D.SQLExecute(
-            InsertCopy, {fw::Trim(txtQuestion->Text()), fw::Trim(txtAnswer->Text()),
-                         QString::number(next.qnum), QString::number(next.call), fw::Trim(txtA->Text()),
-                         fw::Trim(txtB->Text()), fw::Trim(txtC->Text()), fw::Trim(txtD->Text()), target,
-                         fw::Trim(txtNotes->Text()), fw::Trim(txtLevel->Text()), fw::Trim(txtTeach->Text())});
-    });
-    if (!copied) {
-        reportBankFailure(QR5D, "The question could not be copied into " + target + ".");
+    const bool copied =
+        changeBankAsked(
+            QR5D,
+            [&] {
+                if (!authoring::readNextNumbers(QR5D, target, next)) return false;
+                if (next.exhausted) return true;
+                return QR5D.SQLExecute(
+                    InsertCopy,
+                    {fw::Trim(txtQuestion->Text()), fw::Trim(txtAnswer->Text()), QString::number(next.qnum),
+                     QString::number(next.call), fw::Trim(txtA->Text()), fw::Trim(txtB->Text()),
+                     fw::Trim(txtC->Text()), fw::Trim(txtD->Text()), target, fw::Trim(txtNotes->Text()),
+                     fw::Trim(txtLevel->Text()), fw::Trim(txtTeach->Text())});
+            },
+            "The question could not be copied into " + target + ".") == BankRead::Done;
+    if (!copied) return;
+    if (next.exhausted) {
+        fw::seam().MsgBox(authoring::NumbersExhausted);
         return;
     }
+    Timer2->SetMode(fw::Timer::ModeSingle);
+    showPanelStatus("Working", WorkingBlue);
     txtAddChapter->SetText(QString::number(next.qnum));
     txtAddData->SetText(QString::number(next.call));
     GetDataBaseNumber();
     cmdSave2->Push();
+    putBackLock();
 }
 
 // Nothing else of the panel is reset: the target, its counts and the status stay.

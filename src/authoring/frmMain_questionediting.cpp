@@ -14,6 +14,9 @@
 #include "study/frmMain.h"
 
 #include <algorithm>
+#include <functional>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -21,7 +24,8 @@ const QString InsertQuestion = QStringLiteral(
     "INSERT INTO Questions (Question, Answer, QNUM, Call, A, B, C, D, Chapter, Memo, FF, Remember) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 const QString InsertedRow = QStringLiteral("SELECT last_insert_rowid()");
-const QString DeleteQuestion = QStringLiteral("DELETE FROM Questions WHERE ID = ?");
+// By rowid: a bank written elsewhere may hold two rows under one ID.
+const QString DeleteQuestion = QStringLiteral("DELETE FROM Questions WHERE rowid = ?");
 
 const QString NumbersInUse =
     "The question bank is in use by another program.  Choose Retry once that program "
@@ -30,7 +34,7 @@ const QString NumbersInUse =
 } // namespace
 
 // The numbers are read from the bank as New runs, not counted from the set on screen (a drill or
-// a filter of the chapter) nor from a count of the bank taken earlier.
+// a filter of the chapter) nor from a count of the bank taken earlier; Save reads them again.
 void frmMain::cmdNew_Action() {
     authoring::NextNumbers next;
     const BankRead read = readBank(
@@ -41,6 +45,10 @@ void frmMain::cmdNew_Action() {
     // opened) is counted as empty, as the bank's count is; a question typed there is refused by
     // Save, which reports it.
     if (read == BankRead::Failed) next = {};
+    if (next.exhausted) {
+        fw::seam().MsgBox(authoring::NumbersExhausted);
+        return;
+    }
     lblState->SetText("New");
     cmdTeach->SetVisible(false);
     cmdTeach2->SetVisible(false);
@@ -59,51 +67,83 @@ void frmMain::cmdNew_Action() {
     txtNotes->SetText(txtTemp->Text());
     txtAnswer->SetVisible(true);
     txtCount->SetText(fw::Format(questionSet.count(), "0"));
-    txtQNUM->SetText(QString::number(next.qnum));
+    proposedQNUM = QString::number(next.qnum);
+    proposedCall = QString::number(next.call);
+    txtQNUM->SetText(proposedQNUM);
     countBank();
-    txtCall->SetText(QString::number(next.call));
+    txtCall->SetText(proposedCall);
     txtQuestion->SetFocus();
     if (cmdCopy->Visible()) cmdCopy->SetEnabled(false);
 }
 
-// A refused Save stores nothing and leaves the state "New" with Save enabled; a failed one is
-// reported and leaves the window as it was, the typed question still on screen.
+// A refused Save stores nothing and leaves the state "New" with Save enabled; a failed or
+// cancelled one leaves the window as it was, the typed question still on screen. The numbers New
+// proposed are read again inside the insert's change, so that a question another program added
+// meanwhile is not numbered twice; numbers the person typed over them are kept.
 void frmMain::cmdSave_Action() {
     if (!questionFieldsAcceptable()) return;
-    const QVariantList values{
+    const QVariantList typed{
         fw::Trim(txtQuestion->Text()), fw::Trim(txtAnswer->Text()), fw::Trim(txtQNUM->Text()),
         fw::Trim(txtCall->Text()),     fw::Trim(txtA->Text()),      fw::Trim(txtB->Text()),
         fw::Trim(txtC->Text()),        fw::Trim(txtD->Text()),      fw::Trim(txtChapter->Text()),
         fw::Trim(txtNotes->Text()),    fw::Trim(txtLevel->Text()),  fw::Trim(txtRemember->Text())};
-    QString inserted;
-    const bool stored = changeBank(QR5D, [&] {
-        if (!QR5D.SQLExecute(InsertQuestion, values)) return false;
-        const fw::RecordSet id = QR5D.SQLSelect(InsertedRow);
-        inserted = id.IdxField(1).StringValue();
-        return !id.IsNull();
-    });
-    if (!stored) {
-        reportBankFailure(QR5D, "The new question could not be saved.");
+    constexpr int QNUMValue = 2, CallValue = 3, ChapterValue = 8;
+    authoring::NextNumbers next;
+    std::optional<qint64> inserted;
+    const bool stored = changeBankAsked(
+                            QR5D,
+                            [&] {
+                                if (!authoring::readNextNumbers(QR5D, typed[ChapterValue].toString(), next))
+                                    return false;
+                                if (next.exhausted) return true;
+                                QVariantList values = typed;
+                                if (values[QNUMValue] == proposedQNUM)
+                                    values[QNUMValue] = QString::number(next.qnum);
+                                if (values[CallValue] == proposedCall)
+                                    values[CallValue] = QString::number(next.call);
+                                if (!QR5D.SQLExecute(InsertQuestion, values)) return false;
+                                const fw::RecordSet id = QR5D.SQLSelect(InsertedRow);
+                                inserted = id.IdxField(1).StringValue().toLongLong();
+                                return !id.IsNull();
+                            },
+                            "The new question could not be saved.") == BankRead::Done;
+    if (!stored) return;
+    if (next.exhausted) {
+        fw::seam().MsgBox(authoring::NumbersExhausted);
         return;
     }
     txtTemp->SetText(txtNotes->Text());
     lblState->SetText("Unlocked");
     cmdTeach->SetVisible(true);
     cmdSpell->SetVisible(true);
-    showChapterOnRow(inserted);
+    showStoredQuestion(inserted);
     countBank();
     UnlockStuff();
     AddMode = false;
     if (cmdCopy->Visible()) cmdCopy->SetEnabled(true);
 }
 
-// Found again by its row ID: a question number may repeat in a chapter. Whatever set was on screen
-// (a drill, a filter, a search), the chapter is shown whole afterwards.
-void frmMain::showChapterOnRow(const QString& id) {
+// Found again by its rowid: a question number may repeat in a chapter, and an ID in a bank written
+// elsewhere. Whatever set was on screen (a drill, a filter), the chapter is shown whole afterwards
+// when it holds the question; a question it does not hold (a search hit or a drill over the whole
+// bank) stays on the card in the set that was on screen.
+void frmMain::showStoredQuestion(std::optional<qint64> rowid) {
     const fw::WaitCursor wait;
-    selectChapterOrBank(txtK->Text(), true);
-    questionSet.goToFirstRowWhere(
-        [&id](const questionset::CurrentRow& question) { return question.Field("ID").StringValue() == id; });
+    const questionset::QuestionSetCursor::Kept shown = questionSet.keep();
+    if (!selectChapterOrBank(txtK->Text(), true)) {
+        UpdateDisplay();
+        return;
+    }
+    if (rowid && questionSet.findRow([rowid](const questionset::CurrentRow& question) {
+            return question.RowID() == rowid;
+        })) {
+        UpdateDisplay();
+        return;
+    }
+    questionSet.restore(shown);
+    const BankRead read = readBank(
+        QR5D, [this] { return questionSet.rereadQuestions(); }, BankInUseCancelLeaves);
+    if (read == BankRead::Failed) reportBankFailure(QR5D, "The questions on screen could not be read again.");
     UpdateDisplay();
 }
 
@@ -132,10 +172,7 @@ void frmMain::cmdSave2_Action() {
 // copy and then show the chapter's own question unchanged. A new question is not stored yet:
 // updating would write it over the question the set still stands on.
 bool frmMain::displayedQuestionStorable() {
-    if (fw::textEquals(lblState->Text(), "New")) {
-        fw::seam().MsgBox("The new question is not saved yet.  Please press Save to store it first.");
-        return false;
-    }
+    if (newQuestionUnsaved()) return false;
     if (!questionSet.question().HasRow()) {
         fw::seam().MsgBox("There is no question on screen to update.");
         return false;
@@ -150,6 +187,33 @@ bool frmMain::displayedQuestionStorable() {
 
 bool frmMain::displayedQuestionUpdatable() {
     return displayedQuestionStorable() && questionFieldsAcceptable();
+}
+
+bool frmMain::newQuestionUnsaved() {
+    if (!fw::textEquals(lblState->Text(), "New")) return false;
+    fw::seam().MsgBox("The new question is not saved yet.  Please press Save to store it first.");
+    return true;
+}
+
+// An empty set has nothing to walk: the card stays as typed.
+bool frmMain::newQuestionInWalk() {
+    return questionSet.count() > 0 && newQuestionUnsaved();
+}
+
+// The authoring panel stores the question through Update, which turns the edit bar on; while the
+// questions are locked the bar is put back as it was, button by button.
+std::function<void()> frmMain::lockedEditBarKeeper() {
+    if (!fw::textEquals(lblState->Text(), "Locked")) return [] {};
+    std::vector<std::tuple<fw::PushButton*, bool, bool>> kept;
+    for (fw::PushButton* button : {cmdNew, cmdSave, cmdSave2, cmdDelete, cmdFirst, cmdPrevious, cmdNext,
+                                   cmdLast, cmdExit, cmdTeach, cmdTeach2, cmdSpell, cmdImage, cmdCopy})
+        kept.emplace_back(button, button->Visible(), button->Enabled());
+    return [kept] {
+        for (const auto& [button, visible, enabled] : kept) {
+            button->SetVisible(visible);
+            button->SetEnabled(enabled);
+        }
+    };
 }
 
 // Only a saved session's rows carry the number of their session.
@@ -185,17 +249,17 @@ BankRowTexts frmMain::displayedQuestionTexts() const {
     };
 }
 
-// Found again by the row's ID, not by its number: a number typed as 07 is stored so and would not
-// be found as 7, and a number may repeat in a chapter.
+// Found again by the row's rowid, not by its number: a number typed as 07 is stored so and would
+// not be found as 7, and a number may repeat in a chapter.
 bool frmMain::storeDisplayedQuestion(const BankRowTexts& texts) {
     questionset::CurrentRow question = questionSet.question();
-    const QString id = question.Field("ID").StringValue();
-    if (!question.Write(QR5D, texts)) {
-        reportBankFailure(QR5D, "The question could not be updated.");
+    const std::optional<qint64> rowid = question.RowID();
+    if (changeBankAsked(
+            QR5D, [&] { return question.Write(QR5D, texts); }, "The question could not be updated.") !=
+        BankRead::Done)
         return false;
-    }
     lblB->SetText(fw::Format(fw::toInt32(fw::Val(txtQNUM->Text())), "0"));
-    showChapterOnRow(id);
+    showStoredQuestion(rowid);
     UnlockStuff();
     cmdSave2->SetEnabled(false);
     cmdNext->SetVisible(true);
@@ -220,17 +284,17 @@ void frmMain::cmdDelete_Action() {
     }
     if (fw::seam().MsgBox("Do you really want to delete this question? ", 36) != fw::MsgYes) return;
     const int position = questionSet.position();
-    const QString id = question.Field("ID").StringValue();
+    const std::optional<qint64> rowid = question.RowID();
     const QString chapter = question.Field("Chapter").StringValue();
     bool deleted = false;
     {
         const fw::WaitCursor wait;
-        deleted = changeBank(QR5D, {{DeleteQuestion, {id}}, authoring::numberChapterQNUM(chapter)});
+        deleted = changeBankAsked(QR5D,
+                                  {{DeleteQuestion, {rowid ? QVariant(*rowid) : QVariant()}},
+                                   authoring::numberChapterQNUM(chapter)},
+                                  "The question could not be deleted.") == BankRead::Done;
     }
-    if (!deleted) {
-        reportBankFailure(QR5D, "The question could not be deleted.");
-        return;
-    }
+    if (!deleted) return;
     lblB->SetText(QString::number(position));
     if (!selectChapterOrBank(txtK->Text(), true)) return;
     const int shown = std::min(position, questionSet.count());

@@ -69,6 +69,21 @@ bool bankLacksTable(fw::Database& db, const QString& table) {
     return !found.IsNull() && found.AtEOF();
 }
 
+bool reconnectBank(fw::Database& db, const QString& failure) {
+    fw::Database fresh;
+    const BankRead read = readBank(
+        fresh,
+        [&fresh] {
+            fresh = openBankConnection();
+            return fresh.IsConnected();
+        },
+        BankInUseCancelLeaves);
+    if (read == BankRead::Failed) fw::seam().MsgBox(failure, 0, {}, bankFailureDetail(fresh));
+    if (read != BankRead::Done) return false;
+    db = fresh;
+    return true;
+}
+
 BankRead readBank(fw::Database& db, const std::function<bool()>& read, const QString& inUse) {
     while (!read()) {
         if (!db.Busy()) return BankRead::Failed;

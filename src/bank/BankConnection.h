@@ -31,6 +31,12 @@ bool openBankConnectionOrQuit(fw::Database& db, fw::Window& window);
 // told the person which tables it lacks, so a read that fails for want of one needs no word more.
 bool bankLacksTable(fw::Database& db, const QString& table);
 
+// A fresh connection into `db`, for a command of a window that is open already: while another
+// program holds the bank the person is asked to try again or cancel, and Cancel, or a bank that
+// cannot be opened (told with `failure`), leaves `db` with the connection it had. True when `db`
+// holds the fresh connection.
+bool reconnectBank(fw::Database& db, const QString& failure);
+
 enum class BankRead {
     Done,
     Failed,    // for a reason other than another program's lock: db.ErrorMessage() says why

@@ -43,8 +43,9 @@ using BankRowTexts = std::vector<std::pair<const char*, QString>>;
 // A command's change of the bank: `change` as one transaction, through the lock wait. While
 // another program holds the bank, the person is asked to try again or cancel (Cancel leaves things
 // as they are); each try runs the whole change again, so that what it reads (a count it shows, the
-// new row it stored) is read again inside it. A failure for any other reason is told with
-// `failure`. Done when the change was committed; Abandoned (Cancel) and Failed change nothing.
+// new row it stored, the next numbers of a question) is read again inside it. A failure for any
+// other reason is told with `failure`. Done when the change was committed; Abandoned (Cancel) and
+// Failed change nothing.
 [[nodiscard]] BankRead changeBankAsked(fw::Database& db, const std::function<bool()>& change,
                                        const QString& failure);
 [[nodiscard]] BankRead changeBankAsked(fw::Database& db, const QList<BankChange>& changes,

@@ -13,10 +13,12 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
 struct BankChange;
+enum class BankRead;
 
 namespace fw {
 class CheckBox;
@@ -270,8 +272,9 @@ private:
     void renameChapter();
     bool mergeChapter();
     bool creationWanted();
-    bool changeIntoDestination(bool create, const QString& destination, const QList<BankChange>& changes,
-                               const QString& failure);
+    BankRead changeIntoDestination(bool create, const QString& destination, const QList<BankChange>& changes,
+                                   const QString& failure);
+    void changeListQuietly(const std::function<void()>& change);
     std::optional<QString> storedChapterName(const QString& name);
     bool chapterNameAllowed(const QString& name, fw::TextField* typedIn);
     bool sourceChosen(const QString& refusal);

@@ -39,6 +39,7 @@ printing::PageFrame studyPageFrame(frmMain& study, fw::Graphics& page, const pri
 // The chapter print-outs print the whole chapter of the key, whatever subset was on screen; the
 // chapter stays on screen, also when the print dialog is cancelled.
 void frmMain::cmdPrint2_Action() {
+    if (newQuestionUnsaved()) return;
     if (!printsOneChapter(*this) || !selectChapterOrBank(txtK->Text(), false)) return;
     UpdateDisplay();
     const std::unique_ptr<fw::Graphics> page = printing::openQuestionSetPrinter(*this);
@@ -54,6 +55,7 @@ void frmMain::cmdPrint2_Action() {
 // From the question on screen to the end of the set, under the chapter of each page's first
 // question. The caption keeps its original spelling.
 void frmMain::PushButton2_Action() {
+    if (newQuestionUnsaved()) return;
     if (!printsOneChapter(*this)) return;
     const std::unique_ptr<fw::Graphics> page = printing::openQuestionSetPrinter(*this);
     if (!page) return;
@@ -71,6 +73,7 @@ void frmMain::PushButton2_Action() {
 // The chapter as one running text in txtPrintBox, printed in blocks of 540 points, one a page; a
 // page is begun only for text that remains, so none is left empty at the end.
 void frmMain::cmdPrint_Action() {
+    if (newQuestionUnsaved()) return;
     if (!printsOneChapter(*this) || !selectChapterOrBank(txtK->Text(), false)) return;
     UpdateDisplay();
     const std::unique_ptr<fw::Graphics> page = printing::openQuestionSetPrinter(*this);
@@ -173,7 +176,9 @@ void frmMain::FindScene() {
 }
 
 // Tagged questions of every chapter, in the bank's order, in any letter case; the chapter key
-// still names the chapter the window was on. A find with no result shows the empty set.
+// still names the chapter the window was on. A find with no result shows the empty set. A new
+// question being typed stays on the card.
 void frmMain::findTagged(const QString& pattern) {
+    if (newQuestionUnsaved()) return;
     if (selectNewSet(TaggedQuestions, {pattern})) UpdateDisplay();
 }

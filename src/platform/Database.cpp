@@ -220,6 +220,11 @@ void Database::Close() {
     conn_->close();
 }
 
+std::optional<qint64> RecordSet::RowID() const {
+    if (!data_ || !data_->hasRow() || data_->rowids.empty()) return std::nullopt;
+    return data_->rowids[size_t(data_->cur)];
+}
+
 RecordSet Database::SQLSelect(const QString& sql, const QVariantList& params) {
     Connection& c = *conn_;
     if (!c.db) {

@@ -30,6 +30,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace fw {
@@ -120,6 +121,10 @@ public:
     // The columns by position, counted from 1 as the framework counts them.
     int FieldCount() const;
     DatabaseField IdxField(int index) const;
+
+    // The SQLite rowid of the current row, the address Edit writes to; nothing when there is no
+    // current row or the set cannot address its rows.
+    std::optional<qint64> RowID() const;
 
     // Opens an edit of the current row. False when there is no current row or the set cannot
     // address its rows.

@@ -64,19 +64,20 @@ void QuestionSetCursor::last() {
 }
 
 int QuestionSetCursor::goToFirstRowWhere(const RowTest& isSought) {
-    set_.MoveFirst();
-    setRow_ = 1;
-    while (!set_.AtEOF() && !isSought(question())) {
-        set_.MoveNext();
-        ++setRow_;
-    }
-    moveTo(set_.AtEOF() ? 1 : setRow_);
+    if (!findRow(isSought)) moveTo(1);
     return position_;
 }
 
+bool QuestionSetCursor::findRow(const RowTest& isSought) {
+    return findFrom(1, isSought);
+}
+
 bool QuestionSetCursor::goOnToFirstRowWhere(const RowTest& isSought) {
-    stepTo(set_, setRow_, position_);
-    for (int row = setRow_; row <= count(); ++row) {
+    return findFrom(position_, isSought);
+}
+
+bool QuestionSetCursor::findFrom(int first, const RowTest& isSought) {
+    for (int row = first; row <= count(); ++row) {
         stepTo(set_, setRow_, row);
         if (isSought(question())) {
             moveTo(row);
@@ -97,6 +98,29 @@ bool QuestionSetCursor::replace(const QString& statement, const QVariantList& pa
     select(statement, params);
     moveTo(1);
     return !set_.IsNull();
+}
+
+// The rowids travel as one bound list; the rows come back in the order of their place in it.
+bool QuestionSetCursor::rereadQuestions() {
+    QStringList rowids;
+    const bool addressed = forEachRow(
+        [&rowids](const CurrentRow& question) {
+            const std::optional<qint64> rowid = question.RowID();
+            if (rowid) rowids << QString::number(*rowid);
+            return rowid.has_value();
+        },
+        position_);
+    if (!addressed) return false;
+    const QString list = "," + rowids.join(",") + ",";
+    fw::RecordSet reread =
+        bank_.SQLSelect("SELECT * FROM Questions WHERE rowid IN (SELECT value FROM json_each(?)) "
+                        "ORDER BY instr(?, ',' || rowid || ',')",
+                        {"[" + rowids.join(",") + "]", list});
+    if (reread.IsNull()) return false;
+    set_ = reread;
+    setRow_ = 1;
+    moveTo(position_);
+    return true;
 }
 
 void QuestionSetCursor::reload(const QString& statement, const QVariantList& params) {

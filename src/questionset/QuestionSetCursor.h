@@ -7,6 +7,7 @@
 #include "platform/Database.h"
 
 #include <functional>
+#include <optional>
 
 namespace questionset {
 
@@ -19,6 +20,8 @@ public:
     explicit CurrentRow(fw::RecordSet set) : set_(std::move(set)) {}
 
     bool HasRow() const { return !set_.AtEOF() && !set_.AtBOF(); }
+    // The row's address in its table: nothing without a row, or for a set that cannot write.
+    std::optional<qint64> RowID() const { return set_.RowID(); }
     fw::DatabaseField Field(QAnyStringView name) const { return set_.Field(name); }
     // Writes the texts into the row through the bank's one row write; false when there is no row
     // or the write failed (db says why).
@@ -58,6 +61,8 @@ public:
     // The first row for which `isSought` holds, or the first row when none does; returns the
     // position.
     int goToFirstRowWhere(const RowTest& isSought);
+    // The first row for which `isSought` holds; when none does, false and nothing moves.
+    bool findRow(const RowTest& isSought);
     // The first row from the one shown onwards for which `isSought` holds, without starting over;
     // when none does, false and nothing moves.
     bool goOnToFirstRowWhere(const RowTest& isSought);
@@ -68,6 +73,10 @@ public:
     // lacks so that every position can be marked. False when the select failed: the set is then
     // empty, as a failed select reads.
     bool replace(const QString& statement, const QVariantList& params = {});
+    // Each row of the set read again from Questions by its rowid, the set keeping its rows, their
+    // order and its position. False when a row cannot be addressed or the read failed: the set
+    // then stays as it was.
+    bool rereadQuestions();
     // As replace, but only the set moves: it stands on its first row while the position and the
     // Mark cursor stay where they were, for the caller to walk back to.
     void reload(const QString& statement, const QVariantList& params = {});
@@ -88,6 +97,7 @@ private:
     void select(const QString& statement, const QVariantList& params);
     void topUpMarks();
     void moveTo(int target);
+    bool findFrom(int row, const RowTest& isSought);
 
     fw::Database& bank_;
     std::function<void(int)> showPosition_;

@@ -94,8 +94,10 @@ void frmMain::cmdBuild_Action() {
 }
 
 // Review mode reads one chapter; the message keeps its original wording, without a full stop. A
-// review window already open only comes to the front, its text as it was.
+// review window already open only comes to the front, its text as it was. The review text walks
+// the set, which would overwrite a new question being typed.
 void frmMain::cmdReview1_Action() {
+    if (newQuestionInWalk()) return;
     if (bank::isWholeBank(txtK->Text())) {
         fw::seam().MsgBox(
             "Cannot Use Review Mode When Selecting All Chapters. Select a single chapter to use "

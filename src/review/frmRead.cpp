@@ -16,6 +16,13 @@ void stopSpeech() {
     fw::seam().Speak(" ", true);
 }
 
+// The review text walks the study window's set, which would overwrite a new question being typed
+// there; the study window says so.
+bool studyQuestionUnsaved() {
+    frmMain* study = fw::Existing<frmMain>();
+    return study && study->newQuestionInWalk();
+}
+
 } // namespace
 
 void frmRead::Layout() {
@@ -78,6 +85,7 @@ void frmRead::showNumberButton(bool number) {
 }
 
 void frmRead::cmdYes_Action() {
+    if (studyQuestionUnsaved()) return;
     startAgain("");
     showNumberButton(false);
     txtV->SetFocus();
@@ -87,6 +95,7 @@ void frmRead::cmdYes_Action() {
 
 // Neither the focus nor the title changes.
 void frmRead::cmdNo_Action() {
+    if (studyQuestionUnsaved()) return;
     startAgain("");
     showNumberButton(true);
     reviewWalk(review::PieceLayout::Unnumbered, true);
@@ -95,6 +104,7 @@ void frmRead::cmdNo_Action() {
 // Read pushes the hidden button of the pair, so it reads the text in the numbering the pair
 // records: after Show Me All Answers, which leaves "Number" shown, that is the unnumbered text.
 void frmRead::cmdRead_Action() {
+    if (studyQuestionUnsaved()) return;
     startAgain("");
     if (cmdYes->Visible())
         cmdNo->Push();
@@ -108,6 +118,7 @@ void frmRead::cmdStop_Action() {
 
 // The buttons are left as Don't Number leaves them, although the text is numbered.
 void frmRead::PushButton1_Action() {
+    if (studyQuestionUnsaved()) return;
     startAgain(ShowAll);
     showNumberButton(true);
     reviewWalk(review::PieceLayout::AllAnswers, true);
@@ -118,6 +129,7 @@ void frmRead::PushButton1_Action() {
 // first prints its answers and notes: two print dialogs, and cancelling the first does not
 // prevent the second.
 void frmRead::cmdPrint_Action() {
+    if (studyQuestionUnsaved()) return;
     if (fw::textEquals(txtGuide->Text(), ShowAll)) {
         frmBuild& centre = fw::Instance<frmBuild>();
         centre.Show();

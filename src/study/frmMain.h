@@ -19,6 +19,7 @@
 #include "questionset/QuestionSetCursor.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -523,6 +524,12 @@ public:
     // refused or the write failed: the user has been told why and nothing was written or moved,
     // so a command that relies on it stops (src/authoring/).
     bool updateDisplayedQuestion();
+    // While a new question is being typed, says that it must be saved first and gives true: a
+    // command that would walk or replace the set would overwrite it on the card (src/authoring/).
+    bool newQuestionUnsaved();
+    // As newQuestionUnsaved, for a command that walks the set on the card without replacing it
+    // (src/authoring/).
+    bool newQuestionInWalk();
     // Whether the teaching-text, picture and video editors may change the question on screen:
     // only while "Unlocked", on a stored question of the bank. If not, the user has been told why
     // (src/authoring/).
@@ -702,9 +709,17 @@ private:
     // The answer letter and the level of the displayed question are ones the bank can hold; if
     // not, the user is told and the focus goes where to mend it (src/authoring/).
     bool questionFieldsAcceptable();
-    // The chapter (the whole bank for "All") read again, standing on the row with that ID, with
-    // the position and the Mark cursor on it (src/authoring/).
-    void showChapterOnRow(const QString& id);
+    // The question stored in the row with that rowid shown: the chapter (the whole bank for
+    // "All") read again standing on it, or, where the chapter does not hold it, the set on screen
+    // read again at its position (src/authoring/).
+    void showStoredQuestion(std::optional<qint64> rowid);
+    // While the questions are locked, the edit bar as it stands, for the authoring panel to put
+    // back after it stored the question; nothing to put back otherwise (src/authoring/).
+    std::function<void()> lockedEditBarKeeper();
+    // The numbers New proposed for the new question, as the number fields show them; Save puts the
+    // next numbers read again in their place while the fields still hold them (src/authoring/).
+    QString proposedQNUM;
+    QString proposedCall;
     // Whether the question on screen can be written at all: no new question is being typed and
     // it is a row of the bank, not of a saved session; if not, the user has been told why
     // (src/authoring/).

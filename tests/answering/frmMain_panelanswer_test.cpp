@@ -147,4 +147,43 @@ TEST_F(frmMainPanelAnswer, ARefusedWriteIsReportedAndCountsNothing) {
     }
 }
 
+// A drill of the whole bank's incorrect questions, opened on Pumps, shows Hose's question: the
+// press judges that question with its own letter and writes its row alone, and the drill stays
+// on screen on it.
+TEST_F(frmMainPanelAnswer, TheQuestionOnTheCardIsJudgedAndWrittenWhereverItsChapterIs) {
+    fx().addChapter("Hose");
+    fx().exec("UPDATE Questions SET X = NULL");
+    fx().addQuestion(
+        {{"Chapter", "Hose"}, {"Question", "H1"}, {"Answer", "d"}, {"X", "X"}, {"Elephant", "X"}});
+    fx().addQuestion({{"Chapter", "Hose"}, {"Question", "H2"}, {"Answer", "A"}, {"X", "X"}});
+    fx().setMarkRows(4);
+    fx().exec("UPDATE Mark SET XX = 'm' WHERE ID IN (2, 3)");
+    const QString everyRow = "SELECT ID || '|' || IFNULL(Question,'') || '|' || IFNULL(Answer,'') || '|' || "
+                             "IFNULL(X,'') || '|' || IFNULL(Elephant,'') || '|' || IFNULL(E,'') || '|' || "
+                             "IFNULL(Snoop,'') || '|' || IFNULL(Remember,'') || '|' || IFNULL(XX,'') FROM "
+                             "Questions ORDER BY ID";
+    const QString markRows = "SELECT ID || '|' || IFNULL(XX,'') FROM Mark ORDER BY ID";
+    frmMain& w = openIn("Bypass Answer Button");
+    ASSERT_TRUE(w.ChooseMenuItem("QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase"));
+    ASSERT_EQ(w.txtQuestion->Text(), "H1");
+    const QStringList rowsBefore = fx().column(everyRow);
+    const QStringList marksBefore = fx().column(markRows);
+    select(w.optD);
+    w.cmdAnswer->Push();
+
+    EXPECT_TRUE(seam->messages().empty()) << seam->messageTexts().join("\n").toStdString();
+    EXPECT_EQ(w.txtSA->Text(), "Correct");
+    EXPECT_EQ(w.txtCorrect->Text(), "1");
+    EXPECT_EQ(w.txtIncorrect->Text(), "0");
+    EXPECT_EQ(w.txtQuestion->Text(), "H1");
+    EXPECT_EQ(w.questionSet.count(), 2);
+    EXPECT_EQ(w.txtSet->Text(), "1");
+    QStringList rowsAfter = rowsBefore;
+    rowsAfter[2] = "3|H1|d||X||D|X|X"; // the question's memories and its session mark
+    EXPECT_EQ(fx().column(everyRow), rowsAfter);
+    QStringList marksAfter = marksBefore;
+    marksAfter[0] = "1|X"; // the position's mark
+    EXPECT_EQ(fx().column(markRows), marksAfter);
+}
+
 } // namespace

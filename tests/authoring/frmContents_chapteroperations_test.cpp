@@ -4,6 +4,8 @@
 #include "contents/ContentsTest.h"
 #include "support/UserInput.h"
 
+#include <functional>
+
 namespace {
 
 const QString kNoDestination = "Please type your new chapter name in the box.";
@@ -348,6 +350,49 @@ TEST_F(frmContentsChapterOperations, AnOperationTheBankRefusesHalfwayLeavesEvery
         fx().exec("DROP TRIGGER refuse_one");
         w.Close();
         support::runEventLoop();
+    }
+}
+
+// Rename reads the list again and Delete Chapter takes the chapter's row from it; neither is the
+// person choosing a chapter, so the chapter field, the key, Load Chapter, the best score and the
+// statistics keep what they showed.
+TEST_F(frmContentsChapterOperations, RenameAndDeleteChapterLeaveTheChosenChapterAndStatisticsShown) {
+    const auto panel = [](const frmContents& w) {
+        return QStringList{w.txtChapter->Text(),    w.txtK->Text(),
+                           w.txtNewChapter->Text(), QString::number(w.cmdLoadChapter->Enabled()),
+                           w.txtLastScore->Text(),  w.staCount->Text(),
+                           w.staScores->Text(),     w.staScores2->Text()};
+    };
+    const std::pair<const char*, std::function<void(frmContents&)>> commands[] = {
+        {"Rename",
+         [this](frmContents& w) {
+             support::click(w.cmdInput);
+             support::typeText(w.txtRename, "Ladders");
+             seam->answerMsgBox(fw::MsgYes);
+             support::click(w.cmdRename);
+         }},
+        {"Delete Chapter",
+         [this](frmContents& w) {
+             seam->answerMsgBox(fw::MsgYes);
+             support::click(w.cmdDelete);
+         }},
+    };
+    for (const auto& [name, command] : commands) {
+        SCOPED_TRACE(name);
+        frmContents& w = contents();
+        w.List1->SetListIndex(rows(w.List1).indexOf("Pumps"));
+        const QStringList before = panel(w);
+        ASSERT_TRUE(before[5].startsWith("Pumps has 3 questions")) << before[5].toStdString();
+        const qsizetype seen = seam->messageTexts().size();
+        command(w);
+        EXPECT_EQ(seam->messageTexts().size(), seen + 1) << seam->messageTexts().join("\n").toStdString();
+        EXPECT_EQ(fx().count("SELECT * FROM Questions WHERE UPPER(Chapter) = 'PUMPS'"), 0);
+        EXPECT_EQ(panel(w), before);
+        fw::CloseAllWindows();
+        support::runEventLoop();
+        // The next command starts from Pumps again.
+        fx().exec("UPDATE Chapters SET Chapter = 'Pumps' WHERE Chapter = 'Ladders'");
+        fx().exec("UPDATE Questions SET Chapter = 'Pumps' WHERE Chapter = 'Ladders'");
     }
 }
 

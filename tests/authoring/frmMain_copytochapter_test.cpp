@@ -158,4 +158,27 @@ TEST_F(frmMainCopyToChapter, ACopyTheBankRefusesIsReportedAndNothingIsStored) {
     EXPECT_TRUE(w.cmdSave2->Enabled());
 }
 
+// A number of the target chapter or of the bank that cannot grow: Add says so and stores nothing,
+// neither the copy nor the question shown.
+TEST_F(frmMainCopyToChapter, AddRefusesNumbersThatCannotGrow) {
+    for (const char* column : {"QNUM", "Call"}) {
+        SCOPED_TRACE(column);
+        fx().exec(QString("UPDATE Questions SET %1 = '9223372036854775807' WHERE ID = 3").arg(column));
+        frmMain& w = openWithPanel();
+        w.List1->SetListIndex(1);
+        support::typeText(w.txtA, "typed");
+        const QByteArray bytes = fx().databaseBytes();
+        const qsizetype seen = seam->messageTexts().size();
+        w.cmdAdd->Push();
+        EXPECT_EQ(seam->messageTexts().mid(seen),
+                  QStringList{"The question can not be numbered: the chapter or the bank already holds the "
+                              "largest question number there can be.  Please renumber the questions first."});
+        EXPECT_EQ(fx().databaseBytes(), bytes);
+        EXPECT_EQ(w.txtMessage->Text(), "Ready");
+        fw::CloseAllWindows();
+        support::runEventLoop();
+        fx().exec("UPDATE Questions SET QNUM = '2', Call = '30' WHERE ID = 3");
+    }
+}
+
 } // namespace

@@ -6,6 +6,8 @@
 #include "platform/Listbox.h"
 #include "support/UserInput.h"
 
+#include <tuple>
+
 namespace {
 
 const QString kReally = "Do you really want to delete this question? ";
@@ -199,6 +201,31 @@ TEST_F(frmMainDelete, ADeleteTheBankRefusesHalfwayLeavesEveryRowAsItWas) {
         before);
     EXPECT_EQ(w.txtQuestion->Text(), "P5");
     EXPECT_EQ(w.txtSet->Text(), "5");
+}
+
+// A bank written elsewhere may hold two rows under one ID: Delete removes the row on the card
+// alone, and the chapter is numbered again in stored order.
+TEST_F(frmMainDelete, OneOfTwoRowsUnderOneIdGoesAlone) {
+    fx().exec("CREATE TABLE Loose AS SELECT * FROM Questions WHERE 0"); // ID no longer the rowid
+    fx().exec("DROP TABLE Questions");
+    fx().exec("ALTER TABLE Loose RENAME TO Questions");
+    for (const auto& [id, question, qnum] :
+         {std::tuple{"3", "First", "5"}, {"9", "Twin 1", "6"}, {"9", "Twin 2", "7"}, {"4", "Last", "8"}})
+        fx().exec("INSERT INTO Questions (ID, Chapter, Question, Answer, QNUM, Call) VALUES (?, 'Pumps', ?, "
+                  "'A', ?, ?)",
+                  {id, question, qnum, qnum});
+    frmMain& w = openUnlocked();
+    support::click(w.cmdNext);
+    support::click(w.cmdNext);
+    ASSERT_EQ(w.txtQuestion->Text(), "Twin 2");
+    seam->answerMsgBox(fw::MsgYes);
+    support::click(w.cmdDelete);
+    EXPECT_EQ(seam->messageTexts(), QStringList{kReally});
+    EXPECT_EQ(fx().column(
+                  "SELECT ID || '|' || Question || '|' || QNUM || '|' || Call FROM Questions ORDER BY rowid"),
+              (QStringList{"3|First|1|5", "9|Twin 1|2|6", "4|Last|3|8"}));
+    EXPECT_EQ(w.txtQuestion->Text(), "Last");
+    EXPECT_EQ(w.txtSet->Text(), "3");
 }
 
 } // namespace

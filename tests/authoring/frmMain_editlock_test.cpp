@@ -224,4 +224,37 @@ TEST_F(frmMainEditLock, APasteIntoAChoiceMakesUpdateAvailable) {
     EXPECT_FALSE(w.cmdSave2->Visible());
 }
 
+// The authoring panel stores the question through Update, which turns the edit bar on: while the
+// questions are locked, its Answer and Add leave the lock, its label, the edit bar and the menu
+// items as they were, freshly opened or locked again after an unlock.
+TEST_F(frmMainEditLock, ThePanelsAnswerAndAddKeepTheLock) {
+    fx().addChapter("Hose");
+    const std::pair<const char*, std::function<void(frmMain&)>> presses[] = {
+        {"Answer", [](frmMain& w) { w.cmdAnswer->Push(); }},
+        {"Add",
+         [](frmMain& w) {
+             w.List1->SetListIndex(1);
+             w.cmdAdd->Push();
+         }},
+    };
+    for (const bool relocked : {false, true}) {
+        for (const auto& [name, press] : presses) {
+            SCOPED_TRACE(std::string(name) + (relocked ? ", locked again" : ", as opened"));
+            frmMain& w = openOn("Pumps");
+            if (relocked) {
+                unlock(w);
+                lock(w);
+            }
+            support::click(w.cmdTransfer);
+            const Shown before = shown(w);
+            ASSERT_EQ(before.state, "Locked");
+            press(w);
+            EXPECT_TRUE(seam->messages().empty()) << seam->messageTexts().join("\n").toStdString();
+            EXPECT_EQ(shown(w), before);
+            fw::CloseAllWindows();
+            support::runEventLoop();
+        }
+    }
+}
+
 } // namespace

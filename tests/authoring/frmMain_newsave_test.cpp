@@ -257,4 +257,109 @@ TEST_F(frmMainNewSave, AWriteTheBankRefusesIsReportedAndNothingClaimsSuccess) {
     EXPECT_EQ(fx().count("SELECT ID FROM Questions"), 1);
 }
 
+// A search hit of another chapter than the key's: Update stores it and leaves it on the card, in
+// the search's set, at its place there.
+TEST_F(frmMainNewSave, UpdateOfAQuestionOutsideTheKeysChapterKeepsItOnTheCardInTheSameSet) {
+    fx().addChapter("Hose");
+    fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "Pump flow"}});
+    fx().addQuestion({{"Chapter", "Hose"}, {"Question", "Hose flow"}, {"Picture", "hose.png"}});
+    fx().addQuestion({{"Chapter", "Hose"}, {"Question", "Hose flow again"}});
+    frmMain& w = openUnlocked();
+    support::click(w.cmdSearch);
+    support::typeText(w.txtInput, "flow");
+    support::typeKey(w.txtInput, Qt::Key_Return, "\r");
+    support::runEventLoop();
+    support::click(w.cmdNext);
+    ASSERT_EQ(w.txtQuestion->Text(), "Hose flow");
+    support::typeText(w.txtQuestion->widget(), "!");
+    support::click(w.cmdSave2);
+
+    EXPECT_TRUE(seam->messages().empty()) << seam->messageTexts().join("\n").toStdString();
+    EXPECT_EQ(fx().column("SELECT Question FROM Questions ORDER BY ID"),
+              (QStringList{"Pump flow", "!Hose flow", "Hose flow again"}));
+    EXPECT_EQ(w.txtQuestion->Text(), "!Hose flow");
+    EXPECT_EQ(w.txtChapter->Text(), "Hose");
+    EXPECT_EQ(w.txtImage->Text(), "hose.png");
+    EXPECT_EQ(w.txtSet->Text(), "2");
+    EXPECT_EQ(w.txtCount->Text(), "3");
+    support::click(w.cmdNext);
+    EXPECT_EQ(w.txtQuestion->Text(), "Hose flow again");
+}
+
+// A stored number that cannot grow: New says so and changes nothing on the card.
+TEST_F(frmMainNewSave, NewRefusesNumbersThatCannotGrow) {
+    for (const char* column : {"QNUM", "Call"}) {
+        SCOPED_TRACE(column);
+        fx().exec("DELETE FROM Questions");
+        fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "Full"}, {column, "9223372036854775807"}});
+        frmMain& w = openUnlocked();
+        const QByteArray bytes = fx().databaseBytes();
+        support::click(w.cmdNew);
+        EXPECT_EQ(seam->messageTexts().mid(seam->messageTexts().size() - 1),
+                  QStringList{"The question can not be numbered: the chapter or the bank already holds the "
+                              "largest question number there can be.  Please renumber the questions first."});
+        EXPECT_EQ(w.lblState->Text(), "Unlocked");
+        EXPECT_EQ(w.txtQuestion->Text(), "Full");
+        EXPECT_FALSE(w.AddMode);
+        EXPECT_EQ(fx().databaseBytes(), bytes);
+        fw::CloseAllWindows();
+        support::runEventLoop();
+    }
+}
+
+// Another program adds a question with the numbers New proposed before Save: the numbers are read
+// again as the question is stored, and the two questions differ; numbers typed over the proposed
+// ones are stored as typed.
+TEST_F(frmMainNewSave, SaveNumbersTheQuestionAfterOneAddedSinceNew) {
+    const struct {
+        const char* name;
+        const char* typedQNUM; // nothing: as New proposed
+        const char* stored;
+    } cases[] = {{"as proposed", nullptr, "2|2,3|3"}, {"typed", "7", "2|2,7|3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fx().exec("DELETE FROM Questions");
+        fx().addQuestion({{"Chapter", "Pumps"}, {"QNUM", "1"}, {"Call", "1"}});
+        frmMain& w = openUnlocked();
+        support::click(w.cmdNew);
+        ASSERT_EQ(w.txtQNUM->Text() + "|" + w.txtCall->Text(), "2|2");
+        fx().addQuestion({{"Chapter", "Pumps"}, {"QNUM", "2"}, {"Call", "2"}});
+        support::typeText(w.txtQuestion->widget(), "Typed?");
+        support::typeText(w.txtAnswer->widget(), "a");
+        if (c.typedQNUM) w.txtQNUM->SetText(c.typedQNUM);
+        support::click(w.cmdSave);
+        EXPECT_TRUE(seam->messages().empty()) << seam->messageTexts().join("\n").toStdString();
+        EXPECT_EQ(fx().column("SELECT QNUM || '|' || Call FROM Questions WHERE ID > 1 ORDER BY ID").join(','),
+                  c.stored);
+        EXPECT_EQ(w.txtQuestion->Text(), "Typed?");
+        fw::CloseAllWindows();
+        support::runEventLoop();
+    }
+}
+
+// A bank written elsewhere may hold two rows under one ID: Save shows the row it inserted, and
+// Update then writes that row alone.
+TEST_F(frmMainNewSave, SaveThenUpdateTouchOnlyTheNewRowWhereIDsRepeat) {
+    fx().exec("CREATE TABLE Loose AS SELECT * FROM Questions"); // ID no longer the rowid
+    fx().exec("DROP TABLE Questions");
+    fx().exec("ALTER TABLE Loose RENAME TO Questions");
+    for (const char* question : {"Twin 1", "Twin 2"})
+        fx().exec("INSERT INTO Questions (ID, Chapter, Question, Answer, QNUM, Call, FF) "
+                  "VALUES (9, 'Pumps', ?, 'A', '1', '1', '2')",
+                  {question});
+    frmMain& w = openUnlocked();
+    support::click(w.cmdNew);
+    support::typeText(w.txtQuestion->widget(), "New one");
+    support::typeText(w.txtAnswer->widget(), "c");
+    support::click(w.cmdSave);
+    EXPECT_EQ(w.txtQuestion->Text(), "New one");
+    EXPECT_EQ(w.txtSet->Text(), "3");
+    support::typeText(w.txtQuestion->widget(), "!");
+    support::click(w.cmdSave2);
+    EXPECT_TRUE(seam->messages().empty()) << seam->messageTexts().join("\n").toStdString();
+    EXPECT_EQ(fx().column("SELECT IFNULL(ID, '') || '|' || Question FROM Questions ORDER BY rowid"),
+              (QStringList{"9|Twin 1", "9|Twin 2", "|!New one"}));
+    EXPECT_EQ(w.txtQuestion->Text(), "!New one");
+}
+
 } // namespace
