@@ -126,7 +126,8 @@ void frmMain::cmdSave_Action() {
 // Found again by its rowid: a question number may repeat in a chapter, and an ID in a bank written
 // elsewhere. Whatever set was on screen (a drill, a filter), the chapter is shown whole afterwards
 // when it holds the question; a question it does not hold (a search hit or a drill over the whole
-// bank) stays on the card in the set that was on screen.
+// bank) stays on the card in the set that was on screen, and a new one stored in another chapter
+// joins that set at its end and is shown there.
 void frmMain::showStoredQuestion(std::optional<qint64> rowid) {
     const fw::WaitCursor wait;
     const questionset::QuestionSetCursor::Kept shown = questionSet.keep();
@@ -142,8 +143,11 @@ void frmMain::showStoredQuestion(std::optional<qint64> rowid) {
     }
     questionSet.restore(shown);
     const BankRead read = readBank(
-        QR5D, [this] { return questionSet.rereadQuestions(); }, BankInUseCancelLeaves);
+        QR5D, [&] { return questionSet.rereadQuestions(rowid); }, BankInUseCancelLeaves);
     if (read == BankRead::Failed) reportBankFailure(QR5D, "The questions on screen could not be read again.");
+    if (read == BankRead::Done && rowid)
+        questionSet.findRow(
+            [rowid](const questionset::CurrentRow& question) { return question.RowID() == rowid; });
     UpdateDisplay();
 }
 

@@ -101,7 +101,7 @@ bool QuestionSetCursor::replace(const QString& statement, const QVariantList& pa
 }
 
 // The rowids travel as one bound list; the rows come back in the order of their place in it.
-bool QuestionSetCursor::rereadQuestions() {
+bool QuestionSetCursor::rereadQuestions(std::optional<qint64> appended) {
     QStringList rowids;
     const bool addressed = forEachRow(
         [&rowids](const CurrentRow& question) {
@@ -111,6 +111,7 @@ bool QuestionSetCursor::rereadQuestions() {
         },
         position_);
     if (!addressed) return false;
+    if (appended && !rowids.contains(QString::number(*appended))) rowids << QString::number(*appended);
     const QString list = "," + rowids.join(",") + ",";
     fw::RecordSet reread =
         bank_.SQLSelect("SELECT * FROM Questions WHERE rowid IN (SELECT value FROM json_each(?)) "
@@ -119,6 +120,7 @@ bool QuestionSetCursor::rereadQuestions() {
     if (reread.IsNull()) return false;
     set_ = reread;
     setRow_ = 1;
+    topUpMarks();
     moveTo(position_);
     return true;
 }

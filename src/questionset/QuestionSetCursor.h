@@ -74,9 +74,9 @@ public:
     // empty, as a failed select reads.
     bool replace(const QString& statement, const QVariantList& params = {});
     // Each row of the set read again from Questions by its rowid, the set keeping its rows, their
-    // order and its position. False when a row cannot be addressed or the read failed: the set
-    // then stays as it was.
-    bool rereadQuestions();
+    // order and its position; the row `appended`, when the set lacks it, joins it at its end. False
+    // when a row cannot be addressed or the read failed: the set then stays as it was.
+    bool rereadQuestions(std::optional<qint64> appended = std::nullopt);
     // As replace, but only the set moves: it stands on its first row while the position and the
     // Mark cursor stay where they were, for the caller to walk back to.
     void reload(const QString& statement, const QVariantList& params = {});

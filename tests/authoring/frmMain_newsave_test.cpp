@@ -286,6 +286,35 @@ TEST_F(frmMainNewSave, UpdateOfAQuestionOutsideTheKeysChapterKeepsItOnTheCardInT
     EXPECT_EQ(w.txtQuestion->Text(), "Hose flow again");
 }
 
+// A new question typed over a search hit of another chapter is stored in that chapter, which the
+// key's chapter is not: it joins the set on screen at its end and stands on the card.
+TEST_F(frmMainNewSave, SaveOfANewQuestionOutsideTheKeysChapterShowsItAtTheEndOfTheSet) {
+    fx().addChapter("Hose");
+    fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "Pump flow"}});
+    fx().addQuestion({{"Chapter", "Hose"}, {"Question", "Hose flow"}});
+    fx().addQuestion({{"Chapter", "Hose"}, {"Question", "Hose flow again"}});
+    frmMain& w = openUnlocked();
+    support::click(w.cmdSearch);
+    support::typeText(w.txtInput, "flow");
+    support::typeKey(w.txtInput, Qt::Key_Return, "\r");
+    support::runEventLoop();
+    support::click(w.cmdNext);
+    ASSERT_EQ(w.txtChapter->Text(), "Hose");
+    support::click(w.cmdNew);
+    support::typeText(w.txtQuestion->widget(), "Hose length");
+    support::typeText(w.txtAnswer, "b");
+    support::click(w.cmdSave);
+
+    EXPECT_TRUE(seam->messages().empty()) << seam->messageTexts().join("\n").toStdString();
+    EXPECT_EQ(fx().column("SELECT Chapter || '|' || Question FROM Questions ORDER BY rowid"),
+              (QStringList{"Pumps|Pump flow", "Hose|Hose flow", "Hose|Hose flow again", "Hose|Hose length"}));
+    EXPECT_EQ(w.txtQuestion->Text(), "Hose length");
+    EXPECT_EQ(w.txtSet->Text(), "4");
+    EXPECT_EQ(w.txtCount->Text(), "4");
+    support::click(w.cmdFirst);
+    EXPECT_EQ(w.txtQuestion->Text(), "Pump flow");
+}
+
 // A stored number that cannot grow: New says so and changes nothing on the card.
 TEST_F(frmMainNewSave, NewRefusesNumbersThatCannotGrow) {
     for (const char* column : {"QNUM", "Call"}) {
