@@ -27,6 +27,21 @@ protected:
         EXPECT_TRUE(w.ChooseMenuItem("QuestionsUnlockQuestions"));
         return w;
     }
+    // A search for "flow" under the key Pumps finds one question of Pumps and two of Hose; the card
+    // stands on the second hit, "Hose flow".
+    frmMain& searchOverTwoChapters() {
+        fx().addChapter("Hose");
+        fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "Pump flow"}});
+        fx().addQuestion({{"Chapter", "Hose"}, {"Question", "Hose flow"}, {"Picture", "hose.png"}});
+        fx().addQuestion({{"Chapter", "Hose"}, {"Question", "Hose flow again"}});
+        frmMain& w = openUnlocked();
+        support::click(w.cmdSearch);
+        support::typeText(w.txtInput, "flow");
+        support::typeKey(w.txtInput, Qt::Key_Return, "\r");
+        support::runEventLoop();
+        support::click(w.cmdNext);
+        return w;
+    }
     // Every row of the bank, every column the editing touches, to show what changed.
     QStringList rows() {
         return fx().column("SELECT ID || '|' || IFNULL(Question,'') || '|' || IFNULL(Answer,'') || '|' || "
@@ -260,16 +275,7 @@ TEST_F(frmMainNewSave, AWriteTheBankRefusesIsReportedAndNothingClaimsSuccess) {
 // A search hit of another chapter than the key's: Update stores it and leaves it on the card, in
 // the search's set, at its place there.
 TEST_F(frmMainNewSave, UpdateOfAQuestionOutsideTheKeysChapterKeepsItOnTheCardInTheSameSet) {
-    fx().addChapter("Hose");
-    fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "Pump flow"}});
-    fx().addQuestion({{"Chapter", "Hose"}, {"Question", "Hose flow"}, {"Picture", "hose.png"}});
-    fx().addQuestion({{"Chapter", "Hose"}, {"Question", "Hose flow again"}});
-    frmMain& w = openUnlocked();
-    support::click(w.cmdSearch);
-    support::typeText(w.txtInput, "flow");
-    support::typeKey(w.txtInput, Qt::Key_Return, "\r");
-    support::runEventLoop();
-    support::click(w.cmdNext);
+    frmMain& w = searchOverTwoChapters();
     ASSERT_EQ(w.txtQuestion->Text(), "Hose flow");
     support::typeText(w.txtQuestion->widget(), "!");
     support::click(w.cmdSave2);
@@ -289,16 +295,7 @@ TEST_F(frmMainNewSave, UpdateOfAQuestionOutsideTheKeysChapterKeepsItOnTheCardInT
 // A new question typed over a search hit of another chapter is stored in that chapter, which the
 // key's chapter is not: it joins the set on screen at its end and stands on the card.
 TEST_F(frmMainNewSave, SaveOfANewQuestionOutsideTheKeysChapterShowsItAtTheEndOfTheSet) {
-    fx().addChapter("Hose");
-    fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "Pump flow"}});
-    fx().addQuestion({{"Chapter", "Hose"}, {"Question", "Hose flow"}});
-    fx().addQuestion({{"Chapter", "Hose"}, {"Question", "Hose flow again"}});
-    frmMain& w = openUnlocked();
-    support::click(w.cmdSearch);
-    support::typeText(w.txtInput, "flow");
-    support::typeKey(w.txtInput, Qt::Key_Return, "\r");
-    support::runEventLoop();
-    support::click(w.cmdNext);
+    frmMain& w = searchOverTwoChapters();
     ASSERT_EQ(w.txtChapter->Text(), "Hose");
     support::click(w.cmdNew);
     support::typeText(w.txtQuestion->widget(), "Hose length");
