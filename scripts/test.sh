@@ -15,7 +15,11 @@ if [[ "${1:-}" == "--sanitizers" ]]; then
     cmake -S . -B build-sanitizers -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRANE_SANITIZERS=ON \
         > build-sanitizers-configure.log 2>&1 || { cat build-sanitizers-configure.log; exit 1; }
     cmake --build build-sanitizers -j"$(nproc)"
-    export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:strict_string_checks=1
+    # intercept_tls_get_addr=0: the leak check's own record of dynamic thread-local storage goes
+    # stale once a library holding such storage is unloaded (media and speech plugins are), and its
+    # tracer then crashes reading it ("Tracer caught signal 11"). Those blocks stay reachable
+    # through each thread's own storage, which the check still scans.
+    export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:strict_string_checks=1:intercept_tls_get_addr=0
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
     cd build-sanitizers
     ctest --output-on-failure -j"$(nproc)" --timeout 900
