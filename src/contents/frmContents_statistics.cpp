@@ -33,10 +33,13 @@ int percentNotIncorrect(int incorrect, int answered) {
 // The key's figures in one pass: its questions, the unanswered and the answered ones, and the texts
 // of the incorrectly answered ones in table order (a JSON array, so that any text comes back whole; a
 // value stored as a blob is read as text, as a record set reads it).
+// A marker is its letter in either case, compared as text whatever it is stored as: the same rows as
+// UPPER(marker) = 'R', without making an upper-case copy of every row's marker.
 const QString KeyFigures =
-    QStringLiteral("SELECT COUNT(*), COUNT(CASE WHEN UPPER(Remember) = 'R' THEN 1 END), "
-                   "COUNT(CASE WHEN UPPER(Remember) = 'X' THEN 1 END), "
-                   "json_group_array(CAST(Question AS TEXT)) FILTER (WHERE UPPER(X) = 'X') FROM Questions");
+    QStringLiteral("SELECT COUNT(*), COUNT(CASE WHEN CAST(Remember AS TEXT) IN ('R', 'r') THEN 1 END), "
+                   "COUNT(CASE WHEN CAST(Remember AS TEXT) IN ('X', 'x') THEN 1 END), "
+                   "json_group_array(CAST(Question AS TEXT)) FILTER (WHERE CAST(X AS TEXT) IN ('X', 'x')) "
+                   "FROM Questions");
 const QString OfChapter = QStringLiteral(" WHERE UPPER(Chapter) = UPPER(?)");
 const QString BankCount = QStringLiteral("SELECT COUNT(*) FROM Questions");
 

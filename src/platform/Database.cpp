@@ -294,11 +294,18 @@ RecordSet Database::SQLSelect(const QString& sql, const QVariantList& params) {
             for (int i = 0; i < width; ++i)
                 data->columns[size_t(i)].type = valueType(s.stmt, i);
         for (int i = 0; i < width; ++i) {
-            // sqlite3_column_text gives NULL only for a NULL (or when out of memory).
-            if (const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, i)))
-                text.append(value, size_t(sqlite3_column_bytes(s.stmt, i)));
-            else
+            // Each value is read through its sqlite3_value, which the connection (opened without
+            // a mutex, used by one thread) lets us do at a fraction of the sqlite3_column_* calls'
+            // cost. Its text is NULL for a NULL, or when the conversion ran out of memory.
+            sqlite3_value* value = sqlite3_column_value(s.stmt, i);
+            if (const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value))) {
+                text.append(bytes, size_t(sqlite3_value_bytes(value)));
+            } else if (sqlite3_value_type(value) == SQLITE_NULL) {
                 text.appendNull();
+            } else {
+                c.fail(SQLITE_NOMEM, QStringLiteral("Out of memory while reading the rows."));
+                return {};
+            }
         }
         if (addressable) data->rowids.push_back(sqlite3_column_int64(s.stmt, width));
         ++data->rows;

@@ -39,51 +39,60 @@ StoreMemory storeMemory(size_t bytes, bool later);
 // Whether storeMemory asks for large pages; off unless set (the benchmarks compare the two).
 void setLargePages(bool on);
 
-// The text of a record set's fields, packed into chunks of 2 MB, and where each field lies in
-// them, in blocks of spans. Neither ever moves once written, so a select of any size copies each
-// value exactly once (from SQLite into its chunk): a growing buffer would copy a large table's text
-// and spans over and over while the select runs, and hold the old and the new copy at once. A field
-// is found by its position in the chunks taken end to end and its length; NULL is a flag on the
-// length.
+// The text of a record set's fields, packed into chunks of 2 MB, and where each field ends in
+// them, in blocks of 4-byte ends. Neither ever moves once written, so a select of any size copies
+// each value exactly once (from SQLite into its chunk): a growing buffer would copy a large table's
+// text and ends over and over while the select runs, and hold the old and the new copy at once.
+// Positions count through the chunks taken end to end. A field starts where the one before it ends,
+// unless it did not fit in what was left of that chunk: it then starts its own chunk (or run of
+// chunks, for a field longer than one), so a field whose last byte lies in another chunk than the
+// end before it starts where that run of chunks starts. NULLs are marked in a bitmap of their own,
+// made only once a NULL comes.
 class TextStore {
 public:
     void append(const char* text, size_t size) {
         if (size > end_ - pos_) newChunk(size);
         if (size) std::memcpy(slots_[pos_ >> chunkBits] + (pos_ & chunkMask), text, size);
-        pushSpan({uint32_t(pos_), uint32_t(size)});
         pos_ += size;
+        pushEnd();
     }
-    void appendNull() { pushSpan({uint32_t(pos_), nullFlag}); }
+    void appendNull() {
+        const size_t word = count_ >> 6;
+        if (nulls_.size() <= word) nulls_.resize(word + 1);
+        nulls_[word] |= uint64_t(1) << (count_ & 63);
+        pushEnd();
+    }
     // False once the text outgrows what a position can address (4 GB).
     bool fits() const { return pos_ <= std::numeric_limits<uint32_t>::max(); }
 
-    bool isNull(size_t field) const { return span(field).size & nullFlag; }
+    bool isNull(size_t field) const {
+        const size_t word = field >> 6;
+        return word < nulls_.size() && (nulls_[word] >> (field & 63)) & 1;
+    }
     std::string_view text(size_t field) const {
-        const Span s = span(field);
-        const uint32_t size = s.size & ~nullFlag;
-        if (size == 0) return {}; // an empty field may come before any chunk
-        return {slots_[s.start >> chunkBits] + (s.start & chunkMask), size};
+        const uint64_t end = endOf(field), before = field ? endOf(field - 1) : 0;
+        if (end == before) return {};                 // an empty field may come before any chunk
+        const uint64_t last = (end - 1) >> chunkBits; // the chunk of its last byte
+        const uint64_t start =
+            (before >> chunkBits) == last ? before : uint64_t(runStart_[last]) << chunkBits;
+        return {slots_[start >> chunkBits] + (start & chunkMask), size_t(end - start)};
     }
 
 private:
     static constexpr unsigned chunkBits = 21;
     static constexpr uint64_t chunkSize = uint64_t(1) << chunkBits, chunkMask = chunkSize - 1;
-    static constexpr uint32_t nullFlag = 0x80000000u; // SQLite's texts stay below 2^31 bytes
 
-    struct Span {
-        uint32_t start, size;
-    };
-    static constexpr unsigned blockBits = chunkBits - 3; // a block of spans is 2 MB too
+    static constexpr unsigned blockBits = chunkBits - 2; // a block of ends is 2 MB too
     static constexpr size_t blockSize = size_t(1) << blockBits, blockMask = blockSize - 1;
 
-    void pushSpan(Span s) {
-        if ((spanCount_ & blockMask) == 0)
-            blocks_.push_back(storeMemory(blockSize * sizeof(Span), !blocks_.empty()));
-        reinterpret_cast<Span*>(blocks_.back().get())[spanCount_ & blockMask] = s;
-        ++spanCount_;
+    void pushEnd() {
+        if ((count_ & blockMask) == 0)
+            blocks_.push_back(storeMemory(blockSize * sizeof(uint32_t), !blocks_.empty()));
+        reinterpret_cast<uint32_t*>(blocks_.back().get())[count_ & blockMask] = uint32_t(pos_);
+        ++count_;
     }
-    Span span(size_t field) const {
-        return reinterpret_cast<const Span*>(blocks_[field >> blockBits].get())[field & blockMask];
+    uint64_t endOf(size_t field) const {
+        return reinterpret_cast<const uint32_t*>(blocks_[field >> blockBits].get())[field & blockMask];
     }
 
     // A field longer than a chunk gets a run of chunks in one piece, each slot pointing into it.
@@ -91,15 +100,20 @@ private:
         const uint64_t chunks = std::max<uint64_t>(1, (size + chunkSize - 1) >> chunkBits);
         owned_.push_back(storeMemory(chunks * chunkSize, !owned_.empty()));
         pos_ = uint64_t(slots_.size()) << chunkBits;
-        for (uint64_t k = 0; k < chunks; ++k)
+        const auto first = uint32_t(slots_.size());
+        for (uint64_t k = 0; k < chunks; ++k) {
             slots_.push_back(owned_.back().get() + k * chunkSize);
+            runStart_.push_back(first);
+        }
         end_ = pos_ + chunks * chunkSize;
     }
 
     std::vector<StoreMemory> owned_;
     std::vector<char*> slots_;
+    std::vector<uint32_t> runStart_; // for each chunk, the first chunk of its run
     std::vector<StoreMemory> blocks_;
-    size_t spanCount_ = 0;
+    std::vector<uint64_t> nulls_;
+    size_t count_ = 0;
     uint64_t pos_ = 0, end_ = 0;
 };
 

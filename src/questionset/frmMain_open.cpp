@@ -51,9 +51,16 @@ void frmMain::Event_Open() {
 // appearance, the answer mode and the edit state.
 void frmMain::openQuestionSet() {
     showRenumberItems();
-    countBank();
+    // The whole bank's set holds every question, so the set's count is the bank's: a large bank is
+    // not read a second time just to count it.
+    const bool setIsWholeBank = bank::isWholeBank(txtK->Text());
+    if (!setIsWholeBank) countBank();
     // Opening the connection has already told what the file lacks; the window opens on what it holds.
-    selectChapterOrBank(txtK->Text(), true, {});
+    const bool shown = selectChapterOrBank(txtK->Text(), true, {});
+    if (setIsWholeBank && shown)
+        txtSqlCall->SetText(fw::Format(questionSet.count(), "0"));
+    else if (setIsWholeBank)
+        countBank();
     UpdateDisplay();
     mov1->SetVisible(false);
     showAidButtons();

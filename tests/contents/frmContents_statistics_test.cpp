@@ -213,6 +213,29 @@ TEST_F(frmContentsStatistics, MarkersOutOfStepShowNoFigureBelowZeroAndStayStored
               (QStringList{"X/X", "X/R"}));
 }
 
+// A marker is its letter alone, in either case, whatever it is stored as (text, or the same bytes
+// as a blob); blanks around it, a doubled letter, a number or nothing are no marker.
+TEST_F(frmContentsStatistics, AMarkerIsItsLetterAloneInEitherCaseWhateverItIsStoredAs) {
+    const auto hose = [&](const QString& text, const QString& x, const QString& remember) {
+        fx().addQuestion({{"Chapter", "Hose"}, {"Question", text}});
+        fx().exec("UPDATE Questions SET X = " + x + ", Remember = " + remember + " WHERE Question = ?",
+                  {text});
+    };
+    hose("Blob markers?", "CAST('X' AS BLOB)", "CAST('r' AS BLOB)");
+    hose("Lower-case markers?", "'x'", "'x'");
+    hose("An answer marked as a blob?", "''", "X'58'");
+    hose("Blanks around?", "'X '", "' R'");
+    hose("Doubled?", "'XX'", "'rr'");
+    hose("Numbers?", "1", "0");
+    hose("Nothing?", "NULL", "NULL");
+    frmContents& w = statisticsOf("Hose");
+    EXPECT_EQ(rows(w.List2), (QStringList{"Blob markers?", "", "Lower-case markers?", ""}));
+    EXPECT_EQ(w.txtN->Text(), "2");
+    EXPECT_EQ(w.txtUn->Text(), "1");
+    EXPECT_EQ(w.txtCC->Text(), "2");
+    EXPECT_TRUE(w.staCount->Text().startsWith("Hose has 7 questions.\r\r2  Incorrectly"));
+}
+
 TEST_F(frmContentsStatistics, FindAllSwitchesToTheWholeBankAndKeepsTheSelection) {
     fx().exec("UPDATE Chapters SET Line = ? WHERE Chapter = ?", {"80", "Pumps"});
     frmContents& w = contents();

@@ -6,6 +6,7 @@
 #include "support/Fixture.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -129,6 +130,33 @@ TEST(DatabaseRecordSet, LongTextsAndManyRowsReadBackWhole) {
     EXPECT_EQ(mismatches, 0);
     rs.MoveLast();
     EXPECT_EQ(rs.Field("Memo").StringValue(), QString(400, 'x') + "3000");
+}
+
+// The set keeps its text in chunks of 2 MB: values that fill a chunk to its last byte, empty and
+// NULL values where a chunk is full, a value of exactly one chunk, one of several chunks and values
+// after it, and values that no longer fit in what is left of a chunk each read back whole, and a
+// NULL still reads as a NULL.
+TEST(DatabaseRecordSet, ValuesAtTheEdgesOfTheStoresChunksReadBackWhole) {
+    constexpr int chunk = 2 * 1024 * 1024;
+    const std::optional<int> sizes[] = {chunk - 10,    10, 0, std::nullopt, 5, chunk,
+                                        2 * chunk + 7, 3,  0, chunk - 1,    2, std::nullopt};
+    support::Fixture fx;
+    QStringList expected;
+    for (int i = 0; i < int(std::size(sizes)); ++i) {
+        const QVariant memo = sizes[i] ? QVariant(QString(*sizes[i], QChar('a' + i))) : QVariant();
+        fx.exec("INSERT INTO Questions (ID, Memo) VALUES (?, ?)", {i + 1, memo});
+        expected << memo.toString();
+    }
+    fw::Database db = fx.connect();
+    fw::RecordSet rs = db.SQLSelect(
+        "select Memo, CASE WHEN Memo IS NULL THEN NULL ELSE 1 END AS One from Questions ORDER BY ID");
+    ASSERT_EQ(rs.RecordCount(), int(std::size(sizes)));
+    for (int i = 0; !rs.AtEOF(); ++i, rs.MoveNext()) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(rs.Field("Memo").StringValue() == expected[i]); // no megabytes printed on failure
+        EXPECT_EQ(rs.Field("Memo").TextBytes().size(), size_t(expected[i].size()));
+        EXPECT_EQ(rs.Field("One").Value(), sizes[i] ? QVariant(qlonglong(1)) : QVariant(QString()));
+    }
 }
 
 TEST(DatabaseRecordSet, ColoursRoundTripThroughTheCodec) {
