@@ -1,7 +1,9 @@
-// The bare SQLite side of the benchmarks: the bank opened straight through SQLite, and two readers
+// The bare SQLite side of the benchmarks: the bank opened straight through SQLite, and three readers
 // of a statement's rows. The floor steps the statement to its end and reads every value's bytes
-// where SQLite keeps them, copying nothing: no reader of the rows can do less. The copying reader
-// also copies every value into a string of its own, as a reader that keeps the rows must.
+// where SQLite keeps them, copying nothing, through sqlite3_column_text and sqlite3_column_bytes.
+// The by-value floor does the same through each value's sqlite3_value, which costs less per value
+// on a connection without a mutex (the program's record sets read so). The copying reader also
+// copies every value into a string of its own, as a reader that keeps the rows must.
 #pragma once
 
 #include "bank/BankConnection.h"
@@ -35,6 +37,24 @@ inline size_t readEveryValue(sqlite3_stmt* stmt) {
     return rows;
 }
 
+// The floor through sqlite3_value: the same values read, with one call for the value in place of
+// one for its text and one for its length.
+inline size_t readEveryValueByValue(sqlite3_stmt* stmt) {
+    const int columns = sqlite3_column_count(stmt);
+    size_t rows = 0, bytes = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c) {
+            sqlite3_value* value = sqlite3_column_value(stmt, c);
+            const unsigned char* text = sqlite3_value_text(value);
+            benchmark::DoNotOptimize(text);
+            bytes += size_t(sqlite3_value_bytes(value));
+        }
+        ++rows;
+    }
+    benchmark::DoNotOptimize(bytes);
+    return rows;
+}
+
 // Steps the prepared statement to its end, appending every value of every row as text; returns
 // the number of rows.
 inline size_t copyEveryValue(sqlite3_stmt* stmt, std::vector<std::string>& values) {
@@ -50,8 +70,8 @@ inline size_t copyEveryValue(sqlite3_stmt* stmt, std::vector<std::string>& value
     return rows;
 }
 
-// Which of the two readers a bare benchmark uses.
-enum class Reader { Floor, Copy };
+// Which of the three readers a bare benchmark uses.
+enum class Reader { Floor, FloorByValue, Copy };
 
 // Prepares `sql`, lets `bind` bind its values, and reads its rows with `reader` (the copies are
 // dropped at the end); returns the number of rows.
@@ -63,6 +83,8 @@ inline size_t readRows(sqlite3* db, const char* sql, Reader reader,
     size_t rows = 0;
     if (reader == Reader::Floor) {
         rows = readEveryValue(stmt);
+    } else if (reader == Reader::FloorByValue) {
+        rows = readEveryValueByValue(stmt);
     } else {
         std::vector<std::string> values;
         rows = copyEveryValue(stmt, values);

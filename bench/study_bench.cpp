@@ -2,7 +2,8 @@
 // the contents window to the first question shown (the whole bank's statistics, the study window's
 // open, its question set and its Mark rows), beside the bare SQLite work it needs (every row of the
 // whole bank, the Mark rows, the settings and chapter rows, and the statistics' counts in one pass)
-// read at the floor and with every value copied out; and stepping Next 1,000 times at 100,000.
+// read at the floor, at the floor through sqlite3_value and with every value copied out; and stepping
+// Next 1,000 times at 100,000.
 // At 100,000 and 400,000 the open runs a second time with the record sets' large pages asked for
 // (the program's stores do without them). Prints the time ratios, the cost per question of each,
 // and the peak memory each open added beside its bank file's size.
@@ -143,6 +144,11 @@ void makeBanksAndMeasureTheOpens() {
             ->Unit(benchmark::kMillisecond)
             ->Repetitions(3)
             ->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark(name("FloorByValueLoadAllChapters", questions).c_str(),
+                                     BareLoadAllChapters, questions, Reader::FloorByValue)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(3)
+            ->ReportAggregatesOnly(true);
         benchmark::RegisterBenchmark(name("CopyLoadAllChapters", questions).c_str(), BareLoadAllChapters,
                                      questions, Reader::Copy)
             ->Unit(benchmark::kMillisecond)
@@ -158,6 +164,8 @@ Ratios loadAllRatios() {
         ratios.emplace_back(name("StudyLoadAllChaptersLargePages", questions),
                             name("FloorLoadAllChapters", questions));
         ratios.emplace_back(name("StudyLoadAllChapters", questions), name("CopyLoadAllChapters", questions));
+        ratios.emplace_back(name("StudyLoadAllChapters", questions),
+                            name("FloorByValueLoadAllChapters", questions));
     }
     return ratios;
 }

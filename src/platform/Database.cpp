@@ -295,8 +295,9 @@ RecordSet Database::SQLSelect(const QString& sql, const QVariantList& params) {
                 data->columns[size_t(i)].type = valueType(s.stmt, i);
         for (int i = 0; i < width; ++i) {
             // Each value is read through its sqlite3_value, which the connection (opened without
-            // a mutex, used by one thread) lets us do at a fraction of the sqlite3_column_* calls'
-            // cost. Its text is NULL for a NULL, or when the conversion ran out of memory.
+            // a mutex, used by one thread) allows, and which costs less than asking for its text
+            // and its length apart. Its text is NULL for a NULL, or when the conversion ran out of
+            // memory.
             sqlite3_value* value = sqlite3_column_value(s.stmt, i);
             if (const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value))) {
                 text.append(bytes, size_t(sqlite3_value_bytes(value)));
