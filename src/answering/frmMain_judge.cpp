@@ -185,13 +185,16 @@ void frmMain::cmdAnswer2_Action() {
 }
 
 // The mark goes through the Mark cursor, so that coming back to the position shows it. A refused
-// mark leaves the position unmarked, on screen as on disk.
+// mark leaves the position unmarked, on screen as on disk; so does a position without a Mark row
+// (one the set's top-up could not add), which is told like a refused write and never taken as
+// marked.
 bool frmMain::UpDateMark() {
     const QString before = lblX->Text();
     lblX->SetText("X");
     questionset::CurrentRow mark = questionSet.mark();
-    if (!mark.HasRow() || mark.Write(QR5D, {{"XX", fw::Trim(lblX->Text())}})) return true;
-    reportBankFailure(QR5D, "This question could not be marked as answered.");
+    if (mark.HasRow() && mark.Write(QR5D, {{"XX", fw::Trim(lblX->Text())}})) return true;
+    reportBankFailure(QR5D, "This question could not be marked as answered.",
+                      mark.HasRow() ? QR5D.ErrorMessage() : "The Mark table has no row for this position.");
     lblX->SetText(before);
     return false;
 }

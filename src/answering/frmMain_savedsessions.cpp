@@ -6,6 +6,7 @@
 #include "platform/WaitCursor.h"
 #include "study/frmMain.h"
 
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -18,10 +19,17 @@ const QString LastSessionNumber = QStringLiteral("SELECT MAX(CAST(Bookmark AS IN
 // The rows of the sessions in the order they were saved, a session's rows one after another.
 const QString SessionListRows =
     QStringLiteral("SELECT Bookmark, Time, Date, Chapter, Score FROM Clone ORDER BY ID");
+// A session is found as the list shows its number: a row without one (NULL, from a bank written
+// elsewhere) is listed with an empty number and belongs to the session numbered "".
 const QString SessionRows =
-    QStringLiteral("SELECT * FROM Clone WHERE UPPER(Bookmark) = UPPER(?) ORDER BY ID");
-const QString DeleteSession = QStringLiteral("DELETE FROM Clone WHERE UPPER(Bookmark) = UPPER(?)");
+    QStringLiteral("SELECT * FROM Clone WHERE UPPER(IFNULL(Bookmark, '')) = UPPER(?) ORDER BY ID");
+const QString SessionRowCount =
+    QStringLiteral("SELECT COUNT(*) FROM Clone WHERE UPPER(IFNULL(Bookmark, '')) = UPPER(?)");
+const QString DeleteSession =
+    QStringLiteral("DELETE FROM Clone WHERE UPPER(IFNULL(Bookmark, '')) = UPPER(?)");
 const QString DeleteAllSessions = QStringLiteral("DELETE FROM Clone");
+// What Load and Delete tell when the chosen session has no rows left.
+const QString SessionNotFound = QStringLiteral("The saved session could not be found.");
 
 // The columns a save takes from each question of the set, then the session's own, which are the
 // same on every row.
@@ -39,13 +47,13 @@ QStringList savedColumns() {
     return columns;
 }
 
-// Deletes saved rows as one change, under the wait cursor; a failure is told, and false leaves the
-// list as it was.
-bool deleteSavedRows(fw::Database& db, const QString& statement, const QVariantList& params = {}) {
+// Deletes saved rows as one change (`change`, a run of statements on db), under the wait cursor;
+// a failure is told, and false leaves the list as it was.
+bool deleteSavedRows(fw::Database& db, const std::function<bool()>& change) {
     bool deleted = false;
     {
         const fw::WaitCursor waiting;
-        deleted = changeBank(db, {{statement, params}});
+        deleted = changeBank(db, change);
     }
     if (deleted) return true;
     reportBankFailure(db, "The saved session could not be deleted; nothing was changed.");
@@ -149,7 +157,20 @@ void frmMain::cmdDelete2_Action() {
     if (fw::seam().MsgBox("Do you really want to delete Session ID " + txtID->Text() + "? ", 36, "") !=
         fw::MsgYes)
         return;
-    if (!deleteSavedRows(QR5D, DeleteSession, {txtID->Text()})) return;
+    // The rows are counted in the same change as they are deleted, so that a session gone since
+    // the listing is told as gone and not as deleted.
+    const QString number = txtID->Text();
+    int rows = 0;
+    if (!deleteSavedRows(QR5D, [&] {
+            const fw::RecordSet counted = QR5D.SQLSelect(SessionRowCount, {number});
+            rows = counted.IdxField(1).StringValue().toInt();
+            return !counted.IsNull() && QR5D.SQLExecute(DeleteSession, {number});
+        }))
+        return;
+    if (rows == 0) {
+        fw::seam().MsgBox(SessionNotFound);
+        return;
+    }
     List2->RemoveRow(selected);
     showNoSessionChosen();
 }
@@ -164,12 +185,13 @@ void frmMain::cmdCancel2_Action() {
 
 void frmMain::cmdDeleteAll_Action() {
     if (fw::seam().MsgBox("Do you really want to delete all save Sessions? ", 36, "") != fw::MsgYes) return;
-    if (!deleteSavedRows(QR5D, DeleteAllSessions)) return;
+    if (!deleteSavedRows(QR5D, [this] { return QR5D.SQLExecute(DeleteAllSessions); })) return;
     List2->DeleteAllRows();
     showNoSessionChosen();
 }
 
-// Loading needs a chosen session with rows, and shows the wait cursor once the user has said yes.
+// Loading needs a chosen session with rows, and shows the wait cursor once the user has said yes;
+// a session whose rows are gone is told as not found, and the set and the panel stay as they were.
 // It returns to the question on screen when the session was saved, or to the first question when
 // that one is not among the rows; the position and the Mark cursor stand on its place in the set.
 void frmMain::cmdLoad_Action() {
@@ -182,6 +204,7 @@ void frmMain::cmdLoad_Action() {
     if (!selectNewSet(SessionRows, {txtID->Text()}, "The saved session could not be read.")) return;
     if (questionSet.count() == 0) {
         questionSet.restore(previous);
+        fw::seam().MsgBox(SessionNotFound);
         return;
     }
     txtCloneTell->SetText("Clone");

@@ -36,6 +36,14 @@ void stepTo(fw::RecordSet& set, int& row, int target) {
         set.MovePrevious();
 }
 
+// How many of the positions 1 to a set's size have their Mark row, and a row for each that has
+// none (the positions counted out by a recursive select, as the bank holds no table of numbers).
+const QString MarkIDsUpTo = QStringLiteral("SELECT COUNT(*) FROM Mark WHERE ID BETWEEN 1 AND ?");
+const QString AddMissingMarks = QStringLiteral(
+    "WITH RECURSIVE Positions(ID) AS (SELECT 1 UNION ALL SELECT ID + 1 FROM Positions WHERE ID < ?1) "
+    "INSERT INTO Mark (ID, Key, XX) SELECT ID, '', '' FROM Positions "
+    "WHERE NOT EXISTS (SELECT 1 FROM Mark WHERE Mark.ID = Positions.ID)");
+
 } // namespace
 
 QuestionSetCursor::QuestionSetCursor(fw::Database& bank, std::function<void(int)> showPosition)
@@ -156,18 +164,17 @@ void QuestionSetCursor::select(const QString& statement, const QVariantList& par
 }
 
 // The shipped Mark table has a row for every question the bank held; questions added since can
-// make a set larger than it. The missing rows are added, numbered on, so that every position can
-// be marked.
+// make a set larger than it, and a bank written elsewhere can lack rows anywhere in it. Every ID
+// from 1 to the set's size that has no row gets one, and the rows there keep what they hold, so
+// that every position can be marked. Counting the IDs in that range of the table's key tells
+// whether any is missing without writing, so a set the table covers costs one quick read.
 void QuestionSetCursor::topUpMarks() {
-    const int marks = marks_.RecordCount();
-    if (count() <= marks) return;
-    const bool added = changeBank(bank_, [&] {
-        for (int id = marks + 1; id <= count(); ++id)
-            if (!bank_.SQLExecute("INSERT OR IGNORE INTO Mark (ID, Key, XX) VALUES (?, '', '')", {id}))
-                return false;
-        return true;
-    });
-    if (!added) reportBankFailure(bank_, "The position marks of this question set could not be added.");
+    const int size = count();
+    if (size == 0) return;
+    const fw::RecordSet covered = bank_.SQLSelect(MarkIDsUpTo, {size});
+    if (!covered.IsNull() && covered.IdxField(1).StringValue().toInt() >= size) return;
+    if (!changeBank(bank_, {{AddMissingMarks, {size}}}))
+        reportBankFailure(bank_, "The position marks of this question set could not be added.");
     marks_ = bank_.SQLSelect(bank::sql::MarkRows);
     markRow_ = 1;
 }

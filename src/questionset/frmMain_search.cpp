@@ -40,18 +40,25 @@ void frmMain::txtInput_LostFocus() {
 
 // Return searches the whole bank, whatever the chapter; when nothing holds the text, the chapter's
 // (or the whole bank's) set comes back. Either set is shown from its first question, once now
-// and once more after this key's event (Timer5), as every new set is. The Return is kept from the
-// window, whose default button (Next) would otherwise step past the first hit, or tell the user a
-// one-hit set is at its end.
+// and once more after this key's event (Timer5), as every new set is. Both reads wait for another
+// program's lock like every new set: when one is cancelled or fails, the set, its position and
+// the card stay as they were before Return, and the box keeps the text for another try. The
+// Return is kept from the window, whose default button (Next) would otherwise step past the
+// first hit, or tell the user a one-hit set is at its end.
 bool frmMain::txtInput_KeyDown(const QString& key) {
     if (key != fw::Chr(13)) return false;
     const QString text = txtInput->Text();
     const QString pattern = "%" + text + "%";
-    if (text.contains(u'%') || text.contains(u'_') ||
-        (!text.contains(QChar(0)) && pattern.toUtf8().size() <= LongestLikePattern))
-        questionSet.replace(SearchQuestions, {pattern});
-    else
-        questionSet.replace(SearchQuestionsForLongText, {text});
+    const bool like = text.contains(u'%') || text.contains(u'_') ||
+                      (!text.contains(QChar(0)) && pattern.toUtf8().size() <= LongestLikePattern);
+    const questionset::QuestionSetCursor::Kept before = questionSet.keep();
+    if (!selectNewSet(like ? SearchQuestions : SearchQuestionsForLongText, {like ? pattern : text}))
+        return true;
+    // A hit whose question text is empty is still a hit: the set's rows decide, not the card.
+    if (questionSet.count() == 0 && !selectChapterOrBank(txtK->Text(), true)) {
+        questionSet.restore(before);
+        return true;
+    }
     UpdateDisplay();
     txtInput->SetText("");
     txtInput->SetVisible(false);
@@ -59,8 +66,6 @@ bool frmMain::txtInput_KeyDown(const QString& key) {
     cmdFirst->Push();
     UpdateDisplay();
     Timer5->SetMode(fw::Timer::ModeSingle);
-    // A hit whose question text is empty is still a hit: the set's rows decide, not the card.
-    if (questionSet.count() == 0) selectChapterOrBank(txtK->Text(), true);
     return true;
 }
 

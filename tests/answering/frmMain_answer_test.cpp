@@ -335,6 +335,83 @@ TEST_F(frmMainAnswer, AnswerCountsOnlyOnceTheMarkIsWritten) {
     EXPECT_EQ(fx().value("SELECT XX FROM Mark WHERE ID = 1"), "X");
 }
 
+// A bank written elsewhere whose Mark table lacks rows 3 and 4 of a chapter of five: the set's
+// top-up fills the gaps and keeps what the rows there hold, so every position is marked when
+// answered, and coming back to a position, the last one too, counts nothing again. Each question's
+// right letter differs from the one before, so each pick selects a choice that was not selected.
+TEST_F(frmMainAnswer, AMarkTableWithGapsStillMarksEveryPositionAndCountsItOnce) {
+    fx().addChapter("Hose");
+    const char* letters[] = {"A", "B", "C", "D", "A"};
+    for (const char* letter : letters)
+        fx().addQuestion({{"Chapter", "Hose"}, {"Answer", letter}});
+    fx().setMarkRows(5);
+    fx().exec("DELETE FROM Mark WHERE ID IN (3, 4)");
+    fx().exec("UPDATE Mark SET Key = 'shipped'");
+    fx().exec("UPDATE Settings1 SET state = 'Bypass Answer Button'");
+    fw::Instance<frmContents>().txtK->SetText("Hose");
+    frmMain& w = fw::Instance<frmMain>();
+    const std::array<fw::RadioButton*, 4> choices{w.optA, w.optB, w.optC, w.optD};
+    const auto pickRight = [&] { support::click(choices[w.txtAnswer->Text()[0].unicode() - 'A']); };
+    for (int position = 1; position <= 5; ++position) {
+        SCOPED_TRACE(position);
+        EXPECT_EQ(w.txtSet->Text(), QString::number(position));
+        EXPECT_EQ(w.lblX->Text(), "");
+        pickRight();
+        if (position < 5) support::click(w.cmdNext);
+        support::runEventLoop();
+    }
+    for (int again = 1; again <= 2; ++again) {
+        SCOPED_TRACE(again);
+        support::click(w.cmdPrevious);
+        support::click(w.cmdNext);
+        support::runEventLoop();
+        EXPECT_EQ(w.txtSet->Text(), "5");
+        EXPECT_EQ(w.lblX->Text(), "X");
+        pickRight();
+    }
+    EXPECT_TRUE(seam->messages().empty()) << seam->messageTexts().join("\n").toStdString();
+    EXPECT_EQ(w.txtSA->Text(), "Correct");
+    EXPECT_EQ(w.txtCorrect->Text(), "5");
+    EXPECT_EQ(w.txtIncorrect->Text(), "0");
+    EXPECT_EQ(w.txtCount1->Text(), "5");
+    EXPECT_EQ(w.txtScore->Text(), "100");
+    EXPECT_EQ(
+        fx().column("SELECT ID || '|' || IFNULL(Key, '') || '|' || IFNULL(XX, '') FROM Mark ORDER BY ID"),
+        (QStringList{"1|shipped|X", "2|shipped|X", "3||X", "4||X", "5|shipped|X"}));
+    EXPECT_EQ(fx().column("SELECT Snoop FROM Questions WHERE Chapter = 'Hose' ORDER BY ID"),
+              (QStringList{"A", "B", "C", "D", "A"}));
+    support::click(w.cmdExit);
+    EXPECT_EQ(fx().value("SELECT Correct FROM Settings1"), "5");
+    EXPECT_EQ(fx().value("SELECT Count FROM Settings1"), "5");
+}
+
+// A position whose Mark row could not be added (the bank held for another program's writes while
+// the set was read) is told when Answer cannot mark it, and is not counted as answered.
+TEST_F(frmMainAnswer, APositionWithoutAMarkRowIsToldAndNotCountedAsAnswered) {
+    fx().setMarkRows(2);
+    fx().addQuestion({{"Chapter", "Hose"}, {"Question", "Q3"}, {"Answer", "A"}});
+    frmMain& w = openIn("Bypass Answer Button");
+    {
+        support::BankLock lock(fx().databasePath(), support::BankLock::Hold::Writes);
+        support::click(w.cmdSearch);
+        w.txtInput->SetText("Q");
+        support::typeKey(w.txtInput, Qt::Key_Return, "\r");
+    }
+    support::runEventLoop();
+    ASSERT_EQ(seam->messageTexts(),
+              QStringList{"The position marks of this question set could not be added."});
+    ASSERT_EQ(w.questionSet.count(), 3);
+    support::click(w.cmdLast);
+    support::runEventLoop();
+    ASSERT_EQ(w.txtQuestion->Text(), "Q3");
+    support::click(w.optA);
+    EXPECT_EQ(seam->messageTexts().back(), "This question could not be marked as answered.");
+    EXPECT_TRUE(seam->messages().back().detail.contains("The Mark table has no row for this position."));
+    EXPECT_EQ(w.lblX->Text(), "");
+    EXPECT_EQ(w.txtCount1->Text(), "0");
+    EXPECT_EQ(fx().value("SELECT Snoop FROM Questions WHERE Question = 'Q3'"), "A");
+}
+
 // Only the correct choice shows, or all four when D stands for all of them, in any letter case.
 TEST_F(frmMainAnswer, ShowOnlyCorrectAnswerShowsTheCorrectChoice) {
     const struct {

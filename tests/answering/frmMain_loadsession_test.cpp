@@ -210,6 +210,64 @@ TEST_F(frmMainLoadSession, DelateAllEmptiesTheTableTheListAndTheFields) {
     EXPECT_EQ(w.txtQuestion->Text(), "Q1");
 }
 
+// Rows stored without a number (NULL, by a bank written elsewhere, or "") are listed as one
+// session with an empty number, and that list row loads them and deletes them.
+TEST_F(frmMainLoadSession, ASessionWithoutANumberLoadsAndDeletesFromItsListRow) {
+    for (const char* call : {"1", "2"})
+        storeRow("", call, "2", "Hose");
+    storeRow("4", "3", "3");
+    fx().exec("UPDATE Clone SET Bookmark = NULL WHERE Call = '1'");
+    const QStringList both{"|8:00:00 AM|Friday, May 1, 2026|Hose|50",
+                           "4|8:00:00 AM|Friday, May 1, 2026|Pumps|50"};
+    frmMain& w = openOn("Pumps");
+    openPanel(w, 0);
+    ASSERT_EQ(listed(w), both);
+    EXPECT_TRUE(w.cmdLoad->Enabled());
+
+    support::click(w.cmdLoad);
+    EXPECT_EQ(seam->messageTexts(), QStringList{"Are you sure you would like to resume Saved Session ? "});
+    EXPECT_EQ(w.questionSet.count(), 2);
+    EXPECT_EQ(w.txtQuestion->Text(), "Saved /2");
+    EXPECT_EQ(w.txtSet->Text(), "2");
+    EXPECT_EQ(w.txtK->Text(), "Hose");
+    EXPECT_FALSE(w.CanRecall->Visible());
+
+    openPanel(w, 0);
+    ASSERT_EQ(listed(w), both);
+    support::click(w.cmdDelete2);
+    EXPECT_EQ(seam->messageTexts().back(), "Do you really want to delete Session ID ? ");
+    EXPECT_EQ(stored("Bookmark"), QStringList{"4"});
+    EXPECT_EQ(listed(w), QStringList{both[1]});
+    support::click(w.cmdCancel2);
+    support::click(w.cmdRecall);
+    EXPECT_EQ(listed(w), QStringList{both[1]});
+}
+
+// A session whose rows another program deleted after the listing: Load and Delete say so and
+// leave the list, the set and the card as they were.
+TEST_F(frmMainLoadSession, LoadAndDeleteOfASessionGoneSinceTheListingSaySo) {
+    storeRow("3", "1", "1");
+    storeRow("4", "2", "2");
+    frmMain& w = openOn("Pumps");
+    openPanel(w, 0);
+    fx().exec("DELETE FROM Clone WHERE Bookmark = '3'");
+    for (fw::PushButton* button : {w.cmdLoad, w.cmdDelete2}) {
+        SCOPED_TRACE(button->Name().toStdString());
+        const size_t before = seam->messages().size();
+        support::click(button);
+        ASSERT_EQ(seam->messages().size(), before + 2); // the question, then the answer
+        EXPECT_EQ(seam->messageTexts().back(), "The saved session could not be found.");
+        EXPECT_EQ(seam->messages().back().buttons, 0);
+        EXPECT_EQ(listed(w).size(), 2);
+        EXPECT_EQ(w.List2->ListIndex(), 0);
+        EXPECT_EQ(w.txtID->Text(), "3");
+        EXPECT_TRUE(w.CanRecall->Visible());
+        EXPECT_EQ(w.txtQuestion->Text(), "Q1");
+        EXPECT_EQ(w.questionSet.count(), 3);
+    }
+    EXPECT_EQ(stored("Bookmark"), QStringList{"4"});
+}
+
 // A delete that cannot be written is told, and the list keeps what the table keeps.
 TEST_F(frmMainLoadSession, AFailedDeleteIsToldAndKeepsTheList) {
     storeRow("1", "1", "1");

@@ -1,6 +1,6 @@
-// Another program holding the question bank while the study window reads a new set, a list or the
-// count dialog's draw: the window waits, asks whether to try again, and Cancel leaves the set,
-// its position, the Mark cursor and the session marks as they were, never quitting.
+// Another program holding the question bank while the study window reads a new set (a search's
+// too), a list or the count dialog's draw: the window waits, asks whether to try again, and Cancel
+// leaves the set, its position, the Mark cursor and the session marks as they were, never quitting.
 #include "bank/BankConnection.h"
 #include "contents/frmContents.h"
 #include "questionset/frmInput.h"
@@ -45,6 +45,14 @@ void choose(frmMain& w, const QString& row) {
     FAIL() << "no row " << row.toStdString();
 }
 
+// The user opens the search box, types the text and presses Return.
+void searchFor(frmMain& w, const QString& text) {
+    support::click(w.cmdSearch);
+    w.txtInput->SetText("");
+    support::typeText(w.txtInput, text);
+    support::typeKey(w.txtInput, Qt::Key_Return, "\r");
+}
+
 struct Command {
     const char* name;
     std::function<void(frmMain&)> run;
@@ -63,6 +71,10 @@ const Command commands[] = {
      [](const frmMain& w) { return w.questionSet.count() == 2 && w.txtSet->Text() == "1"; }},
     {"chapter change", [](frmMain& w) { choose(w, "Hose"); },
      [](const frmMain& w) { return w.txtQuestion->Text() == "H1" && w.txtK->Text() == "Hose"; }},
+    {"search", [](frmMain& w) { searchFor(w, "H1"); },
+     [](const frmMain& w) {
+         return w.questionSet.count() == 1 && w.txtQuestion->Text() == "H1" && w.txtSet->Text() == "1";
+     }},
 };
 
 class frmMainBusyBankCommand : public frmMainBusyBank, public ::testing::WithParamInterface<Command> {};
@@ -112,6 +124,35 @@ TEST_P(frmMainBusyBankCommand, RetryOnceTheBankIsLetGoCarriesTheCommandOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, frmMainBusyBankCommand, ::testing::ValuesIn(commands));
+
+// A search cancelled under a held bank leaves the session as it stood: CL saves its three
+// questions with the question on screen, and Exit records that question for Resume Test.
+TEST_F(frmMainBusyBank, ACancelledSearchLeavesTheSessionToSaveAndToEnd) {
+    for (const bool save : {true, false}) {
+        SCOPED_TRACE(save ? "CL" : "Exit");
+        fx().exec("DELETE FROM Clone");
+        frmMain& w = openOnSecond();
+        {
+            support::BankLock lock(fx().databasePath());
+            seam->answerMsgBox(fw::MsgCancel);
+            searchFor(w, "H1");
+        }
+        support::runEventLoop();
+        EXPECT_EQ(w.txtQuestion->Text(), "P2");
+        EXPECT_EQ(w.txtInput->Text(), "H1"); // kept for another try
+        if (save) {
+            support::click(w.cmdClone);
+            EXPECT_EQ(seam->messageTexts().back(), "Cloning Operation Completed");
+            EXPECT_EQ(fx().column("SELECT Question FROM Clone ORDER BY ID"), (QStringList{"P1", "P2", "P3"}));
+            EXPECT_EQ(fx().column("SELECT DISTINCT MarkLast FROM Clone"), QStringList{"2"});
+            w.Close();
+        } else {
+            support::click(w.cmdExit);
+            EXPECT_EQ(fx().value("SELECT Total FROM Settings1"), "2");
+            EXPECT_EQ(fx().value("SELECT Chapter FROM Settings1"), "Pumps");
+        }
+    }
+}
 
 // The count dialog draws through the study window's connection: a held bank asks, and Cancel
 // cancels the draw only.

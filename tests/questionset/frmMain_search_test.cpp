@@ -111,6 +111,27 @@ TEST_F(frmMainSearch, TextsThatLikeCannotTakeWholeAreFound) {
     }
 }
 
+// A search the bank refuses for another reason than a lock (a typed % keeps a text a LIKE pattern,
+// and SQLite takes none over 50000 bytes) is told, never shown as a search that found nothing: the
+// set, its position and the card stay.
+TEST_F(frmMainSearch, ASearchTheBankRefusesIsToldAndTheSetStays) {
+    frmMain& w = openOn("Hose");
+    support::click(w.cmdNext);
+    support::click(w.cmdSearch);
+    w.txtInput->SetText(QString(50000, u'a') + "%");
+    support::typeKey(w.txtInput, Qt::Key_Return, "\r");
+    support::runEventLoop();
+    ASSERT_EQ(seam->messageTexts(), QStringList{"The questions could not be read."});
+    EXPECT_TRUE(seam->messages()[0].detail.contains("pattern too complex"))
+        << seam->messages()[0].detail.toStdString();
+    EXPECT_EQ(w.txtQuestion->Text(), "Hose two");
+    EXPECT_EQ(w.txtSet->Text(), "2");
+    EXPECT_EQ(w.txtCount->Text(), "3");
+    support::click(w.cmdNext);
+    EXPECT_EQ(w.txtQuestion->Text(), "Flow of 100 gpm");
+    EXPECT_EQ(w.txtSet->Text(), "3");
+}
+
 TEST_F(frmMainSearch, ATextFoundNowhereBringsTheChapterBack) {
     const struct {
         const char* key;

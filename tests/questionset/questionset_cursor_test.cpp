@@ -1,11 +1,13 @@
 // The study window's set cursor on its own: every move over sets of no, one and several rows, with
-// a Mark table that covers the set and one that is too short for it, leaves the set's row, the
-// position, the field that shows it and the Mark row together, and never reads past either end.
+// a Mark table that covers the set, one that is too short for it and ones with gaps, leaves the
+// set's row, the position, the field that shows it and the Mark row together, and never reads past
+// either end.
 // The reload is the one move that keeps the position apart from the set's row.
 #include "bank/BankStatements.h"
 #include "questionset/QuestionSetCursor.h"
 #include "support/BankWindowTest.h"
 
+#include <QSet>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -137,17 +139,33 @@ TEST_F(QuestionSetCursorTest, EveryMoveKeepsTheSetThePositionAndTheMarkRowTogeth
         int rows;
     };
     const Set sets[] = {{"None", 0}, {"One", 1}, {"Four", 4}};
-    for (const int markRows : {1000, 2}) {
+    // Mark rows 1 to n less the gaps a bank written elsewhere can have: a table that covers every
+    // set, one too short for the largest, and two with a gap, shorter and longer than the largest.
+    const struct {
+        int rows;
+        QList<int> gaps;
+    } markTables[] = {{1000, {}}, {2, {}}, {3, {2}}, {6, {3}}};
+    for (const auto& marks : markTables) {
         for (int size = 0; size < 3; ++size) {
             const Set& set = sets[size];
-            SCOPED_TRACE(std::string(set.chapter) + " with Mark rows " + std::to_string(markRows));
-            fx().setMarkRows(markRows);
+            SCOPED_TRACE(std::string(set.chapter) + " with Mark rows 1 to " + std::to_string(marks.rows) +
+                         " less " + std::to_string(marks.gaps.size()));
+            fx().setMarkRows(marks.rows);
+            for (const int gap : marks.gaps)
+                fx().exec("DELETE FROM Mark WHERE ID = ?", {gap});
+            fx().exec("UPDATE Mark SET Key = 'kept'");
+            const int kept = marks.rows - int(marks.gaps.size());
             QuestionSetCursor cursor = makeCursor();
             cursor.readMarks();
             EXPECT_TRUE(cursor.replace(bank::sql::ChapterQuestions, {set.chapter}));
             EXPECT_EQ(cursor.count(), set.rows);
-            EXPECT_EQ(fx().count("SELECT ID FROM Mark"),
-                      std::max(markRows, set.rows)); // every position can be marked
+            // Every position can be marked; the rows there keep what they hold.
+            EXPECT_EQ(fx().count("SELECT ID FROM Mark WHERE ID BETWEEN 1 AND ?", {set.rows}), set.rows);
+            EXPECT_EQ(fx().count("SELECT ID FROM Mark WHERE Key = 'kept'"), kept);
+            QSet<int> ids; // the rows there were, and the set's positions
+            for (int id = 1; id <= std::max(marks.rows, set.rows); ++id)
+                if (id <= set.rows || !marks.gaps.contains(id)) ids.insert(id);
+            EXPECT_EQ(fx().count("SELECT ID FROM Mark"), ids.size());
             expectInStep(cursor, 1);
             for (const Move& m : moves) {
                 SCOPED_TRACE(m.name);
