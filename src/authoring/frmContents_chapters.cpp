@@ -96,8 +96,9 @@ bool frmContents::saveNewChapter() {
     return true;
 }
 
-// Every question of the name goes, in any letter case, with the chapter's row, as one change.
-// Nothing else is refreshed here: the list's row goes without that counting as a choice.
+// Every question of the name goes, in any letter case, with the chapter's row, as one change. The
+// fields that named the chapter are emptied, so that no chapter is chosen; nothing else is
+// refreshed here: the list's row goes without that counting as a choice.
 void frmContents::cmdDelete_Action() {
     const QString name = txtChapter->Text();
     const int answer = fw::seam().MsgBox(
@@ -116,6 +117,7 @@ void frmContents::cmdDelete_Action() {
             if (fw::textEquals(List1->List(i), name)) row = i;
     }
     if (row >= 0) changeListQuietly([this, row] { List1->RemoveRow(row); });
+    followChapter(name, "");
     cmdDelete->SetEnabled(false);
 }
 
@@ -172,8 +174,9 @@ void frmContents::cmdRename_Action() {
 // The chapter's questions and then its row take the new name, as one change; the row keeps its ID
 // and best score. A name some chapter has already, in any letter case and the chapter's own name
 // included, is refused: that is a merge. The list is read again without that counting as a
-// choice: the chapter field, the key and the statistics stay. Cancel while another program holds
-// the bank, or a bank that cannot be read, leaves the panel armed with the name typed.
+// choice: the fields that named the chapter take its new name, and the statistics stay. Cancel
+// while another program holds the bank, or a bank that cannot be read, leaves the panel armed with
+// the name typed.
 void frmContents::renameChapter() {
     if (!sourceChosen("Please select a chapter on the list to rename.")) return;
     if (!destinationTyped(NoDestination)) return;
@@ -206,7 +209,10 @@ void frmContents::renameChapter() {
         armChapterOperation(lblSelect->Text());
         return;
     }
-    if (renamed == BankRead::Done) changeListQuietly([this] { LoadList(); });
+    if (renamed == BankRead::Done) {
+        changeListQuietly([this] { LoadList(); });
+        followChapter(source, destination);
+    }
     cmdCancel->Push();
 }
 
@@ -229,8 +235,9 @@ bool frmContents::mergeChapter() {
                                           36) == fw::MsgYes;
     QList<BankChange> changes;
     if (wanted) changes << BankChange{MoveChapterQuestions, {destination, source}};
-    const BankRead result = changeIntoDestination(create, destination, changes,
-                                                  "The questions of " + source + " could not be moved.");
+    const BankRead result = changeIntoDestination(
+        source, create, destination, changes, "The questions of " + source + " could not be moved.",
+        "You have no chapter named " + source + ".  Please select a chapter on the list to merge.");
     if (result == BankRead::Abandoned) return false;
     const bool changed = result == BankRead::Done;
     if (changed && create)
@@ -260,8 +267,10 @@ bool frmContents::CallCopy() {
     const bool wanted = !create || fw::seam().MsgBox(copyQuestion, 36) == fw::MsgYes;
     QList<BankChange> changes;
     if (wanted) changes << BankChange{CopyChapterQuestions, {destination, source}};
-    if (changeIntoDestination(create, destination, changes,
-                              "The questions of " + source + " could not be copied.") != BankRead::Done)
+    if (changeIntoDestination(source, create, destination, changes,
+                              "The questions of " + source + " could not be copied.",
+                              "You have no chapter named " + source +
+                                  ".  Please select a chapter on the list to copy.") != BankRead::Done)
         return false;
     if (wanted) {
         fw::seam().MsgBox("Mission Accomplished" + CR + "All questions have been copied from " + source +
@@ -341,18 +350,42 @@ bool frmContents::creationWanted() {
                              36) == fw::MsgYes;
 }
 
-// The questions' move or copy into the destination, with the destination's row first when it is
-// to be created, as one change; the list then shows the new chapter. A failure is told, and
-// nothing is changed.
-BankRead frmContents::changeIntoDestination(bool create, const QString& destination,
-                                            const QList<BankChange>& questions, const QString& failure) {
+// The questions' move or copy from source into the destination, with the destination's row first
+// when it is to be created, as one change; the list then shows the new chapter. A failure is told,
+// and nothing is changed. The source must be one of the bank's chapters when the change is made
+// (read again on every try while another program holds the bank): a chapter renamed or deleted
+// since it was chosen is refused with `noSource`, nothing is stored, and the result is Abandoned,
+// the panel left armed for another chapter to be chosen.
+BankRead frmContents::changeIntoDestination(const QString& source, bool create, const QString& destination,
+                                            const QList<BankChange>& questions, const QString& failure,
+                                            const QString& noSource) {
     QList<BankChange> changes = questions;
     if (create) changes.prepend({InsertChapter, {destination}});
     if (changes.isEmpty()) return BankRead::Done;
+    bool sourceFound = false;
     const BankRead result = changeBankAsked(
-        QR5D, changes, questions.isEmpty() ? "The chapter " + destination + " could not be added." : failure);
-    if (result == BankRead::Done && create) List1->AddRow(destination);
+        QR5D,
+        [&] {
+            const fw::RecordSet chapter = QR5D.SQLSelect(FindChapter, {source});
+            if (chapter.IsNull()) return false;
+            sourceFound = !chapter.AtEOF();
+            return !sourceFound || changeBank(QR5D, changes);
+        },
+        questions.isEmpty() ? "The chapter " + destination + " could not be added." : failure);
+    if (result != BankRead::Done) return result;
+    if (!sourceFound) {
+        fw::seam().MsgBox(noSource);
+        return BankRead::Abandoned;
+    }
+    if (create) List1->AddRow(destination);
     return result;
+}
+
+// The chapter field, the Source field and the key, wherever they name `chapter` (in any letter
+// case), take `becomes`: none of them is left naming a chapter that is gone.
+void frmContents::followChapter(const QString& chapter, const QString& becomes) {
+    for (fw::TextField* field : {txtChapter, txtNewChapter, txtK})
+        if (fw::textEquals(field->Text(), chapter)) field->SetText(becomes);
 }
 
 // The list's own change, a refill or a row taken away, is not the person choosing a chapter: the

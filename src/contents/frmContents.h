@@ -272,8 +272,10 @@ private:
     void renameChapter();
     bool mergeChapter();
     bool creationWanted();
-    BankRead changeIntoDestination(bool create, const QString& destination, const QList<BankChange>& changes,
-                                   const QString& failure);
+    BankRead changeIntoDestination(const QString& source, bool create, const QString& destination,
+                                   const QList<BankChange>& changes, const QString& failure,
+                                   const QString& noSource);
+    void followChapter(const QString& chapter, const QString& becomes);
     void changeListQuietly(const std::function<void()>& change);
     std::optional<QString> storedChapterName(const QString& name);
     bool chapterNameAllowed(const QString& name, fw::TextField* typedIn);

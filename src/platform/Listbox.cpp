@@ -3,9 +3,11 @@
 
 #include "platform/Graphics.h"
 
+#include <QCollator>
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLocale>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -236,25 +238,64 @@ void Listbox::SetHeading(int column, const QString& text) {
     headerItem()->setText(column, text);
 }
 
+namespace {
+
+// Text in the order a reader looks for it: letter case and accents count only between texts that
+// are otherwise the same ("aerial device", "Backdraft", "eclair", "Eclair", "éclair", "Zone").
+// The program's texts are English, so the order is English collation's, the same on every machine
+// whatever its own language (the C locale would give the order of character codes). Texts that
+// collation holds equal yet differ in their characters (a letter and its accent written as one
+// character or as two) go by character code, so that no order is left to chance.
+class ReadersOrder {
+public:
+    ReadersOrder() : collator_(QLocale(QLocale::English, QLocale::UnitedStates)) {}
+    QCollatorSortKey key(const QString& text) const { return collator_.sortKey(text); }
+    static int compare(const QCollatorSortKey& keyA, const QString& a, const QCollatorSortKey& keyB,
+                       const QString& b) {
+        const int order = keyA.compare(keyB);
+        return order != 0 ? order : QString::compare(a, b);
+    }
+
+private:
+    QCollator collator_;
+};
+
+const ReadersOrder& readersOrder() {
+    static const ReadersOrder order;
+    return order;
+}
+
+struct SortRow {
+    QString text;
+    QCollatorSortKey key;
+    QTreeWidgetItem* item;
+};
+
+} // namespace
+
 // Qt's own sort builds two variants for every comparison, which takes most of a second on a list of
-// some ten thousand rows; the rows are taken out, ordered by their texts, read once, and put back.
+// some ten thousand rows; the rows are taken out, each text's collation key made once, ordered by
+// them, and put back.
 void Listbox::Sort() {
     QTreeWidgetItem* current = currentItem();
     const QList<QTreeWidgetItem*> selected = selectedItems();
     const QSignalBlocker quiet(this);
     const QList<QTreeWidgetItem*> taken = invisibleRootItem()->takeChildren();
-    std::vector<std::pair<QString, QTreeWidgetItem*>> keyed;
+    const ReadersOrder& order = readersOrder();
+    std::vector<SortRow> keyed;
     keyed.reserve(size_t(taken.size()));
-    for (QTreeWidgetItem* item : taken)
-        keyed.emplace_back(item->text(sortedColumn_), item);
-    const bool descending = sortDirection_ < 0;
-    std::stable_sort(keyed.begin(), keyed.end(), [descending](const auto& a, const auto& b) {
-        return descending ? b.first < a.first : a.first < b.first;
+    for (QTreeWidgetItem* item : taken) {
+        const QString text = item->text(sortedColumn_);
+        keyed.push_back({text, order.key(text), item});
+    }
+    const int direction = sortDirection_ < 0 ? -1 : 1;
+    std::stable_sort(keyed.begin(), keyed.end(), [direction](const SortRow& a, const SortRow& b) {
+        return direction * ReadersOrder::compare(a.key, a.text, b.key, b.text) < 0;
     });
     QList<QTreeWidgetItem*> items;
     items.reserve(taken.size());
-    for (const auto& [key, item] : keyed)
-        items << item;
+    for (const SortRow& row : keyed)
+        items << row.item;
     invisibleRootItem()->addChildren(items);
     if (current) setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
     for (QTreeWidgetItem* item : selected)

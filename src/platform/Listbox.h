@@ -58,8 +58,10 @@ public:
     void SetHasHeading(bool on) { setHeaderHidden(!on); }
     QString Heading(int column) const;
     void SetHeading(int column, const QString& text);
-    // Sorts the rows by a column's text, ascending (direction 1) or descending (-1); rows of equal
-    // text keep their order, and the selection stays on its row without a Change.
+    // Sorts the rows by a column's text in alphabetical order, as a reader expects it (English
+    // collation: letter case and accents only part texts that are otherwise the same), ascending
+    // (direction 1) or descending (-1); rows of equal text keep their order, and the selection
+    // stays on its row without a Change.
     int SortedColumn() const { return sortedColumn_; }
     void SetSortedColumn(int column) { sortedColumn_ = column; }
     int ColumnSortDirection() const { return sortDirection_; }

@@ -1,7 +1,10 @@
 // The chapter panel's Rename, Merge and Copy: arming, Commit with its questions and refusals, the
 // creation of a missing destination, the closing notices, and each operation happening whole or
 // not at all.
+#include "bank/BankConnection.h"
 #include "contents/ContentsTest.h"
+#include "study/frmMain.h"
+#include "support/BankLock.h"
 #include "support/UserInput.h"
 
 #include <functional>
@@ -51,6 +54,11 @@ protected:
                            "IFNULL(X, '') || '|' || IFNULL(XX, '') || '|' || Remember || '|' || "
                            "IFNULL(Teach, '') FROM Questions "
                            "ORDER BY ID");
+    }
+    // Replaces a field's text as the user does: select all, then type.
+    static void retype(fw::TextField* field, const QString& text) {
+        support::typeKey(field, Qt::Key_A, {}, Qt::ControlModifier);
+        support::typeText(field, text);
     }
     static bool idle(const frmContents& w) {
         return w.lblSelect->Text().isEmpty() && !w.txtRename->Visible() && w.txtRename->Text().isEmpty() &&
@@ -354,45 +362,195 @@ TEST_F(frmContentsChapterOperations, AnOperationTheBankRefusesHalfwayLeavesEvery
 }
 
 // Rename reads the list again and Delete Chapter takes the chapter's row from it; neither is the
-// person choosing a chapter, so the chapter field, the key, Load Chapter, the best score and the
-// statistics keep what they showed.
-TEST_F(frmContentsChapterOperations, RenameAndDeleteChapterLeaveTheChosenChapterAndStatisticsShown) {
-    const auto panel = [](const frmContents& w) {
-        return QStringList{w.txtChapter->Text(),    w.txtK->Text(),
-                           w.txtNewChapter->Text(), QString::number(w.cmdLoadChapter->Enabled()),
-                           w.txtLastScore->Text(),  w.staCount->Text(),
-                           w.staScores->Text(),     w.staScores2->Text()};
+// person choosing a chapter, so Load Chapter, the best score and the statistics keep what they
+// showed. The chapter field, the Source field and the key follow the chosen chapter: Load Chapter
+// then opens the study window on its new name, or says that no chapter is chosen once it is
+// deleted.
+TEST_F(frmContentsChapterOperations, RenameAndDeleteChapterCarryTheChosenChapterAndLeaveStatisticsShown) {
+    const auto chosen = [](const frmContents& w) {
+        return QStringList{w.txtChapter->Text(), w.txtNewChapter->Text(), w.txtK->Text()};
     };
-    const std::pair<const char*, std::function<void(frmContents&)>> commands[] = {
+    const auto shown = [](const frmContents& w) {
+        return QStringList{QString::number(w.cmdLoadChapter->Enabled()), w.txtLastScore->Text(),
+                           w.staCount->Text(), w.staScores->Text(), w.staScores2->Text()};
+    };
+    const struct {
+        const char* name;
+        std::function<void(frmContents&)> command;
+        QStringList chosenAfter;
+        const char* studied;  // the study window's key after Load Chapter; "" when none opens
+        QStringList loadSays; // what Load Chapter says
+    } commands[] = {
         {"Rename",
          [this](frmContents& w) {
              support::click(w.cmdInput);
-             support::typeText(w.txtRename, "Ladders");
+             support::typeText(w.txtRename, " Ladders Renamed ");
              seam->answerMsgBox(fw::MsgYes);
              support::click(w.cmdRename);
-         }},
+         },
+         {"Ladders Renamed", "Ladders Renamed", "Ladders Renamed"},
+         "Ladders Renamed",
+         {}},
         {"Delete Chapter",
          [this](frmContents& w) {
              seam->answerMsgBox(fw::MsgYes);
              support::click(w.cmdDelete);
-         }},
+         },
+         {"", "", ""},
+         "",
+         {"There is no chapter selected. Please create or select a chapter first."}},
     };
-    for (const auto& [name, command] : commands) {
-        SCOPED_TRACE(name);
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.name);
         frmContents& w = contents();
         w.List1->SetListIndex(rows(w.List1).indexOf("Pumps"));
-        const QStringList before = panel(w);
-        ASSERT_TRUE(before[5].startsWith("Pumps has 3 questions")) << before[5].toStdString();
+        ASSERT_EQ(chosen(w), (QStringList{"Pumps", "Pumps", "Pumps"}));
+        const QStringList before = shown(w);
+        ASSERT_TRUE(before[2].startsWith("Pumps has 3 questions")) << before[2].toStdString();
         const qsizetype seen = seam->messageTexts().size();
-        command(w);
+        c.command(w);
         EXPECT_EQ(seam->messageTexts().size(), seen + 1) << seam->messageTexts().join("\n").toStdString();
         EXPECT_EQ(fx().count("SELECT * FROM Questions WHERE UPPER(Chapter) = 'PUMPS'"), 0);
-        EXPECT_EQ(panel(w), before);
+        EXPECT_EQ(chosen(w), c.chosenAfter);
+        EXPECT_EQ(shown(w), before);
+        support::click(w.cmdLoadChapter);
+        const frmMain* study = fw::Existing<frmMain>();
+        EXPECT_EQ(study ? study->txtK->Text() : QString(), c.studied);
+        EXPECT_EQ(seam->messageTexts().mid(seen + 1), c.loadSays);
         fw::CloseAllWindows();
         support::runEventLoop();
         // The next command starts from Pumps again.
-        fx().exec("UPDATE Chapters SET Chapter = 'Pumps' WHERE Chapter = 'Ladders'");
-        fx().exec("UPDATE Questions SET Chapter = 'Pumps' WHERE Chapter = 'Ladders'");
+        fx().exec("UPDATE Chapters SET Chapter = 'Pumps' WHERE Chapter = 'Ladders Renamed'");
+        fx().exec("UPDATE Questions SET Chapter = 'Pumps' WHERE Chapter = 'Ladders Renamed'");
+    }
+}
+
+// Only the fields that named the chapter follow it: a chapter typed into the chapter field is the
+// one renamed or deleted, while the Source field and the key keep the chapter chosen in the list.
+TEST_F(frmContentsChapterOperations, RenameAndDeleteChapterLeaveFieldsNamingAnotherChapter) {
+    const struct {
+        const char* name;
+        fw::PushButton* frmContents::*press;
+        QStringList chosenAfter;
+    } commands[] = {
+        {"Rename", &frmContents::cmdRename, {"Engines", "Pumps", "Pumps"}},
+        {"Delete Chapter", &frmContents::cmdDelete, {"", "Pumps", "Pumps"}},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.name);
+        frmContents& w = contents();
+        w.List1->SetListIndex(rows(w.List1).indexOf("Pumps"));
+        retype(w.txtChapter, "hose");
+        if (c.press == &frmContents::cmdRename) {
+            support::click(w.cmdInput);
+            support::typeText(w.txtRename, "Engines");
+        }
+        seam->answerMsgBox(fw::MsgYes);
+        support::click(w.*c.press);
+        EXPECT_EQ(fx().count("SELECT * FROM Chapters WHERE Chapter = 'Hose'"), 0);
+        EXPECT_EQ((QStringList{w.txtChapter->Text(), w.txtNewChapter->Text(), w.txtK->Text()}),
+                  c.chosenAfter);
+        fw::CloseAllWindows();
+        support::runEventLoop();
+        fx().exec("UPDATE Chapters SET Chapter = 'Hose' WHERE Chapter = 'Engines'");
+        fx().exec("UPDATE Questions SET Chapter = 'Hose' WHERE Chapter = 'Engines'");
+    }
+}
+
+// Copy from the chosen chapter once it is renamed copies its questions under the new name.
+TEST_F(frmContentsChapterOperations, CopyFromARenamedChapterCopiesItsQuestions) {
+    frmContents& w = armed(&frmContents::cmdInput, "Ladders Renamed");
+    seam->answerMsgBox(fw::MsgYes);
+    support::click(w.cmdRename);
+    support::click(w.cmdCopy);
+    support::typeText(w.txtRename, "Newcopy");
+    for (int i = 0; i < 3; ++i)
+        seam->answerMsgBox(fw::MsgYes);
+    const qsizetype seen = seam->messageTexts().size();
+    support::click(w.cmdRename);
+    EXPECT_EQ(
+        seam->messageTexts().mid(seen),
+        (QStringList{"Are you sure you want to copy the questions from Ladders Renamed to Newcopy?",
+                     "You have no chapter named Newcopy.\rWould you like me to create it for you?",
+                     "Are you sure you want to copy the questions from Ladders Renamed to Newcopy?",
+                     "Mission Accomplished\rAll questions have been copied from Ladders Renamed to Newcopy.",
+                     " Chapter Newcopy has been created.\rAll Ladders Renamed questions have been copied "
+                     "to Newcopy"}));
+    EXPECT_EQ(fx().column("SELECT QNUM FROM Questions WHERE Chapter = 'Newcopy' ORDER BY ID"),
+              (QStringList{"1", "2", "3"}));
+}
+
+// A source that is no chapter of the bank's when the change is made, though its questions may be
+// there (a chapter renamed or deleted since it was chosen, or a name typed into the chapter
+// field), is refused after the questions and stores nothing, a destination to be created
+// included; the panel stays armed for another chapter to be chosen.
+TEST_F(frmContentsChapterOperations, CopyAndMergeFromAChapterThatIsNotInTheBankAreRefused) {
+    const struct {
+        const char* name;
+        fw::PushButton* frmContents::*arm;
+        const char* source; // typed into the chapter field over Pumps, or Pumps with its row taken away
+        const char* destination;
+        int confirmations;
+        const char* refusal;
+    } cases[] = {
+        {"Copy, a name typed", &frmContents::cmdCopy, "Ladders", "Hose", 1,
+         "You have no chapter named Ladders.  Please select a chapter on the list to copy."},
+        {"Copy, its row gone", &frmContents::cmdCopy, "Pumps", "Hose", 1,
+         "You have no chapter named Pumps.  Please select a chapter on the list to copy."},
+        {"Copy, its row gone, into a new chapter", &frmContents::cmdCopy, "Pumps", "Engines", 3,
+         "You have no chapter named Pumps.  Please select a chapter on the list to copy."},
+        {"Merge, a name typed", &frmContents::cmdMerge, "Ladders", "Hose", 1,
+         "You have no chapter named Ladders.  Please select a chapter on the list to merge."},
+        {"Merge, its row gone, into a new chapter", &frmContents::cmdMerge, "Pumps", "Engines", 2,
+         "You have no chapter named Pumps.  Please select a chapter on the list to merge."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmContents& w = armed(c.arm, c.destination);
+        const bool rowGone = QString(c.source) == "Pumps";
+        if (rowGone)
+            fx().exec("DELETE FROM Chapters WHERE Chapter = 'Pumps'");
+        else
+            retype(w.txtChapter, c.source);
+        const QByteArray before = fx().databaseBytes();
+        for (int i = 0; i < c.confirmations; ++i)
+            seam->answerMsgBox(fw::MsgYes);
+        support::click(w.cmdRename);
+        EXPECT_EQ(seam->unusedMsgBoxAnswers(), 0u);
+        EXPECT_EQ(seam->messageTexts().last(), c.refusal);
+        EXPECT_EQ(fx().databaseBytes(), before);
+        EXPECT_EQ(rows(w.List1), (QStringList{"Pumps", "Hose"}));
+        EXPECT_EQ(w.lblSelect->Text(), (w.*c.arm)->Caption());
+        w.Close();
+        support::runEventLoop();
+        if (rowGone) fx().exec("INSERT INTO Chapters (ID, Chapter, Line) VALUES (1, 'Pumps', '85')");
+    }
+}
+
+// The source is looked up in the change itself: a chapter deleted while another program held the
+// bank is refused on Retry.
+TEST_F(frmContentsChapterOperations, TheSourceIsLookedUpAgainOnRetry) {
+    for (auto arm : {&frmContents::cmdCopy, &frmContents::cmdMerge}) {
+        frmContents& w = armed(arm, "Hose");
+        SCOPED_TRACE((w.*arm)->Caption().toStdString());
+        {
+            support::BankLock lock(fx().databasePath(), support::BankLock::Hold::Writes);
+            seam->answerMsgBox(fw::MsgYes);
+            seam->answerMsgBoxWith([&] {
+                lock.Release();
+                fx().exec("DELETE FROM Chapters WHERE Chapter = 'Pumps'");
+                return fw::MsgRetry;
+            });
+            support::click(w.cmdRename);
+        }
+        EXPECT_EQ(seam->messageTexts().mid(seam->messageTexts().size() - 2),
+                  (QStringList{BankInUseCancelLeaves, "You have no chapter named Pumps.  Please select a "
+                                                      "chapter on the list to " +
+                                                          (w.*arm)->Caption().toLower() + "."}));
+        EXPECT_EQ(fx().count("SELECT * FROM Questions WHERE Chapter = 'Hose'"), 1);
+        w.Close();
+        support::runEventLoop();
+        fx().exec("INSERT INTO Chapters (ID, Chapter, Line) VALUES (1, 'Pumps', '85')");
     }
 }
 

@@ -79,6 +79,56 @@ TEST_F(ListboxRows, SortByAColumn) {
               (QStringList{"Hose", "Ladders", "Pumps"}));
 }
 
+// The order a reader expects, whatever the machine's language: letter case and accents part only
+// texts that are otherwise the same, and texts that collate alike (an accent written as one
+// character or as two) take one order from whichever order they came in.
+TEST_F(ListboxRows, SortOrdersTextAlphabetically) {
+    const QString composed = QString::fromUtf8("\u00e9clair");
+    const QString decomposed = QString::fromUtf8("e\u0301clair");
+    const struct {
+        const char* name;
+        QStringList rows;
+        int direction;
+        QStringList sorted;
+    } cases[] = {
+        {"case and accents",
+         {"Zone", "aerial device", "Backdraft", composed},
+         1,
+         {"aerial device", "Backdraft", composed, "Zone"}},
+        {"backwards",
+         {"Zone", "aerial device", "Backdraft", composed},
+         -1,
+         {"Zone", composed, "Backdraft", "aerial device"}},
+        {"an initial capital before another letter",
+         {"BLEVE", "Backdraft", "blast"},
+         1,
+         {"Backdraft", "blast", "BLEVE"}},
+        {"the same word in three cases", {"ZONE", "Zone", "zone"}, 1, {"zone", "Zone", "ZONE"}},
+        {"the same word in three cases, the other way round",
+         {"zone", "ZONE", "Zone"},
+         1,
+         {"zone", "Zone", "ZONE"}},
+        {"the plain word beside its accented one",
+         {"ecluse", composed, "Eclair", "eclair"},
+         1,
+         {"eclair", "Eclair", composed, "ecluse"}},
+        {"an accent written two ways", {composed, decomposed}, 1, {decomposed, composed}},
+        {"an accent written two ways, the other way round",
+         {decomposed, composed},
+         1,
+         {decomposed, composed}},
+    };
+    fw::Listbox* list = fw::Instance<frmLists>().List2;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        list->DeleteAllRows();
+        addRows(list, c.rows);
+        list->SetColumnSortDirection(c.direction);
+        list->Sort();
+        EXPECT_EQ(support::rowsOf(list), c.sorted);
+    }
+}
+
 // Descending, rows of equal text in their order, the selection on its row and no Change; rows
 // added at once keep their tags.
 TEST_F(ListboxRows, SortKeepsTheSelectionAndTheTags) {

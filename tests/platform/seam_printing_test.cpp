@@ -3,8 +3,14 @@
 #include "platform/Graphics.h"
 #include "support/TestSeam.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/resource.h>
 
 using namespace fw;
 
@@ -79,6 +85,96 @@ TEST(SeamPrinting, CoordinatesArePointsFromThePapersTopLeftCorner) {
     EXPECT_GT(title.yMin, 2);
     EXPECT_LT(title.yMax, 26);
     EXPECT_GT(title.yMax - title.yMin, footer.yMax - footer.yMin); // 15 points against 10
+}
+
+// Files may grow no larger than `bytes` while it lasts: a write beyond that fails as on a full
+// disk, without the signal that would end the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        signalBefore_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = before_;
+        limited.rlim_cur = bytes;
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signalBefore_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before_{};
+    void (*signalBefore_)(int) = SIG_DFL;
+};
+
+// Prints two pages of text to the file.
+void printTwoPages(support::TestSeam& seam, const QString& file) {
+    seam.printNextToFile(file);
+    std::unique_ptr<Graphics> page = seam.OpenPrinter();
+    ASSERT_TRUE(page);
+    page->DrawString(numberedWords("alpha", 60), 50, 50, 468);
+    page->NextPage();
+    page->DrawString(numberedWords("omega", 60), 50, 50, 468);
+}
+
+// A print-out that could not be written whole says so, with the file and the cause in the
+// detail; a file the job made is taken away, while a file that was there before (a device, a
+// link, a print-out of earlier) is never removed.
+TEST(SeamPrinting, AFileThatCouldNotBeWrittenWholeIsReportedAndOnlyAFileOfTheJobsOwnRemoved) {
+    QTemporaryDir folder;
+    const QString earlier = QDir(folder.path()).filePath("earlier.pdf");
+    const QString link = QDir(folder.path()).filePath("link.pdf");
+    ASSERT_TRUE(QFile::link("/dev/full", link));
+    const struct {
+        const char* name;
+        QString file;
+        bool limited; // the file may not grow past a few hundred bytes, as on a disk that fills up
+        bool remains;
+    } cases[] = {
+        {"a device that takes no more bytes", "/dev/full", false, true},
+        {"a link to it made before", link, false, true},
+        {"a new file on a disk that fills up", QDir(folder.path()).filePath("new.pdf"), true, false},
+        {"a file printed earlier, on a disk that fills up", earlier, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile previous(earlier);
+        ASSERT_TRUE(previous.open(QIODevice::WriteOnly) && previous.write("%PDF-1.4 earlier") > 0);
+        previous.close();
+        support::ScopedTestSeam seam;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.limited) limit.emplace(512);
+            printTwoPages(*seam, c.file);
+        }
+        ASSERT_EQ(seam->messages().size(), 1u);
+        EXPECT_EQ(seam->messages()[0].text, "The print-out could not be made.");
+        EXPECT_TRUE(seam->messages()[0].detail.contains(QDir::toNativeSeparators(c.file)))
+            << seam->messages()[0].detail.toStdString();
+        const QFileInfo left(c.file);
+        EXPECT_EQ(left.exists() || left.isSymLink(), c.remains);
+    }
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_FALSE(QFileInfo(link).isFile());
+    EXPECT_TRUE(QFileInfo::exists("/dev/full"));
+}
+
+// A file there before is printed over, whole.
+TEST(SeamPrinting, APrintOverAnEarlierFileReplacesIt) {
+    QTemporaryDir folder;
+    const QString file = QDir(folder.path()).filePath("earlier.pdf");
+    QFile previous(file);
+    ASSERT_TRUE(previous.open(QIODevice::WriteOnly) && previous.write(QByteArray(100000, 'x')) > 0);
+    previous.close();
+    support::ScopedTestSeam seam;
+    printTwoPages(*seam, file);
+    EXPECT_TRUE(seam->messages().empty());
+    EXPECT_EQ(support::pdfPageCount(file), 2);
+    EXPECT_EQ(nonEmptyLines(support::pdfPageText(file, 2)).join(' ').simplified(),
+              numberedWords("omega", 60));
 }
 
 TEST(SeamPrinting, CancelPrintsNothing) {

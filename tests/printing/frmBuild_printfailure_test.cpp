@@ -1,10 +1,11 @@
-// A print job that cannot be made is reported, with its cause in the detail; it never ends
-// silently as a Cancel does.
+// A print job that cannot be made, or whose file could not be written whole, is reported, with its
+// cause in the detail; it never ends silently as a Cancel does.
 #include "printing/PrintingTest.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace {
 
@@ -23,6 +24,40 @@ TEST_F(frmBuildPrintFailure, APrintToAFileInAMissingFolderSaysSo) {
     EXPECT_TRUE(seam->messages()[0].detail.contains(QDir::toNativeSeparators(file)))
         << seam->messages()[0].detail.toStdString();
     EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+// Every print-out goes through the one print job, so a question print-out, a report and a
+// terminology print-out to a device that takes no more bytes each say so; the device stays.
+TEST_F(frmBuildPrintFailure, APrintOutToAFullDeviceSaysSo) {
+    addQuestions("Hose", 5);
+    fx().exec("INSERT INTO Terms (terms, def) VALUES ('Axe', 'Cuts.')");
+    const struct {
+        const char* name;
+        std::function<void(frmBuild&)> print;
+    } printOuts[] = {
+        {"Print Answers", [](frmBuild& w) { support::click(w.cmdAnswers); }},
+        {"Build Test",
+         [](frmBuild& w) {
+             support::click(w.optNoAnswers);
+             support::click(w.cmdBuild);
+         }},
+        {"Print Side 1 Of Flashcards", [](frmBuild& w) { support::click(w.cmdFlash1); }},
+        {"Glossary", [](frmBuild& w) { support::click(w.cmdGlossary); }},
+        {"the question-bank report", [this](frmBuild&) { support::click(contents().cmdReport2); }},
+    };
+    for (const auto& p : printOuts) {
+        SCOPED_TRACE(p.name);
+        frmBuild& w = openCentre(openStudy("Hose"));
+        const size_t seen = seam->messages().size();
+        seam->printNextToFile("/dev/full");
+        p.print(w);
+        ASSERT_EQ(seam->messages().size(), seen + 1);
+        EXPECT_EQ(seam->messages().back().text, "The print-out could not be made.");
+        EXPECT_TRUE(seam->messages().back().detail.contains("/dev/full"));
+        EXPECT_TRUE(QFileInfo::exists("/dev/full"));
+        fw::CloseAllWindows();
+        support::runEventLoop();
+    }
 }
 
 } // namespace

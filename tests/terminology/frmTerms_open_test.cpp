@@ -72,18 +72,31 @@ TEST_F(frmTermsOpen, ShowsTheStoredFirstRowBesideTheAlphabeticalList) {
     EXPECT_EQ(editButtons(w), "---");
 }
 
+// As a reader looks for a term: letter case and accents do not move it away from its letters.
+TEST_F(frmTermsOpen, TheListIsInAlphabeticalOrder) {
+    const QString eclair = QString::fromUtf8("\u00e9clair");
+    for (const QString& term : {QString("Zone"), QString("aerial device"), QString("Backdraft"), eclair})
+        addTerm(term, "");
+    frmTerms& w = library();
+    EXPECT_EQ(rows(w), (QStringList{"aerial device", "Backdraft", eclair, "Zone"}));
+}
+
 class frmTermsShipped : public TermsTest {
 protected:
     frmTermsShipped() { bank = support::Fixture::Bank::Sample; }
 };
 
+// The shipped terms are plain English words, so their alphabetical order is that of their letters
+// without regard to case.
 TEST_F(frmTermsShipped, TheShippedTermsAreListedInOrderAndCounted) {
     const QStringList stored = fx().column("SELECT terms FROM Terms");
     ASSERT_GT(stored.size(), 100);
     frmTerms& w = library();
     QStringList sorted = stored;
-    std::sort(sorted.begin(), sorted.end());
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     EXPECT_EQ(rows(w), sorted);
+    EXPECT_LT(rows(w).indexOf("Backdraft"), rows(w).indexOf("BLEVE"));
     EXPECT_EQ(w.txtCount->Text(), QString::number(stored.size()));
     EXPECT_EQ(w.txtTerm->Text(), stored.first());
 }
