@@ -38,15 +38,16 @@ BankRowTexts showMemories(frmMain& w, const QList<MemoryWrite>& writes) {
     return stored;
 }
 
-// Shows the memories and stores them in the question's row. A refused write is reported and the
-// memory panel shows again what it showed, as on disk.
+// Shows the memories and stores them in the question's row. A refused write (also one whose row
+// another program changed or removed) is reported and the memory panel shows again what it
+// showed, as on disk.
 bool storeMemories(frmMain& w, questionset::CurrentRow question, const QList<MemoryWrite>& writes) {
     fw::TextField* const panel[] = {w.txtX, w.txtElephant, w.txtE, w.txtSnoop, w.txtRemember};
     QStringList shownBefore;
     for (fw::TextField* field : panel)
         shownBefore << field->Text();
     if (question.Write(w.QR5D, showMemories(w, writes))) return true;
-    reportBankFailure(w.QR5D, "Your answer could not be saved.");
+    w.reportQuestionWriteFailure("Your answer could not be saved.");
     for (int i = 0; i < shownBefore.size(); ++i)
         panel[i]->SetText(shownBefore[i]);
     return false;

@@ -121,8 +121,8 @@ bool frmImage::writeName(frmMain& study, QuestionFileKind kind, const QString& n
     const bool picture = kind == QuestionFileKind::Picture;
     questionset::CurrentRow question = study.questionSet.question();
     if (!question.Write(study.QR5D, {{picture ? "Picture" : "Video", name}})) {
-        reportBankFailure(study.QR5D, picture ? "The picture's name could not be stored."
-                                              : "The video's name could not be stored.");
+        study.reportQuestionWriteFailure(picture ? "The picture's name could not be stored."
+                                                 : "The video's name could not be stored.");
         return false;
     }
     (picture ? study.txtImage : study.txtVideo)->SetText(name);

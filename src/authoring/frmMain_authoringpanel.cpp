@@ -34,7 +34,9 @@ void frmMain::List1_Change() {
 // (typed changes included, which the Update that follows stores into the question shown), no
 // picture, video or memories, and is unanswered. Nothing is inserted for a target that is no
 // chapter, nor for a question Update would refuse to store, nor while the bank is held and the
-// person cancels, nor when the numbers can grow no further.
+// person cancels, nor when the numbers can grow no further. The question shown is written in the
+// same change as the copy, so that a question whose row another program changed or removed gets
+// no copy either; the Update then finds it stored as it is and shows it again.
 void frmMain::cmdAdd_Action() {
     const QString target = fw::Trim(txtSelectChapter->Text());
     if (target.isEmpty()) {
@@ -62,6 +64,7 @@ void frmMain::cmdAdd_Action() {
     }
     if (!displayedQuestionUpdatable()) return;
     const std::function<void()> putBackLock = lockedEditBarKeeper();
+    questionset::CurrentRow question = questionSet.question();
     authoring::NextNumbers next;
     const bool copied =
         changeBankAsked(
@@ -69,14 +72,17 @@ void frmMain::cmdAdd_Action() {
             [&] {
                 if (!authoring::readNextNumbers(QR5D, target, next)) return false;
                 if (next.exhausted) return true;
-                return QR5D.SQLExecute(
-                    InsertCopy,
-                    {fw::Trim(txtQuestion->Text()), fw::Trim(txtAnswer->Text()), QString::number(next.qnum),
-                     QString::number(next.call), fw::Trim(txtA->Text()), fw::Trim(txtB->Text()),
-                     fw::Trim(txtC->Text()), fw::Trim(txtD->Text()), target, fw::Trim(txtNotes->Text()),
-                     fw::Trim(txtLevel->Text()), fw::Trim(txtTeach->Text())});
+                return QR5D.SQLExecute(InsertCopy,
+                                       {fw::Trim(txtQuestion->Text()), fw::Trim(txtAnswer->Text()),
+                                        QString::number(next.qnum), QString::number(next.call),
+                                        fw::Trim(txtA->Text()), fw::Trim(txtB->Text()),
+                                        fw::Trim(txtC->Text()), fw::Trim(txtD->Text()), target,
+                                        fw::Trim(txtNotes->Text()), fw::Trim(txtLevel->Text()),
+                                        fw::Trim(txtTeach->Text())}) &&
+                       question.Write(QR5D, updatedQuestionTexts());
             },
-            "The question could not be copied into " + target + ".") == BankRead::Done;
+            [&] { reportQuestionWriteFailure("The question could not be copied into " + target + "."); }) ==
+        BankRead::Done;
     if (!copied) return;
     if (next.exhausted) {
         fw::seam().MsgBox(authoring::NumbersExhausted);

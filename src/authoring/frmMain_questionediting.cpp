@@ -24,8 +24,6 @@ const QString InsertQuestion = QStringLiteral(
     "INSERT INTO Questions (Question, Answer, QNUM, Call, A, B, C, D, Chapter, Memo, FF, Remember) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 const QString InsertedRow = QStringLiteral("SELECT last_insert_rowid()");
-// By rowid: a bank written elsewhere may hold two rows under one ID.
-const QString DeleteQuestion = QStringLiteral("DELETE FROM Questions WHERE rowid = ?");
 
 const QString NumbersInUse =
     "The question bank is in use by another program.  Choose Retry once that program "
@@ -228,14 +226,18 @@ bool frmMain::savedSessionOnScreen() const {
 bool frmMain::updateDisplayedQuestion() {
     if (!displayedQuestionUpdatable()) return false;
     const QString notes = txtNotes->Text();
+    if (!storeDisplayedQuestion(updatedQuestionTexts())) return false;
+    txtTemp->SetText(notes);
+    return true;
+}
+
+BankRowTexts frmMain::updatedQuestionTexts() const {
     BankRowTexts texts = displayedQuestionTexts();
     texts.insert(texts.end(), {{"Teach", fw::Trim(txtTeach->Text())},
                                {"XX", fw::Trim(lblX->Text())},
                                {"Picture", fw::Trim(txtImage->Text())},
                                {"FF", fw::Trim(txtLevel->Text())}});
-    if (!storeDisplayedQuestion(texts)) return false;
-    txtTemp->SetText(notes);
-    return true;
+    return texts;
 }
 
 BankRowTexts frmMain::displayedQuestionTexts() const {
@@ -259,8 +261,8 @@ bool frmMain::storeDisplayedQuestion(const BankRowTexts& texts) {
     questionset::CurrentRow question = questionSet.question();
     const std::optional<qint64> rowid = question.RowID();
     if (changeBankAsked(
-            QR5D, [&] { return question.Write(QR5D, texts); }, "The question could not be updated.") !=
-        BankRead::Done)
+            QR5D, [&] { return question.Write(QR5D, texts); },
+            [this] { reportQuestionWriteFailure("The question could not be updated."); }) != BankRead::Done)
         return false;
     lblB->SetText(fw::Format(fw::toInt32(fw::Val(txtQNUM->Text())), "0"));
     showStoredQuestion(rowid);
@@ -268,6 +270,18 @@ bool frmMain::storeDisplayedQuestion(const BankRowTexts& texts) {
     cmdSave2->SetEnabled(false);
     cmdNext->SetVisible(true);
     return true;
+}
+
+// The row on the card is written only while it is still the one read with the set: in a bank whose
+// ID is not its key, another program's VACUUM gives the rowids to other questions, and the write
+// would change another chapter's question. Nothing is then written, and the chapter must be read
+// afresh.
+void frmMain::reportQuestionWriteFailure(const QString& failure) {
+    if (QR5D.RowGone())
+        fw::seam().MsgBox("The question on screen was changed or removed by another program.  Please open "
+                          "its chapter again.");
+    else
+        reportBankFailure(QR5D, failure);
 }
 
 // The question goes and its chapter's question numbers close up, as one change. Call keeps its
@@ -288,15 +302,16 @@ void frmMain::cmdDelete_Action() {
     }
     if (fw::seam().MsgBox("Do you really want to delete this question? ", 36) != fw::MsgYes) return;
     const int position = questionSet.position();
-    const std::optional<qint64> rowid = question.RowID();
-    const QString chapter = question.Field("Chapter").StringValue();
+    const BankChange numbering = authoring::numberChapterQNUM(question.Field("Chapter").StringValue());
     bool deleted = false;
     {
         const fw::WaitCursor wait;
-        deleted = changeBankAsked(QR5D,
-                                  {{DeleteQuestion, {rowid ? QVariant(*rowid) : QVariant()}},
-                                   authoring::numberChapterQNUM(chapter)},
-                                  "The question could not be deleted.") == BankRead::Done;
+        // By the set's row: a bank written elsewhere may hold two rows under one ID.
+        deleted =
+            changeBankAsked(
+                QR5D, [&] { return question.Delete() && QR5D.SQLExecute(numbering.sql, numbering.params); },
+                [this] { reportQuestionWriteFailure("The question could not be deleted."); }) ==
+            BankRead::Done;
     }
     if (!deleted) return;
     lblB->SetText(QString::number(position));

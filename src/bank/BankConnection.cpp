@@ -43,6 +43,9 @@ QString bankDatabasePath() {
 fw::Database openBankConnection() {
     fw::Database db;
     db.SetDatabaseFile(bankDatabasePath());
+    // A question is written only while its rowid still holds the ID read with it: in a bank another
+    // tool wrote, ID may be a plain column, and that tool's VACUUM renumbers the rowids.
+    db.SetRowKey("Questions", "ID");
     db.Connect();
     return db;
 }

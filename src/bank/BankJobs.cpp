@@ -36,9 +36,14 @@ bool changeBank(fw::Database& db, const QList<BankChange>& changes) {
 }
 
 BankRead changeBankAsked(fw::Database& db, const std::function<bool()>& change, const QString& failure) {
+    return changeBankAsked(db, change, [&] { reportBankFailure(db, failure); });
+}
+
+BankRead changeBankAsked(fw::Database& db, const std::function<bool()>& change,
+                         const std::function<void()>& reportFailure) {
     const BankRead result = readBank(
         db, [&] { return changeBank(db, change); }, BankInUseCancelLeaves);
-    if (result == BankRead::Failed) reportBankFailure(db, failure);
+    if (result == BankRead::Failed) reportFailure();
     return result;
 }
 

@@ -50,6 +50,9 @@ using BankRowTexts = std::vector<std::pair<const char*, QString>>;
                                        const QString& failure);
 [[nodiscard]] BankRead changeBankAsked(fw::Database& db, const QList<BankChange>& changes,
                                        const QString& failure);
+// The same, with a failure told by `reportFailure`, for a caller whose words depend on its cause.
+[[nodiscard]] BankRead changeBankAsked(fw::Database& db, const std::function<bool()>& change,
+                                       const std::function<void()>& reportFailure);
 
 // Tells the user that a job on the bank failed: `message` (what could not be done) is the box's
 // text; why (db's last failure, or `cause`) and the bank file's path are its detail text.

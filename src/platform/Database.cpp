@@ -41,6 +41,16 @@ bool isBusy(int code) {
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+// The column that keeps the rows of `table` besides their rowid (Database::SetRowKey); none
+// where there is no key or the key is the rowid, whose origin is the INTEGER PRIMARY KEY's name.
+QString rowKeyOf(const QList<QPair<QString, QString>>& keys, const QString& table,
+                 const QString& rowidOrigin) {
+    for (const auto& [keyTable, column] : keys)
+        if (keyTable.compare(table, Qt::CaseInsensitive) == 0)
+            return column.compare(rowidOrigin, Qt::CaseInsensitive) == 0 ? QString() : column;
+    return {};
+}
+
 } // namespace
 
 namespace detail {
@@ -111,6 +121,7 @@ int waitForLock(void* connection, int tries) {
 
 using detail::appendQuotedName;
 using detail::Cell;
+using detail::cellOf;
 using detail::Connection;
 using detail::FoldedName;
 using detail::makeCell;
@@ -150,6 +161,18 @@ QString Database::ErrorMessage() const {
 }
 bool Database::Busy() const {
     return isBusy(conn_->errorCode);
+}
+bool Database::RowGone() const {
+    return (conn_->errorCode & 0xFF) == SQLITE_NOTFOUND;
+}
+
+void Database::SetRowKey(const QString& table, const QString& column) {
+    for (auto& key : rowKeys_)
+        if (key.first.compare(table, Qt::CaseInsensitive) == 0) {
+            key.second = column;
+            return;
+        }
+    rowKeys_.append({table, column});
 }
 
 void Database::SetBusyTimeout(int milliseconds) {
@@ -244,7 +267,7 @@ RecordSet Database::SQLSelect(const QString& sql, const QVariantList& params) {
 
     // Ask for the rowid behind the caller's columns (so ORDER BY 2 still means their second
     // column), and keep it only when every column comes from the one table that gives it.
-    bool addressable = false;
+    bool addressable = false, keyed = false;
     const qsizetype from = plainSelectFrom(sql);
     if (from >= 0) {
         const QString withRowid = sql.left(from) + QStringLiteral(", rowid ") + sql.mid(from);
@@ -261,6 +284,20 @@ RecordSet Database::SQLSelect(const QString& sql, const QVariantList& params) {
             if (addressable) {
                 data->table = table;
                 data->schema = schema;
+                // The rowid's own name is the INTEGER PRIMARY KEY's where the table has one: a key
+                // that is the rowid needs no second look. Otherwise the key is read behind the
+                // rowid, when the table has that column.
+                const QString key = rowKeyOf(rowKeys_, QString::fromUtf8(table),
+                                             QString::fromUtf8(sqlite3_column_origin_name(s.stmt, last)));
+                Statement withKey;
+                if (!key.isEmpty() && prepareStatement(c.db,
+                                                       sql.left(from) + QStringLiteral(", rowid, ") +
+                                                           quoteName(key) + QLatin1Char(' ') + sql.mid(from),
+                                                       withKey, &message, &code)) {
+                    std::swap(s.stmt, withKey.stmt);
+                    keyed = true;
+                    data->keyColumn = key.toUtf8();
+                }
             } else {
                 s.reset();
             }
@@ -275,7 +312,7 @@ RecordSet Database::SQLSelect(const QString& sql, const QVariantList& params) {
         return {};
     }
 
-    const int width = sqlite3_column_count(s.stmt) - (addressable ? 1 : 0);
+    const int width = sqlite3_column_count(s.stmt) - (addressable ? 1 : 0) - (keyed ? 1 : 0);
     data->width = size_t(width);
     data->columns.resize(size_t(width));
     for (int i = 0; i < width; ++i) {
@@ -285,6 +322,8 @@ RecordSet Database::SQLSelect(const QString& sql, const QVariantList& params) {
         if (folded.ascii && folded.size > 0) column.folded = folded.view();
         column.hash = folded.hash;
         if (const char* origin = sqlite3_column_origin_name(s.stmt, i)) column.origin = origin;
+        if (keyed && data->keyField < 0 && column.origin.compare(data->keyColumn, Qt::CaseInsensitive) == 0)
+            data->keyField = i;
     }
 
     TextStore& text = data->text;
@@ -309,6 +348,7 @@ RecordSet Database::SQLSelect(const QString& sql, const QVariantList& params) {
             }
         }
         if (addressable) data->rowids.push_back(sqlite3_column_int64(s.stmt, width));
+        if (keyed) data->keys.push_back(cellOf(sqlite3_column_value(s.stmt, width + 1)));
         ++data->rows;
         if (!text.fits()) {
             c.fail(SQLITE_TOOBIG, QStringLiteral("The select returns more text than a record set can hold."));

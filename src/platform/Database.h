@@ -90,7 +90,8 @@ private:
 // Moving the cursor abandons an edit that has not been written with Update.
 //
 // Edit, Update and DeleteRecord address the current row by its SQLite rowid, which the select
-// fetches alongside the caller's columns. That is possible when the statement is a plain select
+// fetches alongside the caller's columns (and, for a table the connection keeps by a key column,
+// that column's value too: see Database::SetRowKey). That is possible when the statement is a plain select
 // from one table: it starts with SELECT (not DISTINCT), has a FROM, no GROUP BY, no UNION,
 // INTERSECT or EXCEPT at its top level, and every column it returns comes straight from that
 // one table. Every other set (joins, aggregates, expressions, views) reads normally but refuses
@@ -131,10 +132,12 @@ public:
     [[nodiscard]] bool Edit();
     // Writes the columns assigned since Edit into the current row, then shows them in the set.
     // True when there was nothing to write. False (and nothing written) when the row is gone
-    // from the table, a column is unknown or not a column of the table, or the statement fails.
+    // from the table (Database::RowGone), a column is unknown or not a column of the table, or
+    // the statement fails.
     [[nodiscard]] bool Update();
     // Deletes the current row from the table. The cursor stays where the row was, with no current
-    // row, so that MoveNext reaches the row after it: "delete, MoveNext" walks a whole set.
+    // row, so that MoveNext reaches the row after it: "delete, MoveNext" walks a whole set. False
+    // (and nothing deleted) as for Update.
     bool DeleteRecord();
 
 private:
@@ -166,6 +169,15 @@ public:
 
     QString DatabaseFile() const { return file_; }
     void SetDatabaseFile(const QString& path) { file_ = path; }
+
+    // The rows of `table` that record sets read through this handle (and its copies made after)
+    // are written and deleted only while their rowid still holds the value of `column` read with
+    // them: Update and DeleteRecord also match that column (with IS, so that NULL matches NULL).
+    // Where `column` is not the table's INTEGER PRIMARY KEY, a program that rewrites the file
+    // (VACUUM) may give a row's rowid to another row, or to none; the write then finds no row and
+    // fails as RowGone, where it would have changed that other row. Where `column` is the rowid
+    // itself, or the table has no such column, rows are addressed by their rowid alone.
+    void SetRowKey(const QString& table, const QString& column);
 
     // Opens DatabaseFile read-write, never creating it, and checks that it is a whole SQLite
     // database. False (with the reason in ErrorMessage) for a missing file, a folder, a file of
@@ -208,6 +220,9 @@ public:
     // Whether the last operation failed because another connection held the file locked for
     // longer than the busy timeout (Connect too: the file is in use, not damaged).
     bool Busy() const;
+    // Whether the last operation failed because the row a record set wrote or deleted is no longer
+    // the row it read: removed from its table, or its rowid holding another row (SetRowKey).
+    bool RowGone() const;
 
     // How long a statement waits for another connection's lock before it fails as busy, for every
     // connection; 3000 ms unless set.
@@ -217,6 +232,7 @@ public:
 private:
     friend class PreparedInsert;
     QString file_;
+    QList<QPair<QString, QString>> rowKeys_; // table, key column (SetRowKey)
     std::shared_ptr<detail::Connection> conn_;
 };
 

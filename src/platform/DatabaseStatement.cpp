@@ -17,6 +17,8 @@ int bindCell(sqlite3_stmt* stmt, int index, const Cell& cell) {
         return sqlite3_bind_int64(stmt, index, toInteger(cell.bytes));
     case SQLITE_FLOAT:
         return sqlite3_bind_double(stmt, index, std::strtod(cell.bytes.c_str(), nullptr));
+    case SQLITE_BLOB:
+        return sqlite3_bind_blob(stmt, index, cell.bytes.data(), int(cell.bytes.size()), SQLITE_STATIC);
     default:
         // The cells outlive the statement's run, and their values are unbound when it ends.
         return sqlite3_bind_text(stmt, index, cell.bytes.c_str(), int(cell.bytes.size()), SQLITE_STATIC);

@@ -45,6 +45,34 @@ Cell makeCell(const QVariant& value) {
     return cell;
 }
 
+Cell cellOf(sqlite3_value* value) {
+    Cell cell;
+    cell.type = uint8_t(sqlite3_value_type(value));
+    switch (cell.type) {
+    case SQLITE_NULL:
+        break;
+    case SQLITE_INTEGER:
+        cell.bytes = std::to_string(sqlite3_value_int64(value));
+        break;
+    case SQLITE_FLOAT: {
+        // The shortest text that reads back as the same double; SQLite's own text may round it.
+        char buffer[32];
+        auto result = std::to_chars(buffer, buffer + sizeof buffer, sqlite3_value_double(value));
+        cell.bytes.assign(buffer, result.ptr);
+        break;
+    }
+    case SQLITE_BLOB:
+        if (const void* bytes = sqlite3_value_blob(value))
+            cell.bytes.assign(static_cast<const char*>(bytes), size_t(sqlite3_value_bytes(value)));
+        break;
+    default:
+        if (const unsigned char* text = sqlite3_value_text(value))
+            cell.bytes.assign(reinterpret_cast<const char*>(text), size_t(sqlite3_value_bytes(value)));
+        break;
+    }
+    return cell;
+}
+
 qlonglong toInteger(std::string_view bytes) {
     qlonglong n = 0;
     std::from_chars(bytes.data(), bytes.data() + bytes.size(), n);

@@ -19,6 +19,8 @@ struct Cell {
 // A QColor is stored through the colour codec, a number as a number, a null variant as NULL,
 // anything else as its text.
 Cell makeCell(const QVariant& value);
+// A value as SQLite holds it, of any type, such that binding the cell gives that value again.
+Cell cellOf(sqlite3_value* value);
 // The integer at the start of the text; 0 when there is none.
 qlonglong toInteger(std::string_view bytes);
 // A field as a variant: a number when its column holds numbers and its text is one (SQLite lets

@@ -164,6 +164,15 @@ void RecordSetData::assign(int column, QAnyStringView unknownName, Cell value) {
     pending.emplace_back(column, std::move(value));
 }
 
+QString RecordSetData::currentRowCondition(std::vector<Cell>& cells) const {
+    cells.push_back(Cell{SQLITE_INTEGER, std::to_string(rowids[size_t(cur)])});
+    if (keyColumn.isEmpty()) return QStringLiteral("rowid = ?");
+    const auto rewritten =
+        keyField < 0 ? written.end() : written.find(size_t(cur) * width + size_t(keyField));
+    cells.push_back(rewritten != written.end() ? rewritten->second : keys[size_t(cur)]);
+    return QStringLiteral("rowid = ? AND %1 IS ?").arg(quoteName(keyColumn));
+}
+
 } // namespace detail
 
 using detail::Cell;
@@ -306,10 +315,9 @@ bool RecordSet::Update() {
         assignments << quoteName(d.columns[size_t(column)].origin) + QStringLiteral(" = ?");
         cells.push_back(value);
     }
-    cells.push_back(Cell{SQLITE_INTEGER, std::to_string(d.rowids[size_t(d.cur)])});
-    const QString sql =
-        QStringLiteral("UPDATE %1.%2 SET %3 WHERE rowid = ?")
-            .arg(quoteName(d.schema), quoteName(d.table), assignments.join(QStringLiteral(", ")));
+    const QString sql = QStringLiteral("UPDATE %1.%2 SET %3 WHERE %4")
+                            .arg(quoteName(d.schema), quoteName(d.table),
+                                 assignments.join(QStringLiteral(", ")), d.currentRowCondition(cells));
     std::vector<std::pair<int, Cell>> pending = std::move(d.pending);
     d.abandonEdit();
     if (!c.execute(sql, cells)) return false;
@@ -336,9 +344,10 @@ bool RecordSet::DeleteRecord() {
     if (d.table.isEmpty())
         return c.failWrite(SQLITE_MISUSE, QStringLiteral("This record set cannot delete rows: it is not a "
                                                          "plain select from one table."));
-    const QString sql =
-        QStringLiteral("DELETE FROM %1.%2 WHERE rowid = ?").arg(quoteName(d.schema), quoteName(d.table));
-    if (!c.execute(sql, {Cell{SQLITE_INTEGER, std::to_string(d.rowids[size_t(d.cur)])}})) return false;
+    std::vector<Cell> cells;
+    const QString sql = QStringLiteral("DELETE FROM %1.%2 WHERE %3")
+                            .arg(quoteName(d.schema), quoteName(d.table), d.currentRowCondition(cells));
+    if (!c.execute(sql, cells)) return false;
     if (sqlite3_changes(c.db) != 1)
         return c.failWrite(SQLITE_NOTFOUND, QStringLiteral("The row is no longer in the table."));
     if (d.deleted.empty()) d.deleted.assign(size_t(d.rows), false);

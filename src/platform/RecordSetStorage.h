@@ -148,7 +148,12 @@ struct RecordSetData {
 
     TextStore text;             // every field's UTF-8 text, row after row
     std::vector<qint64> rowids; // each row's rowid, when the set can address rows
-    std::vector<bool> deleted;  // rows deleted through the set (empty until the first)
+    // Where the table keeps its rows by a column other than the rowid (Database::SetRowKey): that
+    // column, each row's value of it as read, and the set's own column of it (-1 when it has none).
+    QByteArray keyColumn;
+    std::vector<Cell> keys;
+    int keyField = -1;
+    std::vector<bool> deleted; // rows deleted through the set (empty until the first)
     qsizetype rows = 0, live = 0;
     qsizetype cur = 0;
 
@@ -177,6 +182,10 @@ struct RecordSetData {
     // Holds a field's new value until Update, opening an edit when none is open; what makes the
     // edit unwritable is kept in pendingError for Update to report.
     void assign(int column, QAnyStringView unknownName, Cell value);
+    // The condition that finds the current row in its table, as the set read it: its rowid and,
+    // where the table keeps its rows by a key, that key's value (as read, or as an Update through
+    // the set wrote it since); the values it takes are appended to `cells`.
+    QString currentRowCondition(std::vector<Cell>& cells) const;
 };
 
 } // namespace fw::detail

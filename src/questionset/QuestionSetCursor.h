@@ -11,9 +11,11 @@
 
 namespace questionset {
 
-// The current row of a set, to read and to write in place; it cannot move the set. With no
-// current row (an empty set, a position the Mark table has no row for) every field reads "" and
-// Write refuses.
+// The current row of a set, to read, to write in place and to delete; it cannot move the set.
+// With no current row (an empty set, a position the Mark table has no row for) every field reads
+// "" and Write and Delete refuse. A question's row is written and deleted only while it is still
+// the row read (the bank's connections keep Questions by ID): when it is gone, or another
+// question took its place, nothing changes and db.RowGone() tells so.
 class CurrentRow {
 public:
     CurrentRow() = default;
@@ -28,6 +30,9 @@ public:
     [[nodiscard]] bool Write(fw::Database& db, const BankRowTexts& texts) {
         return writeBankRow(db, set_, texts);
     }
+    // Deletes the row from its table; false when there is no row or the delete failed. The set
+    // then has no current row until it moves.
+    [[nodiscard]] bool Delete() { return set_.DeleteRecord(); }
 
 private:
     fw::RecordSet set_;

@@ -524,6 +524,10 @@ public:
     // refused or the write failed: the user has been told why and nothing was written or moved,
     // so a command that relies on it stops (src/authoring/).
     bool updateDisplayedQuestion();
+    // Tells the person that a write or delete of the question on screen failed: that its row is
+    // no longer the one read (another program changed or removed it), or else `failure`
+    // (src/authoring/).
+    void reportQuestionWriteFailure(const QString& failure);
     // While a new question is being typed, says that it must be saved first and gives true: a
     // command that would walk or replace the set would overwrite it on the card (src/authoring/).
     bool newQuestionUnsaved();
@@ -753,6 +757,9 @@ private:
     // The texts of the displayed question's columns that every update writes, trimmed: the
     // question, its answer, numbers, choices, chapter and notes (src/authoring/).
     BankRowTexts displayedQuestionTexts() const;
+    // Every text Update writes: those of displayedQuestionTexts, the teaching text, the session
+    // mark, the picture's name and the level (src/authoring/).
+    BankRowTexts updatedQuestionTexts() const;
     // Writes `texts` into the row of the question on screen and finds it again as Update does;
     // false, told, when the write failed (src/authoring/).
     bool storeDisplayedQuestion(const BankRowTexts& texts);

@@ -157,6 +157,41 @@ TEST_F(DatabaseEdit, UpdateOfARowDeletedMeanwhileFails) {
     EXPECT_EQ(fx.count("SELECT ID FROM Questions WHERE UPPER(X) = 'X'"), 0);
 }
 
+// A table kept by a key that is not its rowid: a row is written and deleted only while its rowid
+// still holds the key read with it, whatever the key's type (the column has no type of its own, so
+// only the very value matches), also when the select does not name the key; a key written through
+// the set is the one matched afterwards.
+TEST_F(DatabaseEdit, ARowOfATableKeptByAKeyIsWrittenOnlyWhileItsRowidHoldsThatKey) {
+    fx.exec("CREATE TABLE Loose (ID, Memo TEXT)");
+    fx.exec("INSERT INTO Loose (ID, Memo) VALUES (7, 'integer'), ('7', 'text'), (2.5, 'real'), "
+            "(x'00FF', 'blob'), (NULL, 'null'), (8, 'moved'), (9, 'gone'), (10, 'rekeyed')");
+    db.SetRowKey("loose", "id");
+    fw::RecordSet rs = db.SQLSelect("SELECT Memo FROM Loose");
+    fw::RecordSet withKey = db.SQLSelect("SELECT ID, Memo FROM Loose WHERE Memo = 'rekeyed'");
+    fx.exec("UPDATE Loose SET ID = 80 WHERE Memo = 'moved'"); // another row in its place
+    fx.exec("DELETE FROM Loose WHERE Memo = 'gone'");
+    for (; !rs.AtEOF(); rs.MoveNext()) {
+        const QString memo = rs.Field("Memo").StringValue();
+        SCOPED_TRACE(memo.toStdString());
+        rs.Field("Memo").SetStringValue(memo + " written");
+        const bool kept = memo != "moved" && memo != "gone";
+        EXPECT_EQ(rs.Update(), kept) << db.ErrorMessage().toStdString();
+        EXPECT_EQ(db.RowGone(), !kept);
+        if (!kept) {
+            EXPECT_FALSE(rs.DeleteRecord());
+            EXPECT_TRUE(db.RowGone());
+        }
+    }
+    EXPECT_EQ(fx.column("SELECT Memo FROM Loose ORDER BY rowid"),
+              (QStringList{"integer written", "text written", "real written", "blob written", "null written",
+                           "moved", "rekeyed written"}));
+
+    withKey.Field("ID").SetValue(11);
+    ASSERT_TRUE(withKey.Update()) << db.ErrorMessage().toStdString();
+    EXPECT_TRUE(withKey.DeleteRecord()) << db.ErrorMessage().toStdString();
+    EXPECT_EQ(fx.count("SELECT ID FROM Loose"), 6);
+}
+
 TEST_F(DatabaseEdit, InsertRecordSetsOnlyItsColumns) {
     fw::DatabaseRecord rec;
     rec.Column("Chapter") = QStringLiteral("Ropes");
