@@ -13,6 +13,30 @@ namespace questionset {
 
 namespace {
 
+// The tables a question set is read from: the bank's questions, and the saved sessions' copies.
+constexpr const char* QuestionsTable = "Questions";
+constexpr const char* SavedSessionsTable = "Clone";
+
+bool isQuestionsTable(const QString& table) {
+    return table.compare(QLatin1String(QuestionsTable), Qt::CaseInsensitive) == 0;
+}
+
+// Which of those tables a set's rows come from; nothing for any other. A set without a table (a
+// select that failed reads as no rows) has no rows to read again, and counts as one of Questions.
+const char* questionSetTable(const QString& table) {
+    if (table.isEmpty() || isQuestionsTable(table)) return QuestionsTable;
+    if (table.compare(QLatin1String(SavedSessionsTable), Qt::CaseInsensitive) == 0) return SavedSessionsTable;
+    return nullptr;
+}
+
+// The rows of a table by their rowids, given twice: as a JSON list, and as a text ",1,5,3," whose
+// order the rows come back in.
+QString rowsInOrder(const char* table) {
+    return QStringLiteral("SELECT * FROM %1 WHERE rowid IN (SELECT value FROM json_each(?)) "
+                          "ORDER BY instr(?, ',' || rowid || ',')")
+        .arg(QLatin1String(table));
+}
+
 // Moves `set`, standing on `row`, to row `target` of it (kept within its rows) by the shortest
 // way. A set without rows has no row to stand on, and stays.
 void stepTo(fw::RecordSet& set, int& row, int target) {
@@ -40,6 +64,10 @@ void stepTo(fw::RecordSet& set, int& row, int target) {
 
 QuestionSetCursor::QuestionSetCursor(fw::Database& bank, std::function<void(int)> showPosition)
     : bank_(bank), showPosition_(std::move(showPosition)) {}
+
+bool CurrentRow::IsStoredQuestion(std::optional<qint64> rowid) const {
+    return rowid && set_.RowID() == rowid && isQuestionsTable(set_.TableName());
+}
 
 CurrentRow QuestionSetCursor::mark() const {
     return markRow_ == position_ ? CurrentRow(marks_) : CurrentRow();
@@ -102,6 +130,8 @@ bool QuestionSetCursor::replace(const QString& statement, const QVariantList& pa
 
 // The rowids travel as one bound list; the rows come back in the order of their place in it.
 bool QuestionSetCursor::rereadQuestions(std::optional<qint64> appended) {
+    const char* from = questionSetTable(set_.TableName());
+    if (!from) return false;
     QStringList rowids;
     const bool addressed = forEachRow(
         [&rowids](const CurrentRow& question) {
@@ -111,12 +141,12 @@ bool QuestionSetCursor::rereadQuestions(std::optional<qint64> appended) {
         },
         position_);
     if (!addressed) return false;
-    if (appended && !rowids.contains(QString::number(*appended))) rowids << QString::number(*appended);
+    if (appended && from == QuestionsTable) {
+        const QString joining = QString::number(*appended);
+        if (!rowids.contains(joining)) rowids << joining;
+    }
     const QString list = "," + rowids.join(",") + ",";
-    fw::RecordSet reread =
-        bank_.SQLSelect("SELECT * FROM Questions WHERE rowid IN (SELECT value FROM json_each(?)) "
-                        "ORDER BY instr(?, ',' || rowid || ',')",
-                        {"[" + rowids.join(",") + "]", list});
+    fw::RecordSet reread = bank_.SQLSelect(rowsInOrder(from), {"[" + rowids.join(",") + "]", list});
     if (reread.IsNull()) return false;
     set_ = reread;
     setRow_ = 1;

@@ -23,6 +23,9 @@ public:
     // The row's address in its table: nothing without a row, or for a set that cannot write.
     std::optional<qint64> RowID() const { return set_.RowID(); }
     fw::DatabaseField Field(QAnyStringView name) const { return set_.Field(name); }
+    // Whether this is the row of Questions stored under `rowid`: a saved session's rows have
+    // rowids of their own table.
+    bool IsStoredQuestion(std::optional<qint64> rowid) const;
     // Writes the texts into the row through the bank's one row write; false when there is no row
     // or the write failed (db says why).
     [[nodiscard]] bool Write(fw::Database& db, const BankRowTexts& texts) {
@@ -73,9 +76,10 @@ public:
     // lacks so that every position can be marked. False when the select failed: the set is then
     // empty, as a failed select reads.
     bool replace(const QString& statement, const QVariantList& params = {});
-    // Each row of the set read again from Questions by its rowid, the set keeping its rows, their
-    // order and its position; the row `appended`, when the set lacks it, joins it at its end. False
-    // when a row cannot be addressed or the read failed: the set then stays as it was.
+    // Each row of the set read again by its rowid from the table it came from (a saved session's
+    // from its own), the set keeping its rows, their order and its position; the Questions row
+    // `appended` joins a set of Questions that lacks it at its end, and no set of another table.
+    // False when a row cannot be addressed or the read failed: the set then stays as it was.
     bool rereadQuestions(std::optional<qint64> appended = std::nullopt);
     // As replace, but only the set moves: it stands on its first row while the position and the
     // Mark cursor stay where they were, for the caller to walk back to.
