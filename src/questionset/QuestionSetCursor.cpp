@@ -69,6 +69,13 @@ bool CurrentRow::IsStoredQuestion(std::optional<qint64> rowid) const {
     return rowid && set_.RowID() == rowid && isQuestionsTable(set_.TableName());
 }
 
+QuestionSetCursor::Place QuestionSetCursor::place() const {
+    const CurrentRow shown = question();
+    if (!shown.HasRow()) return {};
+    if (const std::optional<qint64> rowid = shown.RowID()) return {set_.TableName(), *rowid, 0};
+    return {QString(), setRow_, selection_};
+}
+
 CurrentRow QuestionSetCursor::mark() const {
     return markRow_ == position_ ? CurrentRow(marks_) : CurrentRow();
 }
@@ -148,8 +155,7 @@ bool QuestionSetCursor::rereadQuestions(std::optional<qint64> appended) {
     const QString list = "," + rowids.join(",") + ",";
     fw::RecordSet reread = bank_.SQLSelect(rowsInOrder(from), {"[" + rowids.join(",") + "]", list});
     if (reread.IsNull()) return false;
-    set_ = reread;
-    setRow_ = 1;
+    newSelection(reread);
     topUpMarks();
     moveTo(position_);
     return true;
@@ -176,13 +182,19 @@ bool QuestionSetCursor::forEachRow(const RowTest& visit, int endOn) {
 void QuestionSetCursor::restore(const Kept& kept) {
     set_ = kept.set;
     setRow_ = kept.row;
+    selection_ = kept.selection;
     moveTo(kept.position);
 }
 
 void QuestionSetCursor::select(const QString& statement, const QVariantList& params) {
-    set_ = bank_.SQLSelect(statement, params);
-    setRow_ = 1;
+    newSelection(bank_.SQLSelect(statement, params));
     topUpMarks();
+}
+
+void QuestionSetCursor::newSelection(fw::RecordSet set) {
+    set_ = std::move(set);
+    setRow_ = 1;
+    selection_ = ++selections_;
 }
 
 // The shipped Mark table has a row for every question the bank held; questions added since can

@@ -56,6 +56,17 @@ public:
     CurrentRow question() const { return CurrentRow(set_); }
     CurrentRow mark() const;
 
+    // Which question the set stands on, told apart as stored rows are: by its table and rowid, or,
+    // in a set that cannot address its rows, by its row in that very selection. A set without a
+    // current row stands on the empty place.
+    struct Place {
+        QString table;
+        qint64 row = 0;
+        quint64 selection = 0; // 0 for a stored row
+        friend bool operator==(const Place&, const Place&) = default;
+    };
+    Place place() const;
+
     void first();
     void back();
     // False at the last position, and on an empty set: the position stays.
@@ -93,12 +104,14 @@ public:
         fw::RecordSet set;
         int row;
         int position;
+        quint64 selection;
     };
-    Kept keep() const { return {set_, setRow_, position_}; }
+    Kept keep() const { return {set_, setRow_, position_, selection_}; }
     void restore(const Kept& kept);
 
 private:
     void select(const QString& statement, const QVariantList& params);
+    void newSelection(fw::RecordSet set);
     void topUpMarks();
     void moveTo(int target);
     bool findFrom(int row, const RowTest& isSought);
@@ -110,6 +123,8 @@ private:
     int setRow_ = 1; // the row set_ stands on, counted from 1
     int markRow_ = 1;
     int position_ = 1;
+    quint64 selection_ = 0;  // which selection set_ is, counted from 1
+    quint64 selections_ = 0; // the selections made so far
 };
 
 } // namespace questionset
