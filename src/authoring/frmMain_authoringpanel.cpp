@@ -102,9 +102,13 @@ void frmMain::cmdCancel_Action() {
     grpQuizwright->SetVisible(false);
 }
 
-// A refused or failed update stays on the question it was about.
+// A refused or failed update stays on the question it was about. While the questions are locked
+// the edit bar is put back before Last, which then shows the aids of the question it ends on.
 void frmMain::cmdUpdateDatabase_Action() {
-    if (updateDisplayedQuestion()) cmdLast->Push();
+    const std::function<void()> putBackLock = lockedEditBarKeeper();
+    if (!updateDisplayedQuestion()) return;
+    putBackLock();
+    cmdLast->Push();
 }
 
 // Half a second after Add, once Add has returned.

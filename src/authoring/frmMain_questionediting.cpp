@@ -125,17 +125,19 @@ void frmMain::cmdSave_Action() {
 // elsewhere. Whatever set was on screen (a drill, a filter), the chapter is shown whole afterwards
 // when it holds the question; a question it does not hold (a search hit or a drill over the whole
 // bank) stays on the card in the set that was on screen, and a new one stored in another chapter
-// joins that set at its end and is shown there.
+// joins that set at its end and is shown there. A saved session's set is read again from its own
+// table and takes no question of the bank: the session's rows stay on screen as they were.
 void frmMain::showStoredQuestion(std::optional<qint64> rowid) {
     const fw::WaitCursor wait;
     const questionset::QuestionSetCursor::Kept shown = questionSet.keep();
+    const auto isStored = [rowid](const questionset::CurrentRow& question) {
+        return question.IsStoredQuestion(rowid);
+    };
     if (!selectChapterOrBank(txtK->Text(), true)) {
         UpdateDisplay();
         return;
     }
-    if (rowid && questionSet.findRow([rowid](const questionset::CurrentRow& question) {
-            return question.RowID() == rowid;
-        })) {
+    if (questionSet.findRow(isStored)) {
         UpdateDisplay();
         return;
     }
@@ -143,9 +145,7 @@ void frmMain::showStoredQuestion(std::optional<qint64> rowid) {
     const BankRead read = readBank(
         QR5D, [&] { return questionSet.rereadQuestions(rowid); }, BankInUseCancelLeaves);
     if (read == BankRead::Failed) reportBankFailure(QR5D, "The questions on screen could not be read again.");
-    if (read == BankRead::Done && rowid)
-        questionSet.findRow(
-            [rowid](const questionset::CurrentRow& question) { return question.RowID() == rowid; });
+    if (read == BankRead::Done) questionSet.findRow(isStored);
     UpdateDisplay();
 }
 

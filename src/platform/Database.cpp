@@ -248,6 +248,10 @@ std::optional<qint64> RecordSet::RowID() const {
     return data_->rowids[size_t(data_->cur)];
 }
 
+QString RecordSet::TableName() const {
+    return data_ ? QString::fromUtf8(data_->table) : QString();
+}
+
 RecordSet Database::SQLSelect(const QString& sql, const QVariantList& params) {
     Connection& c = *conn_;
     if (!c.db) {

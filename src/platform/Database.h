@@ -126,6 +126,9 @@ public:
     // The SQLite rowid of the current row, the address Edit writes to; nothing when there is no
     // current row or the set cannot address its rows.
     std::optional<qint64> RowID() const;
+    // The table the rowids belong to, as the database's schema spells it; "" when the set cannot
+    // address its rows. Rows of two tables may share a rowid: a row is known by both.
+    QString TableName() const;
 
     // Opens an edit of the current row. False when there is no current row or the set cannot
     // address its rows.

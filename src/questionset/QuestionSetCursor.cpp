@@ -13,6 +13,30 @@ namespace questionset {
 
 namespace {
 
+// The tables a question set is read from: the bank's questions, and the saved sessions' copies.
+constexpr const char* QuestionsTable = "Questions";
+constexpr const char* SavedSessionsTable = "Clone";
+
+bool isQuestionsTable(const QString& table) {
+    return table.compare(QLatin1String(QuestionsTable), Qt::CaseInsensitive) == 0;
+}
+
+// Which of those tables a set's rows come from; nothing for any other. A set without a table (a
+// select that failed reads as no rows) has no rows to read again, and counts as one of Questions.
+const char* questionSetTable(const QString& table) {
+    if (table.isEmpty() || isQuestionsTable(table)) return QuestionsTable;
+    if (table.compare(QLatin1String(SavedSessionsTable), Qt::CaseInsensitive) == 0) return SavedSessionsTable;
+    return nullptr;
+}
+
+// The rows of a table by their rowids, given twice: as a JSON list, and as a text ",1,5,3," whose
+// order the rows come back in.
+QString rowsInOrder(const char* table) {
+    return QStringLiteral("SELECT * FROM %1 WHERE rowid IN (SELECT value FROM json_each(?)) "
+                          "ORDER BY instr(?, ',' || rowid || ',')")
+        .arg(QLatin1String(table));
+}
+
 // Moves `set`, standing on `row`, to row `target` of it (kept within its rows) by the shortest
 // way. A set without rows has no row to stand on, and stays.
 void stepTo(fw::RecordSet& set, int& row, int target) {
@@ -48,6 +72,17 @@ const QString AddMissingMarks = QStringLiteral(
 
 QuestionSetCursor::QuestionSetCursor(fw::Database& bank, std::function<void(int)> showPosition)
     : bank_(bank), showPosition_(std::move(showPosition)) {}
+
+bool CurrentRow::IsStoredQuestion(std::optional<qint64> rowid) const {
+    return rowid && set_.RowID() == rowid && isQuestionsTable(set_.TableName());
+}
+
+QuestionSetCursor::Place QuestionSetCursor::place() const {
+    const CurrentRow shown = question();
+    if (!shown.HasRow()) return {};
+    if (const std::optional<qint64> rowid = shown.RowID()) return {set_.TableName(), *rowid, 0};
+    return {QString(), setRow_, selection_};
+}
 
 CurrentRow QuestionSetCursor::mark() const {
     return markRow_ == position_ ? CurrentRow(marks_) : CurrentRow();
@@ -110,6 +145,8 @@ bool QuestionSetCursor::replace(const QString& statement, const QVariantList& pa
 
 // The rowids travel as one bound list; the rows come back in the order of their place in it.
 bool QuestionSetCursor::rereadQuestions(std::optional<qint64> appended) {
+    const char* from = questionSetTable(set_.TableName());
+    if (!from) return false;
     QStringList rowids;
     const bool addressed = forEachRow(
         [&rowids](const CurrentRow& question) {
@@ -119,15 +156,14 @@ bool QuestionSetCursor::rereadQuestions(std::optional<qint64> appended) {
         },
         position_);
     if (!addressed) return false;
-    if (appended && !rowids.contains(QString::number(*appended))) rowids << QString::number(*appended);
+    if (appended && from == QuestionsTable) {
+        const QString joining = QString::number(*appended);
+        if (!rowids.contains(joining)) rowids << joining;
+    }
     const QString list = "," + rowids.join(",") + ",";
-    fw::RecordSet reread =
-        bank_.SQLSelect("SELECT * FROM Questions WHERE rowid IN (SELECT value FROM json_each(?)) "
-                        "ORDER BY instr(?, ',' || rowid || ',')",
-                        {"[" + rowids.join(",") + "]", list});
+    fw::RecordSet reread = bank_.SQLSelect(rowsInOrder(from), {"[" + rowids.join(",") + "]", list});
     if (reread.IsNull()) return false;
-    set_ = reread;
-    setRow_ = 1;
+    newSelection(reread);
     topUpMarks();
     moveTo(position_);
     return true;
@@ -154,13 +190,19 @@ bool QuestionSetCursor::forEachRow(const RowTest& visit, int endOn) {
 void QuestionSetCursor::restore(const Kept& kept) {
     set_ = kept.set;
     setRow_ = kept.row;
+    selection_ = kept.selection;
     moveTo(kept.position);
 }
 
 void QuestionSetCursor::select(const QString& statement, const QVariantList& params) {
-    set_ = bank_.SQLSelect(statement, params);
-    setRow_ = 1;
+    newSelection(bank_.SQLSelect(statement, params));
     topUpMarks();
+}
+
+void QuestionSetCursor::newSelection(fw::RecordSet set) {
+    set_ = std::move(set);
+    setRow_ = 1;
+    selection_ = ++selections_;
 }
 
 // The shipped Mark table has a row for every question the bank held; questions added since can

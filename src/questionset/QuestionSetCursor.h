@@ -25,6 +25,9 @@ public:
     // The row's address in its table: nothing without a row, or for a set that cannot write.
     std::optional<qint64> RowID() const { return set_.RowID(); }
     fw::DatabaseField Field(QAnyStringView name) const { return set_.Field(name); }
+    // Whether this is the row of Questions stored under `rowid`: a saved session's rows have
+    // rowids of their own table.
+    bool IsStoredQuestion(std::optional<qint64> rowid) const;
     // Writes the texts into the row through the bank's one row write; false when there is no row
     // or the write failed (db says why).
     [[nodiscard]] bool Write(fw::Database& db, const BankRowTexts& texts) {
@@ -58,6 +61,17 @@ public:
     CurrentRow question() const { return CurrentRow(set_); }
     CurrentRow mark() const;
 
+    // Which question the set stands on, told apart as stored rows are: by its table and rowid, or,
+    // in a set that cannot address its rows, by its row in that very selection. A set without a
+    // current row stands on the empty place.
+    struct Place {
+        QString table;
+        qint64 row = 0;
+        quint64 selection = 0; // 0 for a stored row
+        friend bool operator==(const Place&, const Place&) = default;
+    };
+    Place place() const;
+
     void first();
     void back();
     // False at the last position, and on an empty set: the position stays.
@@ -78,9 +92,10 @@ public:
     // lacks so that every position can be marked. False when the select failed: the set is then
     // empty, as a failed select reads.
     bool replace(const QString& statement, const QVariantList& params = {});
-    // Each row of the set read again from Questions by its rowid, the set keeping its rows, their
-    // order and its position; the row `appended`, when the set lacks it, joins it at its end. False
-    // when a row cannot be addressed or the read failed: the set then stays as it was.
+    // Each row of the set read again by its rowid from the table it came from (a saved session's
+    // from its own), the set keeping its rows, their order and its position; the Questions row
+    // `appended` joins a set of Questions that lacks it at its end, and no set of another table.
+    // False when a row cannot be addressed or the read failed: the set then stays as it was.
     bool rereadQuestions(std::optional<qint64> appended = std::nullopt);
     // As replace, but only the set moves: it stands on its first row while the position and the
     // Mark cursor stay where they were, for the caller to walk back to.
@@ -94,12 +109,14 @@ public:
         fw::RecordSet set;
         int row;
         int position;
+        quint64 selection;
     };
-    Kept keep() const { return {set_, setRow_, position_}; }
+    Kept keep() const { return {set_, setRow_, position_, selection_}; }
     void restore(const Kept& kept);
 
 private:
     void select(const QString& statement, const QVariantList& params);
+    void newSelection(fw::RecordSet set);
     void topUpMarks();
     void moveTo(int target);
     bool findFrom(int row, const RowTest& isSought);
@@ -111,6 +128,8 @@ private:
     int setRow_ = 1; // the row set_ stands on, counted from 1
     int markRow_ = 1;
     int position_ = 1;
+    quint64 selection_ = 0;  // which selection set_ is, counted from 1
+    quint64 selections_ = 0; // the selections made so far
 };
 
 } // namespace questionset

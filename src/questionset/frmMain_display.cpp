@@ -79,6 +79,23 @@ void frmMain::UpdateDisplay() {
         put(txtLastClone, "MarkLast");
     }
     txtCloneTell->SetText("");
+    showAidsOfCardQuestion();
+}
+
+// Wherever the card comes to another question (a move, a new set, a print-out or a review text that
+// walked the set), the picture and the player of the question left go with it, and P, V and T
+// follow the question shown; the same stored row shown again keeps its movie playing. Hidden, a
+// playing movie would go on with its sound and nothing on screen to stop it.
+void frmMain::showAidsOfCardQuestion() {
+    const questionset::QuestionSetCursor::Place shown = questionSet.place();
+    if (shown == cardPlace) return;
+    cardPlace = shown;
+    Canvas4->SetVisible(false);
+    if (mov1->Visible()) {
+        mov1->Stop();
+        mov1->SetVisible(false);
+    }
+    showAidButtons();
 }
 
 // The position in txtSet and the Mark cursor stay where they were: the question delete walks the

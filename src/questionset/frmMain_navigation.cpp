@@ -73,9 +73,6 @@ void frmMain::navigationTail(bool next) {
         Timer4->SetMode(fw::Timer::ModeSingle);
     if (chkSpeak->Value()) cmdRead->Push();
     Canvas4->SetVisible(false);
-    // Hidden, a playing movie would go on with its sound and nothing on screen to stop it.
-    mov1->Stop();
-    mov1->SetVisible(false);
     showAidButtons();
     showChoices();
 }

@@ -43,6 +43,8 @@ public:
     questionset::QuestionSetCursor questionSet{QR5D, [this](int position) {
                                                    if (txtSet) txtSet->SetText(QString::number(position));
                                                }};
+    // The question the card shows, as UpdateDisplay last found the question set standing.
+    questionset::QuestionSetCursor::Place cardPlace;
 
     // ---- Controls, by panel (each panel's table lists them in this order)
 
@@ -632,6 +634,10 @@ private:
     // P, V and T are shown for the question on screen when it has a picture, a video or a teaching
     // text (src/questionset/).
     void showAidButtons();
+    // When the card has come to another question than UpdateDisplay showed before: the picture
+    // hidden, a shown movie stopped and its player hidden, P, V and T as the question has them
+    // (src/questionset/).
+    void showAidsOfCardQuestion();
     // The Renumber items for the whole bank or a chapter (src/questionset/).
     void showRenumberItems();
     // What every move ends with: the progress bar, the answer area cleared now or by Timer4, the

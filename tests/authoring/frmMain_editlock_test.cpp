@@ -225,20 +225,27 @@ TEST_F(frmMainEditLock, APasteIntoAChoiceMakesUpdateAvailable) {
 }
 
 // The authoring panel stores the question through Update, which turns the edit bar on: while the
-// questions are locked, its Answer and Add leave the lock, its label, the edit bar and the menu
-// items as they were, freshly opened or locked again after an unlock.
-TEST_F(frmMainEditLock, ThePanelsAnswerAndAddKeepTheLock) {
+// questions are locked, its Answer, Add and Update Database leave the lock, its label, the edit bar
+// and the menu items as they were, freshly opened or locked again after an unlock. Update Database
+// then moves to the last question, which hides the answer letter as every move does.
+TEST_F(frmMainEditLock, ThePanelsAnswerAddAndUpdateDatabaseKeepTheLock) {
     fx().addChapter("Hose");
-    const std::pair<const char*, std::function<void(frmMain&)>> presses[] = {
-        {"Answer", [](frmMain& w) { w.cmdAnswer->Push(); }},
+    const struct {
+        const char* name;
+        std::function<void(frmMain&)> press;
+        QString endsOn;
+    } presses[] = {
+        {"Answer", [](frmMain& w) { w.cmdAnswer->Push(); }, "P1"},
         {"Add",
          [](frmMain& w) {
              w.List1->SetListIndex(1);
              w.cmdAdd->Push();
-         }},
+         },
+         "P1"},
+        {"Update Database", [](frmMain& w) { support::click(w.cmdUpdateDatabase); }, "P2"},
     };
     for (const bool relocked : {false, true}) {
-        for (const auto& [name, press] : presses) {
+        for (const auto& [name, press, endsOn] : presses) {
             SCOPED_TRACE(std::string(name) + (relocked ? ", locked again" : ", as opened"));
             frmMain& w = openOn("Pumps");
             if (relocked) {
@@ -246,11 +253,13 @@ TEST_F(frmMainEditLock, ThePanelsAnswerAndAddKeepTheLock) {
                 lock(w);
             }
             support::click(w.cmdTransfer);
-            const Shown before = shown(w);
-            ASSERT_EQ(before.state, "Locked");
+            Shown expected = shown(w);
+            ASSERT_EQ(expected.state, "Locked");
+            if (endsOn != w.txtQuestion->Text()) expected.answerShown = false;
             press(w);
             EXPECT_TRUE(seam->messages().empty()) << seam->messageTexts().join("\n").toStdString();
-            EXPECT_EQ(shown(w), before);
+            EXPECT_EQ(w.txtQuestion->Text(), endsOn);
+            EXPECT_EQ(shown(w), expected);
             fw::CloseAllWindows();
             support::runEventLoop();
         }

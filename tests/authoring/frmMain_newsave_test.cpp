@@ -27,6 +27,17 @@ protected:
         EXPECT_TRUE(w.ChooseMenuItem("QuestionsUnlockQuestions"));
         return w;
     }
+    // The study window opened on Pumps with saved session 1 loaded, then unlocked.
+    frmMain& openSavedSessionUnlocked() {
+        fw::Instance<frmContents>().txtK->SetText("Pumps");
+        frmMain& w = fw::Instance<frmMain>();
+        support::click(w.cmdRecall);
+        w.List2->SetListIndex(0);
+        seam->answerMsgBox(fw::MsgYes);
+        support::click(w.cmdLoad);
+        EXPECT_TRUE(w.ChooseMenuItem("QuestionsUnlockQuestions"));
+        return w;
+    }
     // A search for "flow" under the key Pumps finds one question of Pumps and two of Hose; the card
     // stands on the second hit, "Hose flow".
     frmMain& searchOverTwoChapters() {
@@ -211,14 +222,8 @@ TEST_F(frmMainNewSave, UpdateIsRefusedOnALoadedSavedSessionsQuestion) {
                                                                           {"Answer", &frmMain::cmdAnswer}};
     for (const auto& [name, button] : pushes) {
         SCOPED_TRACE(name);
-        fw::Instance<frmContents>().txtK->SetText("Pumps");
-        frmMain& w = fw::Instance<frmMain>();
-        support::click(w.cmdRecall);
-        w.List2->SetListIndex(0);
-        seam->answerMsgBox(fw::MsgYes);
-        support::click(w.cmdLoad);
+        frmMain& w = openSavedSessionUnlocked();
         ASSERT_EQ(w.txtA->Text(), "a"); // the session's copy
-        ASSERT_TRUE(w.ChooseMenuItem("QuestionsUnlockQuestions"));
         support::typeText(w.txtA, "x");
         const QString typed = w.txtA->Text();
         const QByteArray before = fx().databaseBytes();
@@ -310,6 +315,70 @@ TEST_F(frmMainNewSave, SaveOfANewQuestionOutsideTheKeysChapterShowsItAtTheEndOfT
     EXPECT_EQ(w.txtCount->Text(), "4");
     support::click(w.cmdFirst);
     EXPECT_EQ(w.txtQuestion->Text(), "Pump flow");
+}
+
+// Over a loaded saved session, whose rows are copies in Clone with rowids of their own: a new
+// question of another chapter than the key's is stored, and the session's rows stay on screen in
+// their order at the same place, read again from Clone (a Questions row does not join them). A new
+// question of the key's chapter shows that chapter whole on the new question.
+TEST_F(frmMainNewSave, SaveOverASavedSessionKeepsItsRowsUnlessTheKeysChapterIsShown) {
+    fx().addChapter("Hose");
+    fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "Bank P1"}});
+    fx().addQuestion({{"Chapter", "Hose"}, {"Question", "Bank H1"}});
+    fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "Bank P2"}});
+    const QString kSavedRows = "SELECT rowid || '|' || Question || '|' || Chapter || '|' || Call FROM Clone "
+                               "ORDER BY rowid";
+    const struct {
+        const char* name;
+        int position; // the session's question New is pressed over
+        QStringList walked;
+        QString shown;
+        QString setAfter;
+        QString storedChapter;
+    } cases[] = {
+        {"another chapter", 2, {"Saved S1", "Saved S2", "Saved S3"}, "Saved S2", "2", "Hose"},
+        {"the key's chapter", 1, {"Bank P1", "Bank P2", "Typed"}, "Typed", "3", "Pumps"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fx().exec("DELETE FROM Questions WHERE ID > 3");
+        fx().exec("DELETE FROM Clone");
+        int call = 0;
+        for (const char* chapter : {"Pumps", "Hose", "Pumps"}) {
+            ++call;
+            fx().exec(
+                "INSERT INTO Clone (Bookmark, Question, Call, QNUM, Chapter, Answer, A, B, C, D, Right, "
+                "Wrong, Score, MarkLast) VALUES ('1', ?, ?, '1', ?, 'A', 'a', 'b', 'c', 'd', '0', '0', "
+                "'0', '1')",
+                {QString("Saved S%1").arg(call), QString::number(call), chapter});
+        }
+        const QStringList saved = fx().column(kSavedRows);
+        frmMain& w = openSavedSessionUnlocked();
+        ASSERT_EQ(w.txtQuestion->Text(), "Saved S1");
+        for (int i = 1; i < c.position; ++i)
+            support::click(w.cmdNext);
+        support::click(w.cmdNew);
+        support::typeText(w.txtQuestion->widget(), "Typed");
+        support::typeText(w.txtAnswer, "a");
+        const qsizetype seen = seam->messageTexts().size();
+        support::click(w.cmdSave);
+
+        EXPECT_EQ(seam->messageTexts().mid(seen), QStringList{});
+        EXPECT_EQ(fx().value("SELECT Chapter FROM Questions WHERE Question = 'Typed'"), c.storedChapter);
+        EXPECT_EQ(fx().column(kSavedRows), saved);
+        EXPECT_EQ(w.txtQuestion->Text(), c.shown);
+        EXPECT_EQ(w.txtSet->Text(), c.setAfter);
+        EXPECT_EQ(w.txtCount->Text(), QString::number(c.walked.size()));
+        QStringList walked;
+        support::click(w.cmdFirst);
+        for (qsizetype i = 0; i < c.walked.size(); ++i) {
+            if (i > 0) support::click(w.cmdNext);
+            walked << w.txtQuestion->Text();
+        }
+        EXPECT_EQ(walked, c.walked);
+        fw::CloseAllWindows();
+        support::runEventLoop();
+    }
 }
 
 // A stored number that cannot grow: New says so and changes nothing on the card.

@@ -110,6 +110,9 @@ TEST_F(DatabaseEdit, AnAliasedColumnWritesItsTableColumn) {
     rs.Field("name").SetStringValue("Ladders");
     ASSERT_TRUE(rs.Update()) << db.ErrorMessage().toStdString();
     EXPECT_EQ(fx.column("select Chapter from Questions"), QStringList({"Fire", "Fire", "Ladders", "Hose"}));
+    // The set knows the table its rows are in, spelt as the schema spells it.
+    EXPECT_EQ(rs.TableName(), "Questions");
+    EXPECT_EQ(db.SQLSelect("select Memo from questions").TableName(), "Questions");
 }
 
 TEST_F(DatabaseEdit, AWriteThatCannotBeDoneFailsAndWritesNothing) {
@@ -141,6 +144,7 @@ TEST_F(DatabaseEdit, AWriteThatCannotBeDoneFailsAndWritesNothing) {
         EXPECT_TRUE(db.Commit());  // ... once
         if (std::string(c.what) != "unknown column") {
             EXPECT_FALSE(rs.DeleteRecord());
+            EXPECT_EQ(rs.TableName(), "");
         }
     }
     EXPECT_EQ(fileRows(), before);
