@@ -42,9 +42,11 @@ void frmMain::txtInput_LostFocus() {
 // (or the whole bank's) set comes back. Either set is shown from its first question, once now
 // and once more after this key's event (Timer5), as every new set is. The Return is kept from the
 // window, whose default button (Next) would otherwise step past the first hit, or tell the user a
-// one-hit set is at its end.
+// one-hit set is at its end. While a new question is typed the search is refused before any of
+// that, the box left as typed.
 bool frmMain::txtInput_KeyDown(const QString& key) {
     if (key != fw::Chr(13)) return false;
+    if (newQuestionOnCard()) return true;
     const QString text = txtInput->Text();
     const QString pattern = "%" + text + "%";
     if (text.contains(u'%') || text.contains(u'_') ||
@@ -64,7 +66,10 @@ bool frmMain::txtInput_KeyDown(const QString& key) {
     return true;
 }
 
+// First is the search's own step here, not the user's: a new question typed on the card since the
+// search refuses it.
 void frmMain::Timer5_Action() {
+    if (newQuestionOnCard()) return;
     cmdFirst->Push();
 }
 
