@@ -10,8 +10,10 @@
 // The recorded chapter, or the whole bank, is reopened whole, whatever set the session ended in.
 // The session marks are left as they are: the exit that recorded the session cleared them. A
 // record or set that cannot be read (Cancel while another program holds the bank) goes back to
-// the contents window as it was.
+// the contents window as it was. A new question typed on the card refuses it before it asks,
+// and the window stays.
 void frmMain::cmdResume2_Action() {
+    if (newQuestionOnCard()) return;
     if (fw::seam().MsgBox("Are you sure you would like to resume the last saved test? ", 36) != fw::MsgYes ||
         !reopenLastSession()) {
         returnToContents();

@@ -72,6 +72,9 @@ void frmMain::cmdClone_Action() {
         fw::seam().MsgBox("There are no questions to save.");
         return;
     }
+    // Saving walks the set and ends on its first question, which a new question typed on the card
+    // would give way to: refused before anything is written.
+    if (newQuestionOnCard()) return;
     std::optional<fw::WaitCursor> waiting(std::in_place);
     txtLastClone->SetText(txtCall->Text());
     // A whole bank is a hundred thousand rows: each question's texts go from the set to the insert
@@ -191,11 +194,12 @@ void frmMain::cmdDeleteAll_Action() {
 }
 
 // Loading needs a chosen session with rows, and shows the wait cursor once the user has said yes;
-// a session whose rows are gone is told as not found, and the set and the panel stay as they were.
+// a session whose rows are gone is told as not found, and the set and the panel stay as they were;
+// a new question typed on the card refuses it before it asks.
 // It returns to the question on screen when the session was saved, or to the first question when
 // that one is not among the rows; the position and the Mark cursor stand on its place in the set.
 void frmMain::cmdLoad_Action() {
-    if (List2->ListIndex() < 0) return;
+    if (List2->ListIndex() < 0 || newQuestionOnCard()) return;
     if (fw::seam().MsgBox("Are you sure you would like to resume Saved Session " + txtID->Text() + "? ", 36,
                           "") != fw::MsgYes)
         return;

@@ -119,7 +119,7 @@ bool frmMain::OptionShowCorrect_Action() {
 // Unlike the Review button, the menu item does not refuse the whole bank; the window's opening
 // hides the item when the contents window's chapter is the whole bank.
 bool frmMain::OptionsReviewMode_Action() {
-    if (newQuestionInWalk()) return false;
+    if (newQuestionOnCard()) return false;
     fw::Instance<frmRead>().Show();
     return false;
 }

@@ -170,8 +170,10 @@ bool frmMain::RenumberDatabase_Action() {
 }
 
 // One change; afterwards the set of the key (the whole bank for "All") is shown from its first
-// question, with the new numbers. The editing state and the edit fields stay as they were.
+// question, with the new numbers. The editing state and the edit fields stay as they were. A new
+// question typed on the card refuses it before anything is numbered.
 void frmMain::renumber(const BankChange& numbering, const QString& failure) {
+    if (newQuestionOnCard()) return;
     bool numbered = false;
     {
         const fw::WaitCursor wait;

@@ -191,14 +191,18 @@ bool frmMain::displayedQuestionUpdatable() {
     return displayedQuestionStorable() && questionFieldsAcceptable();
 }
 
-bool frmMain::newQuestionUnsaved() {
+bool frmMain::newQuestionUnsaved() const {
     if (!fw::textEquals(lblState->Text(), "New")) return false;
     fw::seam().MsgBox("The new question is not saved yet.  Please press Save to store it first.");
     return true;
 }
 
-// An empty set has nothing to walk: the card stays as typed.
-bool frmMain::newQuestionInWalk() {
+// A new question on the card is in no set: whatever judged the card or showed another row there
+// would lose it, and Save would store what was shown instead. So the set under it is held and the
+// card kept until Save (which sets "Unlocked" before it shows the stored question) or Lock. A set
+// without rows is not held: a chapter opened empty begins in "New", and its first question is
+// typed while the window still offers the whole bank's commands.
+bool frmMain::newQuestionOnCard() const {
     return questionSet.count() > 0 && newQuestionUnsaved();
 }
 

@@ -90,10 +90,12 @@ void frmContents::PushButton2_Action() {
 // found, shown, given the key, its hidden button pushed; only then does this window step aside,
 // and only while a study window is still open, since the pushed command (or a failed open) may
 // have closed it: a window must stay shown. A study window already open keeps its own key unless
-// the launcher gives it this one.
+// the launcher gives it this one. A command handed to a study window where a new question is
+// being typed is refused there before it takes the key, and this window stays.
 void frmContents::launchStudy(const StudyLaunch& launch) {
     frmMain& study = fw::Instance<frmMain>();
     if (launch.show) study.Show();
+    if ((launch.button || launch.find) && study.newQuestionOnCard()) return;
     if (launch.giveKey) study.txtK->SetText(txtK->Text());
     if (launch.button) (study.*launch.button)->Push();
     if (launch.find) (study.*launch.find)();

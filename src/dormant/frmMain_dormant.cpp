@@ -100,8 +100,10 @@ void frmMain::cmdPrint_Action() {
     txtPrintBox->SetText("");
 }
 
-// The prompt keeps its original spelling. No changes nothing.
+// The prompt keeps its original spelling. No changes nothing, nor does a new question typed on
+// the card, which refuses it before it asks.
 void frmMain::cmdResume_Action() {
+    if (newQuestionOnCard()) return;
     if (fw::seam().MsgBox("Are you sure you would like to resume the last samed test? ", 36) != fw::MsgYes)
         return;
     reopenLastSession();
@@ -110,10 +112,11 @@ void frmMain::cmdResume_Action() {
 // A saved position of the Recall table, chosen by the number in txtID, reopened at its question
 // with its figures copied as they stand. No ends the session as File > Exit does, so that the
 // session is recorded and its marks cleared; Cancel there under a held bank keeps the window. No
-// number, or a number with no row, changes nothing.
+// number, or a number with no row, changes nothing; a new question typed on the card refuses it
+// before it asks.
 void frmMain::cmdOldLoad_Action() {
     const QString id = txtID->Text();
-    if (id.isEmpty()) return;
+    if (id.isEmpty() || newQuestionOnCard()) return;
     if (fw::seam().MsgBox("Are you sure you would like to resume Saved Session " + id + "? ", 36) !=
         fw::MsgYes) {
         endSession(false);
@@ -146,8 +149,7 @@ void frmMain::cmdOldLoad_Action() {
 // Ten questions of the chapter (of the whole bank for "All") are on screen while the size box asks
 // how many the test should have.
 void frmMain::cmdInput_Action() {
-    askRandomTestCount("1");
-    drawFromCurrentChapter(10);
+    if (askRandomTestCount("1")) drawFromCurrentChapter(10);
 }
 
 void frmMain::cmdReview_Action() {

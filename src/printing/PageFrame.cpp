@@ -190,12 +190,17 @@ void readEachQuestion(frmMain& study, const std::function<void(const questionset
     study.UpdateDisplay();
 }
 
+std::unique_ptr<fw::Graphics> openSetPrinter(const frmMain& study) {
+    if (study.newQuestionOnCard()) return nullptr;
+    return fw::seam().OpenPrinter();
+}
+
 std::unique_ptr<fw::Graphics> openQuestionSetPrinter(const frmMain& study) {
     if (study.questionSet.count() == 0) {
         fw::seam().MsgBox("There are no questions to print.");
         return nullptr;
     }
-    return fw::seam().OpenPrinter();
+    return openSetPrinter(study);
 }
 
 void choiceLines(PageFrame& frame, const questionset::QuestionTexts& question) {

@@ -159,8 +159,12 @@ inline void walkQuestionSet(frmMain& study, PageFrame& frame, int reserve, const
 void readEachQuestion(frmMain& study, const std::function<void(const questionset::QuestionTexts&)>& visit,
                       int fromPosition = 1);
 
-// The print dialog, opened only when the study window's set has a question to print: an empty
-// set says so and prints no blank sheet. nullptr then or on Cancel.
+// The print dialog of a print-out that walks the study window's set; nullptr on Cancel. While a
+// new question is typed on the study window's card, which the walk would give way to, the
+// print-out is refused before the dialog (the study window says why) and gives nullptr too.
+std::unique_ptr<fw::Graphics> openSetPrinter(const frmMain& study);
+// As openSetPrinter, opened only when the set has a question to print: an empty set says so and
+// prints no blank sheet.
 std::unique_ptr<fw::Graphics> openQuestionSetPrinter(const frmMain& study);
 
 // The four choices, "A) " to "D) ", each directly below the one before.

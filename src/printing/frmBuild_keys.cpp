@@ -34,7 +34,8 @@ QString sheetRow(int marked) {
 // the position and the Mark cursor on it.
 void printKeyGrid(frmBuild& centre, double left, const RowText& rowText) {
     using namespace printing;
-    const std::unique_ptr<fw::Graphics> page = fw::seam().OpenPrinter();
+    frmMain& study = fw::Instance<frmMain>();
+    const std::unique_ptr<fw::Graphics> page = openSetPrinter(study);
     if (!page) return;
     PageStyle style = centre.printStyle();
     style.bodySize = 10;
@@ -51,7 +52,6 @@ void printKeyGrid(frmBuild& centre, double left, const RowText& rowText) {
     double y = BodyTop;
     int inColumn = 0;
     int number = 0;
-    frmMain& study = fw::Instance<frmMain>();
     study.questionSet.forEachRow(
         [&](const questionset::CurrentRow& row) {
             if (inColumn == RowsPerColumn) {

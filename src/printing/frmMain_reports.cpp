@@ -85,8 +85,10 @@ bool frmMain::showQuestionMemory() {
 
 // The score panel shows the last session's figures and the set is the chapter's Question Memory
 // before the print dialog opens, also when it is cancelled. The summary gives the figures the
-// contents window shows of the last session.
+// contents window shows of the last session. A new question typed on the card refuses it before
+// anything is shown.
 void frmMain::cmdReport_Action() {
+    if (newQuestionOnCard()) return;
     frmContents& contents = fw::Instance<frmContents>();
     fw::RecordSet settings, chapter;
     const QString chapterName = contents.txtChapterLook->Text();

@@ -70,8 +70,9 @@ const QString AddMissingMarks = QStringLiteral(
 
 } // namespace
 
-QuestionSetCursor::QuestionSetCursor(fw::Database& bank, std::function<void(int)> showPosition)
-    : bank_(bank), showPosition_(std::move(showPosition)) {}
+QuestionSetCursor::QuestionSetCursor(fw::Database& bank, std::function<void(int)> showPosition,
+                                     std::function<bool()> held)
+    : bank_(bank), showPosition_(std::move(showPosition)), held_(std::move(held)) {}
 
 bool CurrentRow::IsStoredQuestion(std::optional<qint64> rowid) const {
     return rowid && set_.RowID() == rowid && isQuestionsTable(set_.TableName());
@@ -107,16 +108,17 @@ void QuestionSetCursor::last() {
 }
 
 int QuestionSetCursor::goToFirstRowWhere(const RowTest& isSought) {
-    if (!findRow(isSought)) moveTo(1);
+    if (held()) return position_;
+    if (!findFrom(1, isSought)) moveTo(1);
     return position_;
 }
 
 bool QuestionSetCursor::findRow(const RowTest& isSought) {
-    return findFrom(1, isSought);
+    return !held() && findFrom(1, isSought);
 }
 
 bool QuestionSetCursor::goOnToFirstRowWhere(const RowTest& isSought) {
-    return findFrom(position_, isSought);
+    return !held() && findFrom(position_, isSought);
 }
 
 bool QuestionSetCursor::findFrom(int first, const RowTest& isSought) {
@@ -138,6 +140,7 @@ void QuestionSetCursor::readMarks() {
 }
 
 bool QuestionSetCursor::replace(const QString& statement, const QVariantList& params) {
+    if (held()) return false;
     select(statement, params);
     moveTo(1);
     return !set_.IsNull();
@@ -145,10 +148,11 @@ bool QuestionSetCursor::replace(const QString& statement, const QVariantList& pa
 
 // The rowids travel as one bound list; the rows come back in the order of their place in it.
 bool QuestionSetCursor::rereadQuestions(std::optional<qint64> appended) {
+    if (held()) return false;
     const char* from = questionSetTable(set_.TableName());
     if (!from) return false;
     QStringList rowids;
-    const bool addressed = forEachRow(
+    const bool addressed = walk(
         [&rowids](const CurrentRow& question) {
             const std::optional<qint64> rowid = question.RowID();
             if (rowid) rowids << QString::number(*rowid);
@@ -170,11 +174,16 @@ bool QuestionSetCursor::rereadQuestions(std::optional<qint64> appended) {
 }
 
 void QuestionSetCursor::reload(const QString& statement, const QVariantList& params) {
+    if (held()) return;
     select(statement, params);
     stepTo(marks_, markRow_, position_);
 }
 
 bool QuestionSetCursor::forEachRow(const RowTest& visit, int endOn) {
+    return !held() && walk(visit, endOn);
+}
+
+bool QuestionSetCursor::walk(const RowTest& visit, int endOn) {
     bool whole = true;
     for (stepTo(set_, setRow_, 1); setRow_ <= count(); stepTo(set_, setRow_, setRow_ + 1)) {
         if (!visit(question())) {

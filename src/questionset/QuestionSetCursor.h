@@ -46,13 +46,23 @@ private:
 // the set's count, and an empty set stands at position 1 with no current row. The one move that
 // leaves them apart is the reload, for a caller that walks back to the kept position; the next
 // move brings them together again.
+//
+// The owner can hold the set (the study window does while a new question is typed over it): while
+// `held` says so, no step replaces, reloads, rereads, walks or searches the set. Such a step is
+// refused as a failed one is (false; a walk visits nothing) and leaves the set, its position and
+// the Mark cursor as they were; `held` has told the user why. Every command that changes or walks
+// the set comes through here, so none can miss the hold. The four single moves are not held (they
+// are the owner's navigation, which keeps its own rule), nor are keep, restore and readMarks,
+// which only put back or read again what is there.
 class QuestionSetCursor {
 public:
     using RowTest = std::function<bool(const CurrentRow&)>;
 
     // `bank` is the window's connection, which may connect after this is made; `showPosition` is
-    // told every position a move goes to.
-    QuestionSetCursor(fw::Database& bank, std::function<void(int)> showPosition);
+    // told every position a move goes to; `held`, when given, is asked once before each step it
+    // may refuse.
+    QuestionSetCursor(fw::Database& bank, std::function<void(int)> showPosition,
+                      std::function<bool()> held = {});
 
     int position() const { return position_; }
     int count() const { return set_.RecordCount(); }
@@ -78,7 +88,7 @@ public:
     bool next();
     void last();
     // The first row for which `isSought` holds, or the first row when none does; returns the
-    // position.
+    // position (unchanged while the set is held).
     int goToFirstRowWhere(const RowTest& isSought);
     // The first row for which `isSought` holds; when none does, false and nothing moves.
     bool findRow(const RowTest& isSought);
@@ -115,6 +125,8 @@ public:
     void restore(const Kept& kept);
 
 private:
+    bool held() const { return held_ && held_(); }
+    bool walk(const RowTest& visit, int endOn);
     void select(const QString& statement, const QVariantList& params);
     void newSelection(fw::RecordSet set);
     void topUpMarks();
@@ -123,6 +135,7 @@ private:
 
     fw::Database& bank_;
     std::function<void(int)> showPosition_;
+    std::function<bool()> held_;
     fw::RecordSet set_;
     fw::RecordSet marks_;
     int setRow_ = 1; // the row set_ stands on, counted from 1

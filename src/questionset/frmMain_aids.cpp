@@ -97,7 +97,7 @@ void frmMain::cmdBuild_Action() {
 // review window already open only comes to the front, its text as it was. The review text walks
 // the set, which would overwrite a new question being typed.
 void frmMain::cmdReview1_Action() {
-    if (newQuestionInWalk()) return;
+    if (newQuestionOnCard()) return;
     if (bank::isWholeBank(txtK->Text())) {
         fw::seam().MsgBox(
             "Cannot Use Review Mode When Selecting All Chapters. Select a single chapter to use "

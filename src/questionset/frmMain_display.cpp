@@ -42,8 +42,14 @@ Select chapterOrBank(const QString& key, bool allMeansBank) {
 
 } // namespace
 
-// Each field takes its column's text as stored; a set with no current row empties them all.
+// Whoever asks, a new question typed on the card stays there: the command is refused.
 void frmMain::UpdateDisplay() {
+    if (newQuestionOnCard()) return;
+    copyRowToCard();
+}
+
+// Each field takes its column's text as stored; a set with no current row empties them all.
+void frmMain::copyRowToCard() {
     const questionset::CurrentRow question = questionSet.question();
     const auto put = [&question](auto* field, const char* column) {
         field->SetText(question.Field(column).StringValue());
@@ -133,8 +139,10 @@ bool frmMain::selectChapterOrBank(const QString& key, bool allMeansBank, const Q
     return selectNewSet(chapter.sql, chapter.params, failure);
 }
 
-// A set that could not be read is never shown as an empty one: what was on screen stays.
+// A set that could not be read is never shown as an empty one: what was on screen stays. The hold
+// is asked before the read, so that a refused set is not told as a failed one.
 bool frmMain::selectNewSet(const QString& statement, const QVariantList& params, const QString& failure) {
+    if (newQuestionOnCard()) return false;
     const questionset::QuestionSetCursor::Kept previous = questionSet.keep();
     const BankRead read = readBank(
         QR5D, [&] { return questionSet.replace(statement, params); }, BankInUseCancelLeaves);

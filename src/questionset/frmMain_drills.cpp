@@ -128,9 +128,11 @@ void frmMain::cmdResume3_Action() {
 }
 
 // The chapter clears work on one chapter: with "All" chosen the user is sent to choose one, since
-// the whole bank has its own clears.
+// the whole bank has its own clears. They show the chapter again afterwards, so a new question
+// typed on the card refuses them before anything is asked or cleared.
 void frmMain::clearChapter(const QString& memory, const QString& explanation,
                            const QList<BankChange>& changes) {
+    if (newQuestionOnCard()) return;
     if (bank::isWholeBank(txtK->Text())) {
         fw::seam().MsgBox("Please choose one chapter first: this command clears the " + memory +
                           " of one chapter. The whole bank's " + memory + " has its own command.");
@@ -173,8 +175,9 @@ bool frmMain::ClearAllElephantMemory_Action() {
 }
 
 // Every question of the bank counts as unanswered again; the whole bank becomes the set, whatever
-// the chapter key.
+// the chapter key. A new question typed on the card refuses it before anything is cleared.
 bool frmMain::ClearMarkers_Action() {
+    if (newQuestionOnCard()) return false;
     if (!changeBank(QR5D, {{"UPDATE Questions SET Remember = ?", {"R"}}})) {
         reportBankFailure(QR5D, memorytexts::NotCleared);
         return false;

@@ -7,8 +7,10 @@ bool frmMain::RandomFromCurrent_Action() {
 }
 
 // The chooser takes the card's place; an open saved-sessions panel, which lies in the same
-// place, is closed first.
+// place, is closed first. It does not open over a new question being typed, which no test could
+// replace.
 bool frmMain::RandomMultiple_Action() {
+    if (newQuestionOnCard()) return false;
     cmdCancel2->Push();
     canChapters->SetVisible(true);
     Canvas1->SetVisible(false);

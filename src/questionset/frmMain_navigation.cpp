@@ -5,17 +5,19 @@
 #include "study/frmMain.h"
 
 // The position, the question set and the Mark cursor move together, by one row each or to an end.
+// The four buttons keep their own rule while a new question is typed (the first keystroke disables
+// them), so they fill the card past the hold that refuses every other command there.
 void frmMain::cmdFirst_Action() {
     leaveQuestion();
     questionSet.first();
-    UpdateDisplay();
+    copyRowToCard();
     navigationTail(false);
 }
 
 void frmMain::cmdPrevious_Action() {
     leaveQuestion();
     questionSet.back();
-    UpdateDisplay();
+    copyRowToCard();
     navigationTail(false);
 }
 
@@ -30,7 +32,7 @@ void frmMain::cmdNext_Action() {
             grp1->SetVisible(true);
         }
     } else {
-        UpdateDisplay();
+        copyRowToCard();
     }
     navigationTail(true);
 }
@@ -40,7 +42,7 @@ void frmMain::cmdNext_Action() {
 void frmMain::cmdLast_Action() {
     leaveQuestion();
     questionSet.last();
-    UpdateDisplay();
+    copyRowToCard();
     navigationTail(false);
 }
 

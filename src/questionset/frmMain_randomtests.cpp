@@ -15,12 +15,14 @@ std::optional<int> frmMain::randomTestCount(const QString& typed) {
 }
 
 // The dialog is shown first and told which test to make after; it does not wait, so both are in
-// place before the user can act on it.
-void frmMain::askRandomTestCount(const QString& mode) {
+// place before the user can act on it. No count is asked for a test that could not be shown.
+bool frmMain::askRandomTestCount(const QString& mode) {
+    if (newQuestionOnCard()) return false;
     frmInput& input = fw::Instance<frmInput>();
     input.Show();
     input.lblTitle->SetText("How Many Questions Would Like For This Test?");
     input.txtTrace->SetText(mode);
+    return true;
 }
 
 // The database picks the questions by their rowids only, so no row's text is read but the drawn

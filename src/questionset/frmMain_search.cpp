@@ -44,9 +44,11 @@ void frmMain::txtInput_LostFocus() {
 // program's lock like every new set: when one is cancelled or fails, the set, its position and
 // the card stay as they were before Return, and the box keeps the text for another try. The
 // Return is kept from the window, whose default button (Next) would otherwise step past the
-// first hit, or tell the user a one-hit set is at its end.
+// first hit, or tell the user a one-hit set is at its end. While a new question is typed the search
+// is refused before any of that, the box left as typed.
 bool frmMain::txtInput_KeyDown(const QString& key) {
     if (key != fw::Chr(13)) return false;
+    if (newQuestionOnCard()) return true;
     const QString text = txtInput->Text();
     const QString pattern = "%" + text + "%";
     const bool like = text.contains(u'%') || text.contains(u'_') ||
@@ -69,7 +71,10 @@ bool frmMain::txtInput_KeyDown(const QString& key) {
     return true;
 }
 
+// First is the search's own step here, not the user's: a new question typed on the card since the
+// search refuses it.
 void frmMain::Timer5_Action() {
+    if (newQuestionOnCard()) return;
     cmdFirst->Push();
 }
 

@@ -39,10 +39,13 @@ public:
     fw::RecordSet cl;     // the Clone table, to find the last saved-session number
     int NZ = 0;           // chapters in the random-test chooser's list of chapters to include
     // The current question set, whose current row is the question on screen, with the position
-    // that txtSet shows and the cursor over the Mark table; every move goes through it.
-    questionset::QuestionSetCursor questionSet{QR5D, [this](int position) {
+    // that txtSet shows and the cursor over the Mark table; every move goes through it. It is held
+    // while a new question is typed over it (newQuestionOnCard).
+    questionset::QuestionSetCursor questionSet{QR5D,
+                                               [this](int position) {
                                                    if (txtSet) txtSet->SetText(QString::number(position));
-                                               }};
+                                               },
+                                               [this] { return newQuestionOnCard(); }};
     // The question the card shows, as UpdateDisplay last found the question set standing.
     questionset::QuestionSetCursor::Place cardPlace;
 
@@ -531,11 +534,15 @@ public:
     // (src/authoring/).
     void reportQuestionWriteFailure(const QString& failure);
     // While a new question is being typed, says that it must be saved first and gives true: a
-    // command that would walk or replace the set would overwrite it on the card (src/authoring/).
-    bool newQuestionUnsaved();
-    // As newQuestionUnsaved, for a command that walks the set on the card without replacing it
-    // (src/authoring/).
-    bool newQuestionInWalk();
+    // command that would store the card's question over a stored one is refused (src/authoring/).
+    bool newQuestionUnsaved() const;
+    // The one check of every command that judges the card or moves in, reorders, filters,
+    // renumbers, walks or replaces the set under it: while a new question is typed over a set with
+    // rows, says that it must be saved first and gives true, and the command is refused whole. The
+    // question set asks it before each such step, UpdateDisplay before it fills the card, and the
+    // judge before it judges; a command that asks, writes or prints before its first such step asks
+    // it first (src/authoring/).
+    bool newQuestionOnCard() const;
     // Whether the teaching-text, picture and video editors may change the question on screen:
     // only while "Unlocked", on a stored question of the bank. If not, the user has been told why
     // (src/authoring/).
@@ -546,7 +553,12 @@ public:
     bool storeTeachingText(const QString& text);
 
     // Question set and display (src/questionset/)
+    // The set's current question onto the card, unless a new question is typed there
+    // (newQuestionOnCard).
     void UpdateDisplay();
+    // The same whatever the card holds: the navigation buttons' own moves, which keep their own
+    // rule (disabled at the first keystroke of a new question).
+    void copyRowToCard();
     void ReloadChapter();
     void ReloadDatabase();
     void GetDataBaseNumber();
@@ -664,8 +676,8 @@ private:
     // (src/questionset/).
     void moveChapter(fw::Listbox* from, fw::Listbox* to, int step);
     // Shows the random-test count dialog, asking for the test of `mode` ("1" the chapter, "2" the
-    // bank) (src/questionset/).
-    void askRandomTestCount(const QString& mode);
+    // bank); false, told, when no test could replace the set (src/questionset/).
+    bool askRandomTestCount(const QString& mode);
     // Makes the drawn questions the set at position 1; an empty or failed draw keeps the set as it
     // was and tells the user why, returning false (src/questionset/).
     bool drawRandomTest(const QString& statement, const QVariantList& params);

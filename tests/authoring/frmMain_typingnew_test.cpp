@@ -1,11 +1,17 @@
-// A new question left alone while it is typed: the commands that would walk or replace the study
-// window's set through the card are refused in the "New" state, the card, the state and the typed
-// text stay, and Save then stores the typed question once.
+// A new question left alone while it is typed: every command, in any window, that would judge the
+// card or move in, reorder, filter, renumber, walk or replace the study window's set under it is
+// refused in the "New" state before it asks, writes or prints anything; the card, the state and
+// the typed text stay, and Save then stores the typed question once.
 #include "authoring/ChaptersStudyTest.h"
+#include "printing/frmBuild.h"
+#include "questionset/frmInput.h"
 #include "review/frmRead.h"
 #include "support/UserInput.h"
 
+#include <QDir>
+#include <QImage>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -13,62 +19,305 @@ const QString kNotSaved = "The new question is not saved yet.  Please press Save
 
 class frmMainTypingNew : public ChaptersStudyTest {
 protected:
+    // Two questions of Pumps and one of Hose, with what every command finds: levels 1 and 2,
+    // missed, Elephant and tagged questions, a video, a saved session, a last session to resume,
+    // and the pictures the hidden picture radios pick by.
     void SetUp() override {
         ChaptersStudyTest::SetUp();
-        fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "Lift?"}, {"Memo", "NTQ"}});
-        fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "Flow?"}});
+        fx().addQuestion({{"Chapter", "Pumps"},
+                          {"Question", "Lift?"},
+                          {"Memo", "NTQ"},
+                          {"X", "X"},
+                          {"Elephant", "X"},
+                          {"Video", "drill.mp4"}});
+        fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "Flow?"}, {"FF", "2"}});
+        fx().addQuestion({{"Chapter", "Hose"}, {"Question", "Nozzle?"}, {"X", "X"}});
+        fx().exec("INSERT INTO Clone (Question, Answer, QNUM, Call, A, B, C, D, Chapter, Bookmark, MarkLast) "
+                  "VALUES ('Saved?', 'A', '1', '1', 'a', 'b', 'c', 'd', 'Pumps', '1', '1')");
+        fx().exec("UPDATE Settings1 SET Chapter = 'Pumps', Total = '2', Correct = '1', Incorrect = '1'");
+        const QDir resources(QDir(fx().applicationFolder()).filePath("Resources"));
+        QDir().mkpath(resources.path());
+        for (const auto& [name, colour] : {std::pair{"radOn", Qt::black}, {"radOff", Qt::white}}) {
+            QImage picture(QSize(22, 21), QImage::Format_RGB32);
+            picture.fill(colour);
+            ASSERT_TRUE(picture.save(resources.filePath(QString(name) + ".jpg"), "JPG"));
+        }
     }
+    // Every column of every row of Questions.
     QStringList everyRow() {
-        return fx().column(
-            "SELECT ID || '|' || Chapter || '|' || Question || '|' || Answer || '|' || QNUM || "
-            "'|' || Call FROM Questions ORDER BY ID");
+        QStringList rows;
+        for (fw::RecordSet set = fx().select("SELECT * FROM Questions ORDER BY rowid"); !set.AtEOF();
+             set.MoveNext()) {
+            QStringList fields;
+            for (int i = 1; i <= set.FieldCount(); ++i)
+                fields << set.IdxField(i).StringValue();
+            rows << fields.join("|");
+        }
+        return rows;
     }
 };
 
-TEST_F(frmMainTypingNew, CommandsThatWalkTheSetAreRefusedAndSaveStoresTheTypedQuestionOnce) {
-    const std::pair<const char*, std::function<void(frmMain&)>> commands[] = {
-        {"Review", [](frmMain& w) { support::click(w.cmdReview1); }},
-        {"Review Chapter", [](frmMain& w) { EXPECT_TRUE(w.ChooseMenuItem("OptionsReviewMode")); }},
-        {"the review window's Number", [](frmMain&) { fw::Existing<frmRead>()->cmdYes->Push(); }},
-        {"the review window's Don't Number", [](frmMain&) { fw::Existing<frmRead>()->cmdNo->Push(); }},
-        {"the review window's Show Me All Answers",
-         [](frmMain&) { fw::Existing<frmRead>()->PushButton1->Push(); }},
-        {"the review window's Print", [](frmMain&) { fw::Existing<frmRead>()->cmdPrint->Push(); }},
-        {"a hidden print-out", [](frmMain& w) { w.cmdPrint2->Push(); }},
-        {"a tag finder", [](frmMain&) { fw::Instance<frmContents>().cmdFindNew->Push(); }},
+using Step = std::function<void(frmMain&)>;
+
+Step choose(const char* item) {
+    return [item](frmMain& w) { EXPECT_TRUE(w.ChooseMenuItem(item)) << item; };
+}
+
+Step push(fw::PushButton* frmMain::*button) {
+    return [button](frmMain& w) { (w.*button)->Push(); };
+}
+
+Step pushInContents(fw::PushButton* frmContents::*button) {
+    return [button](frmMain&) { (fw::Instance<frmContents>().*button)->Push(); };
+}
+
+frmBuild& centre() {
+    return *fw::Existing<frmBuild>();
+}
+
+void openCentre(frmMain& w) {
+    support::click(w.cmdBuild);
+    ASSERT_NE(fw::Existing<frmBuild>(), nullptr);
+}
+
+Step printInCentre(fw::PushButton* frmBuild::*button) {
+    return [button](frmMain&) { (centre().*button)->Push(); };
+}
+
+Step buildTest(fw::RadioButton* frmBuild::*form) {
+    return [form](frmMain&) {
+        (centre().*form)->SetValue(true);
+        centre().cmdBuild->Push();
     };
-    for (const auto& [name, command] : commands) {
-        SCOPED_TRACE(name);
-        fx().exec("DELETE FROM Questions WHERE ID > 2");
+}
+
+void openReview(frmMain& w) {
+    ASSERT_TRUE(w.ChooseMenuItem("OptionsReviewMode"));
+    ASSERT_NE(fw::Existing<frmRead>(), nullptr);
+}
+
+void selectRow(fw::PopupMenu* menu, const QString& row) {
+    for (int i = 0; i < menu->ListCount(); ++i)
+        if (menu->List(i) == row) return menu->SetListIndex(i);
+    FAIL() << "no row " << row.toStdString();
+}
+
+void openSavedSessions(frmMain& w) {
+    support::click(w.cmdRecall);
+    ASSERT_EQ(w.List2->ListCount(), 1);
+}
+
+struct Command {
+    const char* name;
+    Step command;
+    // Readies the command before New, where New would refuse the readying itself (a dialog or a
+    // panel that asks for a test), or where it must be open around the command.
+    Step ready = {};
+};
+
+TEST_F(frmMainTypingNew, EveryCommandOverTheSetIsRefusedAndSaveStoresTheTypedQuestionOnce) {
+    const Command commands[] = {
+        // The study window's menus.
+        {"Level 1 Questions Only", choose("QuestionsDisplayLevel1QuestionsOnly")},
+        {"Level 2 Questions Only", choose("QuestionsDisplayLevel2QuestionsOnly")},
+        {"Both Levels", choose("QuestionsResetToDisplayBothLevels")},
+        {"Question Memory of the chapter", choose("QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter")},
+        {"Question Memory of the bank",
+         choose("QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase")},
+        {"Elephant drill of the chapter", choose("QuestionsDrillQuestionsSavedInElephantModeCurrentChapter")},
+        {"Elephant drill of the bank", choose("QuestionsAllElephant")},
+        {"Order Questions", choose("QuestionsOrderQuestions")},
+        {"Ramdomize Questions", choose("QuestionsRamdomizeQuestions")},
+        {"the chapter's Question Memory clear",
+         choose("QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter")},
+        {"the chapter's Elephant clear", choose("ClearElephantChapter")},
+        {"the markers' clear", choose("ClearMarkers")},
+        {"Renumber Question Numbers", choose("RenumberQuestions")},
+        {"Renumber Database", [](frmMain& w) { w.RenumberDatabase_Action(); }},
+        {"a random test of the chapter", choose("RandomFromCurrent")},
+        {"a random test of the bank", choose("RandomAll")},
+        {"the random-test chooser", choose("RandomMultiple")},
+        {"the count dialog's Ok",
+         [](frmMain&) {
+             frmInput& input = *fw::Existing<frmInput>();
+             input.txtInput->SetText("2");
+             input.cmdOK->Push();
+         },
+         choose("RandomFromCurrent")},
+        {"the chooser's Create Test",
+         [](frmMain& w) {
+             w.List12->AddRow("Hose");
+             w.txtNum->SetText("1");
+             support::click(w.cmdCreate);
+         },
+         choose("RandomMultiple")},
+        {"the hidden ten-question test", push(&frmMain::cmdInput)},
+        // The study window's bars and hidden buttons.
+        {"Return in the search box",
+         [](frmMain& w) {
+             support::click(w.cmdSearch);
+             support::typeText(w.txtInput, "Flow");
+             support::typeKey(w.txtInput, Qt::Key_Return, "\r");
+         }},
+        {"the search's second First",
+         [](frmMain& w) {
+             w.Timer5->SetMode(fw::Timer::ModeSingle);
+             support::runEventLoop();
+         }},
+        {"the chapter pop-up", [](frmMain& w) { selectRow(w.cmb1, "Hose"); }},
+        {"Resume Test", push(&frmMain::cmdResume2)},
+        {"the hidden Resume", push(&frmMain::cmdResume)},
+        {"the hidden missed-questions drill", push(&frmMain::cmdResume3)},
+        {"the hidden Old Load",
+         [](frmMain& w) {
+             w.txtID->SetText("1");
+             w.cmdOldLoad->Push();
+         }},
+        {"the saved sessions' Load",
+         [](frmMain& w) {
+             openSavedSessions(w);
+             w.List2->SetListIndex(0);
+             support::click(w.cmdLoad);
+         }},
+        {"a double-click on a saved session",
+         [](frmMain& w) {
+             openSavedSessions(w);
+             support::doubleClick(w.List2->viewport(),
+                                  w.List2->visualItemRect(w.List2->topLevelItem(0)).center());
+         }},
+        {"CL", [](frmMain& w) { support::click(w.cmdClone); }},
+        {"a choice", [](frmMain& w) { support::click(w.optA); }},
+        {"a choice's letter", [](frmMain& w) { support::click(w.lblA); }},
+        {"a picture radio's pick",
+         [](frmMain& w) {
+             w.radB_MouseDown(0, 0);
+             support::runEventLoop();
+         }},
+        {"Answer", push(&frmMain::cmdAnswer2)},
+        {"V closing the player",
+         [](frmMain& w) {
+             support::click(w.cmdVideo);
+             ASSERT_TRUE(w.mov1->Visible());
+             support::click(w.cmdVideo);
+             EXPECT_FALSE(w.mov1->Visible());
+         }},
+        {"Review", [](frmMain& w) { support::click(w.cmdReview1); }},
+        {"Review Chapter", choose("OptionsReviewMode")},
+        {"the review window's Number", [](frmMain&) { fw::Existing<frmRead>()->cmdYes->Push(); }, openReview},
+        {"the review window's Don't Number", [](frmMain&) { fw::Existing<frmRead>()->cmdNo->Push(); },
+         openReview},
+        {"the review window's Show Me All Answers",
+         [](frmMain&) { fw::Existing<frmRead>()->PushButton1->Push(); }, openReview},
+        {"the review window's Print", [](frmMain&) { fw::Existing<frmRead>()->cmdPrint->Push(); },
+         openReview},
+        {"a hidden print-out", push(&frmMain::cmdPrint2)},
+        {"the hidden Unanswered drill", push(&frmMain::cmdUnanswered)},
+        {"the hidden Elephant drill", push(&frmMain::cmdElephant)},
+        {"the hidden last-test report", push(&frmMain::cmdReport)},
+        {"the hidden statistics report", push(&frmMain::cmdReport2)},
+        {"the hidden Find Fast",
+         [](frmMain& w) {
+             fw::Instance<frmContents>().txtQuestion->SetText("Flow?");
+             w.cmdFindFast->Push();
+         }},
+        // The contents window's launchers, reports and finders.
+        {"the contents window's Unanswered",
+         [](frmMain&) {
+             frmContents& contents = fw::Instance<frmContents>();
+             contents.txtUn->SetText("3");
+             contents.PushButton1->Push();
+         }},
+        {"the contents window's Elephant", pushInContents(&frmContents::PushButton2)},
+        {"the contents window's Mistakes", pushInContents(&frmContents::cmdMistakes)},
+        {"the contents window's ReLoad", pushInContents(&frmContents::cmdReLoad)},
+        {"the contents window's last-test report", pushInContents(&frmContents::cmdPrint)},
+        {"the contents window's statistics report", pushInContents(&frmContents::cmdReport2)},
+        {"the contents window's Find Fast",
+         [](frmMain&) {
+             frmContents& contents = fw::Instance<frmContents>();
+             contents.List2->AddRow("Flow?");
+             contents.List2->SetListIndex(contents.List2->ListCount() - 1);
+             contents.List2_DoubleClick();
+         }},
+        {"a tag finder", pushInContents(&frmContents::cmdFindNew)},
+        // The printing centre's print-outs of the set.
+        {"Build Test without answers", buildTest(&frmBuild::optNoAnswers), openCentre},
+        {"Build Test with answers", buildTest(&frmBuild::optAnswers), openCentre},
+        {"Build Test with notes", buildTest(&frmBuild::optNotes), openCentre},
+        {"Build Test with notes and answers", buildTest(&frmBuild::optNotesAnswers), openCentre},
+        {"Print Answers", printInCentre(&frmBuild::cmdAnswers), openCentre},
+        {"Print Answer Sheets", printInCentre(&frmBuild::cmdAnswerSheet), openCentre},
+        {"Print Answer Sheet Correction Key", printInCentre(&frmBuild::cmdCorrection), openCentre},
+        {"the one-column answer sheet", [](frmMain&) { centre().AnswerSheet(); }, openCentre},
+        {"Print Question And Correct Answer", printInCentre(&frmBuild::PushButton1), openCentre},
+        {"Print Questions With Images", printInCentre(&frmBuild::cmdPrintPictures), openCentre},
+        {"Print Side 1 Of Flashcards", printInCentre(&frmBuild::cmdFlash1), openCentre},
+        {"Print Side 2 Of Flashcards", printInCentre(&frmBuild::cmdFlash2), openCentre},
+    };
+    const QStringList rowsBefore = everyRow();
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.name);
+        fx().exec("DELETE FROM Questions WHERE ID > 3");
         frmMain& w = openOn("Pumps", true);
-        const bool reviewOpen = QString(name).startsWith("the review window");
-        if (reviewOpen) {
-            ASSERT_TRUE(w.ChooseMenuItem("OptionsReviewMode"));
-            ASSERT_NE(fw::Existing<frmRead>(), nullptr);
-        }
-        const QString review = reviewOpen ? fw::Existing<frmRead>()->txtRead->Text() : QString();
-        const QStringList rowsBefore = everyRow();
+        if (c.ready) c.ready(w);
         support::click(w.cmdNew);
         support::typeText(w.txtQuestion->widget(), "Typed?");
         support::typeText(w.txtAnswer->widget(), "d");
+        const QString review = fw::Existing<frmRead>() ? fw::Existing<frmRead>()->txtRead->Text() : QString();
+        const QString set = w.txtSet->Text();
+        const QByteArray bank = fx().databaseBytes();
         const qsizetype seen = seam->messageTexts().size();
-        command(w);
+
+        c.command(w);
+        support::runEventLoop();
+
         EXPECT_EQ(seam->messageTexts().mid(seen), QStringList{kNotSaved});
         EXPECT_EQ(seam->printDialogsShown(), 0);
+        EXPECT_EQ(fw::Existing<frmInput>(), nullptr);
+        EXPECT_EQ(w.txtK->Text(), "Pumps");
+        EXPECT_EQ(fx().databaseBytes(), bank);
         EXPECT_EQ(w.lblState->Text(), "New");
         EXPECT_EQ(w.txtQuestion->Text(), "Typed?");
+        EXPECT_EQ(w.txtA->Text(), "");
         EXPECT_EQ(w.txtAnswer->Text(), "d");
+        EXPECT_EQ(w.txtChapter->Text(), "Pumps");
         EXPECT_EQ(w.txtQNUM->Text(), "3");
+        EXPECT_EQ(w.txtSet->Text(), set);
+        EXPECT_FALSE(w.optA->Value() || w.optB->Value() || w.optC->Value() || w.optD->Value());
         EXPECT_TRUE(w.cmdSave->Enabled());
-        if (reviewOpen) {
+        if (fw::Existing<frmRead>()) {
             EXPECT_EQ(fw::Existing<frmRead>()->txtRead->Text(), review);
         }
+
         support::click(w.cmdSave);
         EXPECT_EQ(seam->messageTexts().size(), seen + 1) << seam->messageTexts().join("\n").toStdString();
-        EXPECT_EQ(everyRow(), rowsBefore + QStringList{"3|Pumps|Typed?|d|3|3"});
+        EXPECT_EQ(w.lblState->Text(), "Unlocked");
+        EXPECT_EQ(w.txtQuestion->Text(), "Typed?");
+        const QStringList rowsAfter = everyRow();
+        EXPECT_EQ(rowsAfter.mid(0, rowsBefore.size()), rowsBefore);
+        EXPECT_EQ(rowsAfter.size(), rowsBefore.size() + 1);
+        EXPECT_EQ(
+            fx().column("SELECT Chapter || '|' || Question || '|' || Answer || '|' || QNUM || '|' || Call "
+                        "FROM Questions WHERE ID > 3"),
+            QStringList{"Pumps|Typed?|d|3|4"});
         fw::CloseAllWindows();
         support::runEventLoop();
     }
+}
+
+// The navigation buttons keep their own rule: before the first keystroke they still move and show
+// the question they reach, unrefused; the first keystroke disables them.
+TEST_F(frmMainTypingNew, NavigationKeepsItsOwnRule) {
+    frmMain& w = openOn("Pumps", true);
+    support::click(w.cmdNew);
+    ASSERT_EQ(w.txtQuestion->Text(), "");
+    support::click(w.cmdNext);
+    EXPECT_EQ(w.txtQuestion->Text(), "Flow?");
+    EXPECT_EQ(w.txtSet->Text(), "2");
+    EXPECT_TRUE(seam->messageTexts().isEmpty()) << seam->messageTexts().join("\n").toStdString();
+    support::typeText(w.txtQuestion->widget(), "x");
+    for (fw::PushButton* move : {w.cmdFirst, w.cmdPrevious, w.cmdNext, w.cmdLast})
+        EXPECT_FALSE(move->Enabled()) << move->Caption().toStdString();
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // a Mark table that covers the set, one that is too short for it and ones with gaps, leaves the
 // set's row, the position, the field that shows it and the Mark row together, and never reads past
 // either end.
-// The reload is the one move that keeps the position apart from the set's row.
+// The reload is the one move that keeps the position apart from the set's row. A held set refuses
+// every step that would change or walk it.
 #include "bank/BankStatements.h"
 #include "questionset/QuestionSetCursor.h"
 #include "support/BankWindowTest.h"
@@ -200,6 +201,56 @@ TEST_F(QuestionSetCursorTest, TheReloadKeepsThePositionUntilTheNextMove) {
     EXPECT_EQ(cursor.position(), 4);
     EXPECT_EQ(cursor.mark().Field("ID").StringValue(), "4");
     EXPECT_FALSE(cursor.next());
+    expectInStep(cursor, 1);
+}
+
+// While its owner holds it, every step that would replace, reload, reread, walk or search the set is
+// refused, asked once each, and leaves the set, the position and the Mark row as they were; the
+// single moves still move. Let go, the same steps go through.
+TEST_F(QuestionSetCursorTest, AHeldSetRefusesEveryStepButTheSingleMoves) {
+    bool held = false;
+    int asked = 0;
+    QuestionSetCursor cursor(
+        bank, [this](int position) { shown = position; },
+        [&] {
+            ++asked;
+            return held;
+        });
+    cursor.readMarks();
+    cursor.replace(bank::sql::ChapterQuestions, {"Four"});
+    cursor.next();
+    const auto isFirst = [](const CurrentRow& question) { return qnumIs(question, 1); };
+    const std::pair<const char*, std::function<bool()>> steps[] = {
+        {"replace", [&] { return cursor.replace(bank::sql::ChapterQuestions, {"One"}); }},
+        {"reload", [&] { return cursor.reload(bank::sql::ChapterQuestions, {"One"}), cursor.count() == 1; }},
+        {"reread", [&] { return cursor.rereadQuestions(); }},
+        {"walk", [&] { return cursor.forEachRow([](const CurrentRow&) { return true; }, 1); }},
+        {"find", [&] { return cursor.findRow(isFirst); }},
+        {"go to", [&] { return cursor.goToFirstRowWhere(isFirst) == 1; }},
+        {"go on to", [&] { return cursor.goOnToFirstRowWhere([](const CurrentRow&) { return true; }); }},
+    };
+    held = true;
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        asked = 0;
+        EXPECT_FALSE(step());
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(cursor.count(), 4);
+        expectInStep(cursor, 2);
+    }
+    cursor.next();
+    expectInStep(cursor, 3);
+    cursor.first();
+    expectInStep(cursor, 1);
+
+    held = false;
+    cursor.next();
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        if (QString(name) == "replace") continue;
+        EXPECT_TRUE(step());
+    }
+    EXPECT_TRUE(cursor.replace(bank::sql::ChapterQuestions, {"One"}));
     expectInStep(cursor, 1);
 }
 
