@@ -72,23 +72,27 @@ bool frmMain::recordLastSession() {
 // measures the score against that chapter's stored best. The whole bank keeps no best score.
 void frmMain::handOverBestScore() {
     if (bank::isWholeBank(txtK->Text())) return;
-    frmContents& contents = fw::Instance<frmContents>();
-    contents.txtK->SetText(txtK->Text());
-    contents.txtLastScore->SetText(txtScore->Text());
-    contents.SaveLastScore();
+    frmContents* contents = fw::Opened<frmContents>();
+    if (!contents) return;
+    contents->txtK->SetText(txtK->Text());
+    contents->txtLastScore->SetText(txtScore->Text());
+    contents->SaveLastScore();
 }
 
 // Every way out of the study window hands back here. The contents window is shown before the
 // study window closes, so a window stays shown; the next reference to the study window makes a
-// fresh one. A recorded session is then shown there with the statistics of its chapter.
+// fresh one. A recorded session is then shown there with the statistics of its chapter. A contents
+// window made afresh here (its close box closed it) whose opening is cancelled while another
+// program holds the bank does not open, and this window stays.
 void frmMain::returnToContents(bool sessionRecorded) {
-    frmContents& contents = fw::Instance<frmContents>();
-    contents.Show();
+    frmContents* contents = fw::Opened<frmContents>();
+    if (!contents) return;
+    contents->Show();
     Close();
     if (!sessionRecorded) return;
     // Closing has only hidden this window; it goes once the handler that closed it has returned.
-    contents.GetScore();
-    contents.cmdGet->Push();
+    contents->GetScore();
+    contents->cmdGet->Push();
 }
 
 bool frmMain::mnuUserAnswerButton_Action() {

@@ -394,4 +394,5 @@ void frmContents::changeListQuietly(const std::function<void()>& change) {
     const std::function<void()> chosen = std::exchange(List1->Change, nullptr);
     change();
     List1->Change = chosen;
+    chosenRow_ = List1->ListIndex();
 }

@@ -341,9 +341,8 @@ void frmMain::offerQuestionForEmptyChapter() {
         return;
     }
     clearSessionMarks();
-    frmContents& contents = fw::Instance<frmContents>();
     returnToContents();
-    contents.cmdGet->Push();
+    if (frmContents* contents = fw::Existing<frmContents>()) contents->cmdGet->Push();
 }
 
 // Every key counts, one that changes no text too.

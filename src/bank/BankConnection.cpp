@@ -50,20 +50,50 @@ fw::Database openBankConnection() {
     return db;
 }
 
-bool openBankConnectionOrQuit(fw::Database& db, fw::Window& window) {
-    if (readBank(db, [&db] {
+namespace {
+
+// The program ends on a bank it cannot open, without showing the window being opened.
+void quitUnopened(const fw::Database& db, fw::Window& window) {
+    fw::seam().MsgBox("Cannot open the database.  Aborting.", 0, {}, bankFailureDetail(db));
+    // Quit only ends the event loop once this handler has returned; an open window would be
+    // shown empty until then.
+    window.Close();
+    fw::seam().Quit();
+}
+
+} // namespace
+
+BankRead connectBankOrQuit(fw::Database& db, fw::Window& window, const QString& inUse) {
+    const BankRead read = readBank(
+        db,
+        [&db] {
             db = openBankConnection();
             return db.IsConnected();
-        }) != BankRead::Done) {
-        fw::seam().MsgBox("Cannot open the database.  Aborting.", 0, {}, bankFailureDetail(db));
-        // Quit only ends the event loop once this handler has returned; an open window would be
-        // shown empty until then.
-        window.Close();
-        fw::seam().Quit();
-        return false;
-    }
-    reportMissingTables(db);
-    return true;
+        },
+        inUse);
+    if (read == BankRead::Failed) quitUnopened(db, window);
+    if (read == BankRead::Done) reportMissingTables(db);
+    return read;
+}
+
+bool openBankConnectionOrQuit(fw::Database& db, fw::Window& window, BankOpening opening) {
+    const BankRead read = connectBankOrQuit(db, window, bankInUseAt(opening));
+    if (read != BankRead::Abandoned) return read == BankRead::Done;
+    // With nothing to go back to, the first window ends the program as a bank it cannot open does.
+    if (opening == BankOpening::StartUp)
+        quitUnopened(db, window);
+    else
+        abandonOpening(window, opening);
+    return false;
+}
+
+void abandonOpening(fw::Window& window, BankOpening opening) {
+    window.Close();
+    if (opening == BankOpening::StartUp) fw::seam().Quit();
+}
+
+QString bankInUseAt(BankOpening opening) {
+    return opening == BankOpening::StartUp ? BankInUseCancelQuits : BankInUseCancelLeaves;
 }
 
 bool bankLacksTable(fw::Database& db, const QString& table) {

@@ -248,8 +248,20 @@ private:
     Rows hiddenButtonRows();
 
     // Steps shared by several handlers.
+    bool openingAtStartUp() const;
     void addChapterRows();
+    // The statistics of the key (cmdGet's work), `inUse` told while another program holds the bank.
+    BankRead showStatistics(const QString& inUse);
     void showUnreadableStatistics();
+    // What a choice of chapter changes, kept so that a command cancelled under another program's
+    // lock can put it back.
+    struct ChapterChoice {
+        QString chapter, source, key;
+        int row = -1;
+        bool canDelete = false, canLoadChapter = false;
+    };
+    ChapterChoice chapterChoice() const;
+    void restoreChapterChoice(const ChapterChoice& choice);
     void applyStoredSkin();
     void storeSkin();
     void takeStoredWindowMode();
@@ -283,4 +295,7 @@ private:
     bool destinationTyped(const QString& refusal);
 
     int lastBankCount_ = 0;
+    // The chapter list's row of the choice the window shows (-1: none), which a pick cancelled
+    // while another program holds the bank selects again.
+    int chosenRow_ = -1;
 };

@@ -12,15 +12,19 @@
 #include <optional>
 
 // Makes the clicked chapter the key and refreshes statistics and best score. A change that leaves
-// no row selected (the list refilled) clears the key's texts in the same way.
+// no row selected (the list refilled) clears the key's texts in the same way. Cancel while another
+// program holds the bank takes the choice back: the chapter shown, its statistics and its best
+// score stay those of the chapter chosen before.
 void frmContents::List1_Change() {
+    const ChapterChoice before = chapterChoice();
     const QString chapter = List1->Text();
     txtChapter->SetText(chapter);
     txtNewChapter->SetText(chapter);
     cmdDelete->SetEnabled(!txtChapter->Text().isEmpty());
     cmdLoadChapter->SetEnabled(!bank::isWholeBank(txtChapter->Text()));
     txtK->SetText(chapter);
-    cmdGet->Push();
+    if (showStatistics(BankInUseCancelLeaves) == BankRead::Abandoned) return restoreChapterChoice(before);
+    chosenRow_ = List1->ListIndex();
     GetLastScore();
 }
 
@@ -42,7 +46,7 @@ void frmContents::cmdLoadChapter_Action() {
                 QR5D.SQLSelect("SELECT ID FROM Chapters WHERE UPPER(Chapter) = UPPER(?)", {txtK->Text()});
             return !chapter.IsNull();
         });
-        if (read == BankRead::Abandoned) return fw::seam().Quit();
+        if (read == BankRead::Abandoned) return;
         chosen = read == BankRead::Done && !chapter.AtEOF();
     }
     if (!chosen) {
@@ -52,15 +56,17 @@ void frmContents::cmdLoadChapter_Action() {
     launchStudy({.giveKey = true, .stepAside = true});
 }
 
-// The key becomes the whole bank's and the statistics follow it even when an empty bank is refused.
-// Counting and loading the whole bank takes a while on a large one: the wait cursor shows for all
-// of it but the message.
+// The key becomes the whole bank's and the statistics follow it even when an empty bank is refused;
+// Cancel while another program holds the bank leaves the chosen chapter as it was and loads
+// nothing. Counting and loading the whole bank takes a while on a large one: the wait cursor shows
+// for all of it but the message.
 void frmContents::cmdLoadAll_Action() {
     std::optional<fw::WaitCursor> waiting(std::in_place);
+    const ChapterChoice before = chapterChoice();
     cmdLoadChapter->SetEnabled(false);
     txtK->SetText(bank::wholeBankKey());
     txtChapter->SetText(bank::wholeBankKey());
-    cmdGet->Push();
+    if (showStatistics(BankInUseCancelLeaves) == BankRead::Abandoned) return restoreChapterChoice(before);
     if (LastBankCount() == 0) {
         waiting.reset();
         fw::seam().MsgBox(
@@ -91,9 +97,13 @@ void frmContents::PushButton2_Action() {
 // and only while a study window is still open, since the pushed command (or a failed open) may
 // have closed it: a window must stay shown. A study window already open keeps its own key unless
 // the launcher gives it this one. A command handed to a study window where a new question is
-// being typed is refused there before it takes the key, and this window stays.
+// being typed is refused there before it takes the key, and this window stays. A study window
+// whose opening was cancelled while another program held the bank is handed nothing, and this
+// window stays as it was.
 void frmContents::launchStudy(const StudyLaunch& launch) {
-    frmMain& study = fw::Instance<frmMain>();
+    frmMain* opened = fw::Opened<frmMain>();
+    if (!opened) return;
+    frmMain& study = *opened;
     if (launch.show) study.Show();
     if ((launch.button || launch.find) && study.newQuestionOnCard()) return;
     if (launch.giveKey) study.txtK->SetText(txtK->Text());

@@ -3,6 +3,7 @@
 // mode, in the order the window has always taken them. Also the chapter list's refill and cursor.
 #include "contents/frmContents.h"
 
+#include "app/frmSplash.h"
 #include "appearance/SkinCatalogue.h"
 #include "bank/BankConnection.h"
 #include "bank/BankStatements.h"
@@ -11,20 +12,32 @@
 #include "platform/Picture.h"
 #include "platform/Text.h"
 
+#include <algorithm>
+
 void frmContents::Event_Open() {
     ResizeMode(0);
 
-    if (!openBankConnectionOrQuit(QR5D, *this)) return;
+    const BankOpening opening = openingAtStartUp() ? BankOpening::StartUp : BankOpening::FromWindow;
+    if (!openBankConnectionOrQuit(QR5D, *this, opening)) return;
 
     grpQuizwright->SetVisible(true);
     addChapterRows();
     GetScore();
-    cmdGet->Push();
+    if (showStatistics(bankInUseAt(opening)) == BankRead::Abandoned) return abandonOpening(*this, opening);
     for (const Skin& skin : skinCatalogue())
         cmbSkin->AddRow(skin.name);
     applyStoredSkin();
     GetLastScore();
     takeStoredWindowMode();
+}
+
+// At start-up nothing of the program is open but the splash window, which only hands over to this
+// one: Cancel on another program's lock then has nothing to go back to and quits. Opened again
+// later (its close box closed it beside another window), this window leaves that one shown.
+bool frmContents::openingAtStartUp() const {
+    return std::ranges::all_of(fw::AllWindows(), [this](const fw::Window* window) {
+        return window == this || window->IsClosed() || qobject_cast<const frmSplash*>(window);
+    });
 }
 
 // The chapters in the order the table gives them, duplicates kept, none selected.

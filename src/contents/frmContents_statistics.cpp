@@ -115,16 +115,23 @@ StatisticsText composeStatistics(const BankFigures& figures, const QString& show
 }
 
 void frmContents::cmdGet_Action() {
+    showStatistics(BankInUseCancelLeaves);
+}
+
+// Cancel while another program holds the bank leaves the figures, the list and the text as they
+// were, never a count it did not take.
+BankRead frmContents::showStatistics(const QString& inUse) {
     const bool wholeBank = bank::isWholeBank(txtK->Text());
     BankFigures figures;
     QStringList incorrectQuestions;
     const BankRead read = readBank(
-        QR5D, [&] { return countStatistics(QR5D, txtK->Text(), wholeBank, figures, incorrectQuestions); });
+        QR5D, [&] { return countStatistics(QR5D, txtK->Text(), wholeBank, figures, incorrectQuestions); },
+        inUse);
+    if (read == BankRead::Abandoned) return read;
     List2->DeleteAllRows();
-    if (read != BankRead::Done) {
+    if (read == BankRead::Failed) {
         showUnreadableStatistics();
-        if (read == BankRead::Abandoned) fw::seam().Quit();
-        return;
+        return read;
     }
     lastBankCount_ = figures.bank;
     for (const QString& question : incorrectQuestions) {
@@ -138,6 +145,7 @@ void frmContents::cmdGet_Action() {
     txtN->SetText(shown.N);
     staCount->SetText(shown.text);
     txtUn->SetText(shown.Un);
+    return read;
 }
 
 // No figure at all: every count field empty, and the statistics text says why the bank could not
@@ -150,13 +158,38 @@ void frmContents::showUnreadableStatistics() {
 }
 
 // "Find All": the statistics of the whole bank. The chapter list keeps its selection and the
-// best-score line what it showed.
+// best-score line what it showed; Cancel while another program holds the bank leaves the chosen
+// chapter as it was.
 bool frmContents::Reset_MouseDown(int, int) {
+    const ChapterChoice before = chapterChoice();
     cmdLoadChapter->SetEnabled(false);
     txtK->SetText(bank::wholeBankKey());
     txtChapter->SetText(bank::wholeBankKey());
-    cmdGet->Push();
+    if (showStatistics(BankInUseCancelLeaves) == BankRead::Abandoned) restoreChapterChoice(before);
     return false;
+}
+
+// The chosen chapter as the fields, the selection and the two buttons that follow it show it. The
+// list's selection may have moved already (a pick raises Change once it has), so its row is the
+// one the last choice left.
+frmContents::ChapterChoice frmContents::chapterChoice() const {
+    return {.chapter = txtChapter->Text(),
+            .source = txtNewChapter->Text(),
+            .key = txtK->Text(),
+            .row = chosenRow_,
+            .canDelete = cmdDelete->Enabled(),
+            .canLoadChapter = cmdLoadChapter->Enabled()};
+}
+
+// Puts back a chosen chapter; the selection moves back without counting as a new choice.
+void frmContents::restoreChapterChoice(const ChapterChoice& choice) {
+    txtChapter->SetText(choice.chapter);
+    txtNewChapter->SetText(choice.source);
+    txtK->SetText(choice.key);
+    cmdDelete->SetEnabled(choice.canDelete);
+    cmdLoadChapter->SetEnabled(choice.canLoadChapter);
+    if (List1->ListIndex() != choice.row)
+        changeListQuietly([this, &choice] { List1->SetListIndex(choice.row); });
 }
 
 // A key on "Find All" changes nothing.

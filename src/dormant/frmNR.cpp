@@ -71,11 +71,14 @@ void frmNR::CreateControls() {
     // clang-format on
 }
 
-// The six chapters in the order of the score column; no row is chosen.
+// The six chapters in the order of the score column; no row is chosen. Cancel while another
+// program holds the bank closes the window again, so that it does not open, and the window it was
+// opened from stays as it was.
 void frmNR::Event_Open() {
     List1->AddRows(
         {txtAir->Text(), txtHeart->Text(), txtTra->Text(), txtMed->Text(), txtEMS->Text(), txtAll->Text()});
-    GetScore();
+    if (!openBankConnectionOrQuit(QR5D, *this, BankOpening::FromWindow)) return;
+    if (showScores() == BankRead::Abandoned) abandonOpening(*this, BankOpening::FromWindow);
 }
 
 void frmNR::List1_Change() {
@@ -83,12 +86,20 @@ void frmNR::List1_Change() {
     GetScore();
 }
 
+// The scores read again over a fresh connection, which the window keeps. Cancel while another
+// program holds the bank keeps the connection the window had and the scores it shows.
+void frmNR::GetScore() {
+    fw::Database fresh;
+    if (connectBankOrQuit(fresh, *this, BankInUseCancelLeaves) != BankRead::Done) return;
+    QR5D = fresh;
+    showScores();
+}
+
 // A score shows the chapter's stored best as it is ("" for none, and for a chapter the bank lacks).
 // The arithmetic counts an empty score as 0 and keeps the divisor 5, while a stored "0" is a score
 // like any other: the all-categories score weighs in whenever it is not empty. A bank that cannot
 // be read is said so, and the figures stay as they were rather than show as empty.
-void frmNR::GetScore() {
-    if (!openBankConnectionOrQuit(QR5D, *this)) return;
+BankRead frmNR::showScores() {
     const std::array<std::pair<fw::Label*, fw::TextField*>, 6> lookups{{
         {txtAir, txt1},
         {txtHeart, txt2},
@@ -107,8 +118,8 @@ void frmNR::GetScore() {
         }
         return true;
     });
-    if (read == BankRead::Abandoned) return fw::seam().Quit();
-    if (read == BankRead::Failed) return reportBankFailure(QR5D, "The best scores could not be read.");
+    if (read == BankRead::Failed) reportBankFailure(QR5D, "The best scores could not be read.");
+    if (read != BankRead::Done) return read;
     for (size_t i = 0; i < lookups.size(); ++i)
         lookups[i].second->SetText(best[i]);
 
@@ -123,6 +134,7 @@ void frmNR::GetScore() {
     if (!txtScore1->Text().isEmpty())
         total = fw::CInt(double(total + fw::CInt(fw::Val(txtScore1->Text()))) / 2.0);
     txtTotal->SetText(fw::Format(double(total), "0"));
+    return read;
 }
 
 void frmNR::cmdLaunch_Action() {
@@ -141,14 +153,21 @@ void frmNR::List1_DoubleClick() {
 
 // A study window already open would keep its own set, whatever the key says; its session ends as
 // File > Exit ends it (recorded, the contents window shown), so the new one opens on the chosen
-// chapter. The contents window stays shown behind the study window.
+// chapter. The contents window stays shown behind the study window. When the new one's opening is
+// cancelled while another program holds the bank, this window stays and the contents window keeps
+// its key.
 void frmNR::launchChapter() {
     if (frmMain* study = fw::Existing<frmMain>()) {
         study->FileExit_Action();
         if (fw::Existing<frmMain>()) return;
     }
-    fw::Instance<frmContents>().txtK->SetText(txtChapter->Text());
-    fw::Instance<frmMain>().Show();
+    frmContents* contents = fw::Opened<frmContents>();
+    if (!contents) return;
+    const QString key = contents->txtK->Text();
+    contents->txtK->SetText(txtChapter->Text());
+    frmMain* study = fw::Opened<frmMain>();
+    if (!study) return contents->txtK->SetText(key);
+    study->Show();
     Close();
 }
 
@@ -157,7 +176,11 @@ void frmNR::cmdRead_Action() {
     fw::seam().Speak(txtRead->Text(), false);
 }
 
+// This window stays when a contents window opened afresh here is cancelled while another program
+// holds the bank.
 void frmNR::cmdExit_Action() {
-    fw::Instance<frmContents>().Show();
+    frmContents* contents = fw::Opened<frmContents>();
+    if (!contents) return;
+    contents->Show();
     Close();
 }

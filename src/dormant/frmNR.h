@@ -8,6 +8,8 @@
 #include "platform/Database.h"
 #include "platform/Window.h"
 
+enum class BankRead;
+
 namespace fw {
 class Label;
 class Line;
@@ -53,7 +55,7 @@ public:
     fw::PushButton* cmdRead = nullptr;
     fw::PushButton* cmdExit = nullptr;
 
-    // Fills the six best scores, the average and the total.
+    // Fills the six best scores, the average and the total, over a fresh connection.
     void GetScore();
 
     void List1_Change();
@@ -68,6 +70,9 @@ protected:
     void Event_Open() override;
 
 private:
+    // The six best scores, the average and the total read through QR5D; Abandoned on Cancel while
+    // another program holds the bank, the figures as they were.
+    BankRead showScores();
     // The study window opened on txtChapter, after an open study window's session has ended;
     // nothing opens when that end is cancelled.
     void launchChapter();

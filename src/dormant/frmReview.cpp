@@ -78,7 +78,7 @@ void frmReview::CreateControls() {
 // The first stored narrative is shown while the list shows no selection. A bank that cannot be
 // read closes the window again, which brings the contents window back.
 void frmReview::Event_Open() {
-    if (!openBankConnectionOrQuit(QR5D, *this)) return;
+    if (!openBankConnectionOrQuit(QR5D, *this, BankOpening::FromWindow)) return;
     if (!editor_->listAll(kReviewList)) {
         Close();
         return;

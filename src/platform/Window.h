@@ -235,6 +235,13 @@ template <class T> T* Existing() {
     return static_cast<T*>(detail::registered(typeid(T)));
 }
 
+// The live instance of T, made as Instance<T>() makes it; nullptr when its Open handler closed it,
+// so that a caller hands nothing to a window that did not open.
+template <class T> T* Opened() {
+    T& window = Instance<T>();
+    return window.IsClosed() ? nullptr : &window;
+}
+
 // Every live window (shown, hidden, or closed and waiting to be deleted), oldest first.
 std::vector<Window*> AllWindows();
 // Closes every window and deletes them at once (for tests: each test starts with none).

@@ -168,11 +168,14 @@ frmBuild::Rows frmBuild::hiddenRows() {
 }
 
 // The pop-up has its typefaces by now (its Open runs before this). The centre works over the study
-// window, which it makes when none is open.
+// window, which it makes when none is open; when that one's opening is cancelled while another
+// program holds the bank, the centre does not open either.
 void frmBuild::Event_Open() {
     ResizeMode(0);
-    if (!openBankConnectionOrQuit(QR5D, *this)) return;
-    frmMain& study = fw::Instance<frmMain>();
+    if (!openBankConnectionOrQuit(QR5D, *this, BankOpening::FromWindow)) return;
+    frmMain* opened = fw::Opened<frmMain>();
+    if (!opened) return abandonOpening(*this, BankOpening::FromWindow);
+    frmMain& study = *opened;
     txtTestTitle->SetText(bank::isWholeBank(study.txtK->Text()) ? QStringLiteral("All Chapters")
                                                                 : study.txtK->Text());
     fw::RecordSet settings;

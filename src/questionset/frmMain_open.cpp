@@ -24,7 +24,7 @@ void frmMain::Event_Open() {
     recTextColor->SetWidth(0);
     mov1->SetWidth(0);
     mov1->SetHeight(0);
-    if (!openBankConnectionOrQuit(QR5D, *this)) return;
+    if (!openBankConnectionOrQuit(QR5D, *this, BankOpening::FromWindow)) return;
     txtCloneTell->SetText("");
     questionSet.readMarks();
     cmdTransfer->SetVisible(true);

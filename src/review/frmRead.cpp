@@ -127,20 +127,26 @@ void frmRead::PushButton1_Action() {
 // The review print-out is the printing centre's print-out of each question with its correct
 // answer, in the settings the centre shows now. With the all-answers text on show the centre
 // first prints its answers and notes: two print dialogs, and cancelling the first does not
-// prevent the second.
+// prevent the second. A centre whose opening was cancelled while another program held the bank
+// prints nothing.
 void frmRead::cmdPrint_Action() {
     if (studyQuestionUnsaved()) return;
+    frmBuild* centre = fw::Opened<frmBuild>();
+    if (!centre) return;
     if (fw::textEquals(txtGuide->Text(), ShowAll)) {
-        frmBuild& centre = fw::Instance<frmBuild>();
-        centre.Show();
-        centre.PrintAnswersAndNotes();
+        centre->Show();
+        centre->PrintAnswersAndNotes();
     }
-    fw::Instance<frmBuild>().PushButton1_Action();
+    centre->PushButton1_Action();
 }
 
-// The close box only closes: it stops no speech and leaves the study window where it is.
+// The close box only closes: it stops no speech and leaves the study window where it is. A study
+// window made afresh here whose opening is cancelled while another program holds the bank does not
+// open, and this window stays.
 void frmRead::cmdExit_Action() {
     stopSpeech();
-    fw::Instance<frmMain>().Show();
+    frmMain* study = fw::Opened<frmMain>();
+    if (!study) return;
+    study->Show();
     Close();
 }

@@ -30,9 +30,7 @@ EntryEditor::EntryEditor(const EntryTable& table, const EntryControls& controls)
 bool EntryEditor::listAll(const QString& listing) {
     c_.text->SetReadOnly(false);
     c_.title->SetReadOnly(false);
-    const BankRead listed = fetch(c_.rs, listing, {}, BankInUseCancelQuits);
-    if (listed == BankRead::Abandoned) fw::seam().Quit();
-    if (listed != BankRead::Done) return false;
+    if (!read(c_.rs, listing, {})) return false;
     QStringList titles;
     QVariantList ids;
     for (; !c_.rs.AtEOF(); c_.rs.MoveNext()) {
@@ -98,14 +96,9 @@ void EntryEditor::display() {
 }
 
 bool EntryEditor::read(fw::RecordSet& into, const QString& sql, const QVariantList& params) {
-    return fetch(into, sql, params, BankInUseCancelLeaves) == BankRead::Done;
-}
-
-BankRead EntryEditor::fetch(fw::RecordSet& into, const QString& sql, const QVariantList& params,
-                            const QString& inUse) {
-    const BankRead result = readBankRows(c_.db, into, sql, params, inUse);
+    const BankRead result = readBankRows(c_.db, into, sql, params, BankInUseCancelLeaves);
     if (result == BankRead::Failed) reportBankFailure(c_.db, table_.readFailure);
-    return result;
+    return result == BankRead::Done;
 }
 
 bool EntryEditor::store(const std::function<bool()>& change, const char* failure) {

@@ -80,8 +80,8 @@ public:
 
     // Opening, after the window's connection is made: the fields editable, the rows of `listing`
     // in the list in its order, each tagged with its ID, and the first of them shown. False when
-    // the rows could not be read (the user told, or the program quitting: a lock met while the
-    // window opens offers Retry or quitting, as the opening of every window does).
+    // the rows could not be read (the user told, or Cancel chosen while another program holds the
+    // bank): the window then closes again, so that it does not open.
     bool listAll(const QString& listing);
     // A selection: a fresh connection, the row of the list row picked (found by the ID it
     // carries) shown, and Delete offered for it, locked or not. A selection that cannot be read
@@ -117,7 +117,6 @@ private:
     void setEditButtons(bool add, bool update, bool remove);
     int listRowOf(const QVariant& id) const;
     void show(const fw::RecordSet& found);
-    BankRead fetch(fw::RecordSet& into, const QString& sql, const QVariantList& params, const QString& inUse);
     // Runs `change` as one change, waiting for another program's lock; a failure is told with
     // `failure`. True when it was stored.
     bool store(const std::function<bool()>& change, const char* failure);

@@ -75,7 +75,7 @@ void frmTerms::CreateControls() {
 // row, and the list shows no selection.
 void frmTerms::Event_Open() {
     ResizeMode(0);
-    if (!openBankConnectionOrQuit(QR5D, *this)) return;
+    if (!openBankConnectionOrQuit(QR5D, *this, BankOpening::FromWindow)) return;
     if (!editor_->listAll(bank::sql::TermList)) {
         Close();
         return;

@@ -82,7 +82,7 @@ void frmVocab::CreateControls() {
 
 // Both lists are sorted once, here; words moved later go to the end of a list.
 void frmVocab::Event_Open() {
-    if (!openBankConnectionOrQuit(QR5D, *this)) return;
+    if (!openBankConnectionOrQuit(QR5D, *this, BankOpening::FromWindow)) return;
     fw::RecordSet terms, words;
     if (!readWords(terms, bank::sql::TermList) || !readWords(words, bank::sql::VocabList)) {
         Close();
@@ -194,8 +194,11 @@ void frmVocab::cmdClear_Action() {
     countWords();
 }
 
+// The editor stays when the centre's opening is cancelled while another program holds the bank.
 void frmVocab::cmdPirint_Action() {
-    fw::Instance<frmBuild>().Show();
+    frmBuild* centre = fw::Opened<frmBuild>();
+    if (!centre) return;
+    centre->Show();
     Close();
 }
 

@@ -1,6 +1,6 @@
 // Another program holding the question bank: the contents window waits for it, says it is in use
-// with the choice to try again or quit, shows no figure it could not read, writes nothing, and
-// shows the figures once the lock goes and the person tries again.
+// with the choice to try again or cancel (quit, as it opens at start-up), shows no figure it could
+// not read, writes nothing, and shows the figures once the lock goes and the person tries again.
 #include "contents/ContentsTest.h"
 #include "study/frmMain.h"
 #include "support/BankLock.h"
@@ -11,8 +11,12 @@
 
 namespace {
 
-const QString inUse = "The question bank is in use by another program.  Choose Retry once that program has "
-                      "let it go, or Cancel to quit.";
+// As the program starts, Cancel quits; once it runs, Cancel leaves things as they are.
+const QString atStartUp =
+    "The question bank is in use by another program.  Choose Retry once that program has "
+    "let it go, or Cancel to quit.";
+const QString running = "The question bank is in use by another program.  Choose Retry once that program has "
+                        "let it go, or Cancel to leave things as they are.";
 
 class frmContentsBusyBank : public support::ContentsTest {
 protected:
@@ -25,7 +29,7 @@ protected:
     }
     // The one message box shown: the bank in use, with the choice of Retry or Cancel, and the
     // cause and the bank's path behind it.
-    void expectToldInUse(const QString& cause) {
+    void expectToldInUse(const QString& cause, const QString& inUse = running) {
         ASSERT_EQ(seam->messages().size(), 1u) << seam->messageTexts().join("|").toStdString();
         const support::TestSeam::Message& told = seam->messages()[0];
         EXPECT_EQ(told.text, inUse);
@@ -62,19 +66,29 @@ TEST_F(frmContentsBusyBank, StatisticsComeBackWhenTheLockGoesAndThePersonTriesAg
     EXPECT_EQ(fx().databaseBytes(), before);
 }
 
-TEST_F(frmContentsBusyBank, StatisticsThatCannotBeReadShowWhyAndNoFigure) {
+// Cancel takes the pick back: no figure it could not read, the figures shown before kept, and the
+// program running.
+TEST_F(frmContentsBusyBank, StatisticsThatCannotBeReadShowNoFigureAndCancelKeepsThoseShown) {
     frmContents& w = contents();
+    const QString shown = w.staCount->Text();
+    const QStringList counts{w.txtN->Text(), w.txtUn->Text(), w.txtCC->Text(), w.txtTC->Text(),
+                             w.txtXX->Text()};
+    const int incorrectRows = w.List2->ListCount();
     support::BankLock lock(fx().databasePath());
     seam->answerMsgBox(fw::MsgCancel);
     clickRow(w.List1, 0);
 
     expectToldInUse("database is locked");
-    EXPECT_EQ(w.staCount->Text(), "The question bank could not be read: database is locked\r\r");
-    for (const fw::TextField* field : {w.txtN, w.txtUn, w.txtCC, w.txtTC, w.txtXX})
-        EXPECT_EQ(field->Text(), "") << field->Name().toStdString();
-    EXPECT_EQ(w.List2->ListCount(), 0);
-    EXPECT_EQ(w.LastBankCount(), -1);
-    EXPECT_EQ(seam->quitCalls(), 1); // the person chose to quit
+    EXPECT_EQ(w.staCount->Text(), shown);
+    EXPECT_EQ(
+        QStringList({w.txtN->Text(), w.txtUn->Text(), w.txtCC->Text(), w.txtTC->Text(), w.txtXX->Text()}),
+        counts);
+    EXPECT_EQ(w.List2->ListCount(), incorrectRows);
+    EXPECT_EQ(w.LastBankCount(), 3);
+    EXPECT_EQ(w.txtK->Text(), w.txtChapter->Text());
+    EXPECT_NE(w.txtK->Text(), "Pumps");
+    EXPECT_EQ(w.List1->ListIndex(), -1);
+    EXPECT_EQ(seam->quitCalls(), 0);
 }
 
 // "All" needs no look-up, so the study window's own connection meets the lock; a chapter is
@@ -125,7 +139,7 @@ TEST_F(frmContentsBusyBank, ALockHeldAtLaunchIsWaitedForAndTheWindowOpensOnRetry
     });
     frmContents& w = contents();
 
-    expectToldInUse("QR5D.rsd is in use by another program.");
+    expectToldInUse("QR5D.rsd is in use by another program.", atStartUp);
     EXPECT_EQ(rows(w.List1), QStringList{"Pumps"});
     EXPECT_TRUE(w.grpQuizwright->Visible());
     EXPECT_TRUE(w.staCount->Text().contains("There are 3 Questions"));

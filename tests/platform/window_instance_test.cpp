@@ -87,6 +87,17 @@ TEST_F(WindowInstance, WindowClosedByItsOpenIsNeitherShownNorKept) {
     EXPECT_EQ(fw::Existing<frmSelfClosing>(), nullptr);
 }
 
+// Opened tells the caller that the window it referred to did not open, and makes a window that
+// opens as Instance does.
+TEST_F(WindowInstance, OpenedGivesNothingForAWindowClosedByItsOpen) {
+    EXPECT_EQ(fw::Opened<frmSelfClosing>(), nullptr);
+    frmProbe* probe = fw::Opened<frmProbe>();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_TRUE(probe->Visible());
+    EXPECT_EQ(fw::Opened<frmProbe>(), probe);
+    EXPECT_EQ(probe->opens, 1);
+}
+
 TEST_F(WindowInstance, HideKeepsTheWindowAndShowBringsItBackWithoutOpening) {
     frmProbe& probe = fw::Instance<frmProbe>();
     probe.txtState->SetText("kept");
