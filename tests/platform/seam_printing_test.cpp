@@ -1,16 +1,15 @@
 // Printing through the seam: pages in points on US Letter written to PDF and read back, Cancel,
 // and the recording page for layout tests.
 #include "platform/Graphics.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestSeam.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <optional>
-#include <sys/resource.h>
 
 using namespace fw;
 
@@ -86,29 +85,6 @@ TEST(SeamPrinting, CoordinatesArePointsFromThePapersTopLeftCorner) {
     EXPECT_LT(title.yMax, 26);
     EXPECT_GT(title.yMax - title.yMin, footer.yMax - footer.yMin); // 15 points against 10
 }
-
-// Files may grow no larger than `bytes` while it lasts: a write beyond that fails as on a full
-// disk, without the signal that would end the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        signalBefore_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = before_;
-        limited.rlim_cur = bytes;
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, signalBefore_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit before_{};
-    void (*signalBefore_)(int) = SIG_DFL;
-};
 
 // Prints two pages of text to the file.
 void printTwoPages(support::TestSeam& seam, const QString& file) {
@@ -198,7 +174,7 @@ TEST(SeamPrinting, APrintOutThatCouldNotBeWrittenWholeLeavesWhatWasThere) {
         SCOPED_TRACE(c.name);
         support::ScopedTestSeam seam;
         {
-            std::optional<FileSizeLimit> limit;
+            std::optional<support::FileSizeLimit> limit;
             if (c.limited) limit.emplace(512);
             printTwoPages(*seam, c.file);
         }
