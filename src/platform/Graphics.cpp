@@ -94,9 +94,31 @@ const PainterGraphics::Wrapped& PainterGraphics::wrapped(const QString& text, do
     return *wrapped_;
 }
 
+// The colour drawn for ForeColor.
+QColor PainterGraphics::ink() const {
+    if (!grayscale_) return ForeColor;
+    const int grey = qGray(ForeColor.rgb());
+    return QColor(grey, grey, grey, ForeColor.alpha());
+}
+
+// The picture drawn for `picture`: in grays, each pixel keeping its transparency, when the page
+// is drawn in grays.
+QImage PainterGraphics::shown(const QImage& picture) const {
+    if (!grayscale_) return picture;
+    QImage grays = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < grays.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(grays.scanLine(y));
+        for (int x = 0; x < grays.width(); ++x) {
+            const int grey = qGray(row[x]);
+            row[x] = qRgba(grey, grey, grey, qAlpha(row[x]));
+        }
+    }
+    return grays;
+}
+
 void PainterGraphics::applyStyle() {
     painter_->setFont(fontFor(TextFont, TextSize, Bold, Italic, Underline, painter_->device()));
-    QPen pen(ForeColor);
+    QPen pen(ink());
     pen.setWidth(std::max(1, PenWidth));
     painter_->setPen(pen);
 }
@@ -153,7 +175,7 @@ void PainterGraphics::DrawRect(double x, double y, double w, double h) {
 }
 
 void PainterGraphics::FillRect(double x, double y, double w, double h) {
-    painter_->fillRect(QRectF(x, y, w, h), ForeColor);
+    painter_->fillRect(QRectF(x, y, w, h), ink());
 }
 
 void PainterGraphics::DrawOval(double x, double y, double w, double h) {
@@ -164,18 +186,18 @@ void PainterGraphics::DrawOval(double x, double y, double w, double h) {
 
 void PainterGraphics::FillOval(double x, double y, double w, double h) {
     applyStyle();
-    painter_->setBrush(ForeColor);
+    painter_->setBrush(ink());
     painter_->drawEllipse(QRectF(x, y, w, h));
     painter_->setBrush(Qt::NoBrush);
 }
 
 void PainterGraphics::DrawPicture(const QImage& picture, double x, double y) {
-    if (!picture.isNull()) painter_->drawImage(QPointF(x, y), picture);
+    if (!picture.isNull()) painter_->drawImage(QPointF(x, y), shown(picture));
 }
 
 void PainterGraphics::DrawPicture(const QImage& picture, double x, double y, double w, double h, double sx,
                                   double sy, double sw, double sh) {
-    if (!picture.isNull()) painter_->drawImage(QRectF(x, y, w, h), picture, QRectF(sx, sy, sw, sh));
+    if (!picture.isNull()) painter_->drawImage(QRectF(x, y, w, h), shown(picture), QRectF(sx, sy, sw, sh));
 }
 
 void PainterGraphics::NextPage() {

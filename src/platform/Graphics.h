@@ -92,17 +92,23 @@ public:
     void FitLayout(double width, double height) override;
 
     QPainter* painter() const { return painter_; }
+    // When on, every colour (of text, lines and fills) is drawn as its grey and every picture as
+    // a grayscale picture, for a paged device that has no colour mode of its own.
+    void setGrayscale(bool on) { grayscale_ = on; }
 
     struct Wrapped;
 
 private:
     void applyStyle();
+    QColor ink() const;
+    QImage shown(const QImage& picture) const;
     const Wrapped& wrapped(const QString& text, double wrapWidth);
     std::unique_ptr<Wrapped> wrapped_; // the text last wrapped, in its font and at its width
     QPainter* painter_;
     int width_, height_;
     QPagedPaintDevice* pages_;
     double scale_ = 1;
+    bool grayscale_ = false;
 };
 
 } // namespace fw

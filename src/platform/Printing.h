@@ -21,7 +21,8 @@ std::unique_ptr<QPrinter> newPdfPrinter(const QString& path);
 // Starts the document and returns the page graphics (612 x 792 points on Letter). The graphics
 // owns the printer; the document is finished when the graphics is destroyed. nullptr when the
 // printer cannot be started. A job that cannot start, or fails before it is finished, is reported
-// in a message box with the cause in its detail.
+// in a message box with the cause in its detail. A print-out to a file over a regular file takes
+// its place only when whole, and is drawn in grays when the printer's colour mode is grayscale.
 std::unique_ptr<Graphics> startPrinting(std::unique_ptr<QPrinter> printer);
 
 } // namespace fw

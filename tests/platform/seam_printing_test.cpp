@@ -1,16 +1,15 @@
 // Printing through the seam: pages in points on US Letter written to PDF and read back, Cancel,
 // and the recording page for layout tests.
 #include "platform/Graphics.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestSeam.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <optional>
-#include <sys/resource.h>
 
 using namespace fw;
 
@@ -87,29 +86,6 @@ TEST(SeamPrinting, CoordinatesArePointsFromThePapersTopLeftCorner) {
     EXPECT_GT(title.yMax - title.yMin, footer.yMax - footer.yMin); // 15 points against 10
 }
 
-// Files may grow no larger than `bytes` while it lasts: a write beyond that fails as on a full
-// disk, without the signal that would end the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        signalBefore_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = before_;
-        limited.rlim_cur = bytes;
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, signalBefore_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit before_{};
-    void (*signalBefore_)(int) = SIG_DFL;
-};
-
 // Prints two pages of text to the file.
 void printTwoPages(support::TestSeam& seam, const QString& file) {
     seam.printNextToFile(file);
@@ -120,33 +96,85 @@ void printTwoPages(support::TestSeam& seam, const QString& file) {
     page->DrawString(numberedWords("omega", 60), 50, 50, 468);
 }
 
+// A folder of files that were there before a print-out: a print-out of earlier, an unrelated
+// file, a link to each, and a link to a device that takes no more bytes.
+class EarlierFiles {
+public:
+    EarlierFiles() {
+        support::ScopedTestSeam seam;
+        printTwoPages(*seam, earlier);
+        write(unrelated, "Notes kept beside the print-outs.\n");
+        QFile(earlier).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        QFile::link(earlier, linkToEarlier);
+        QFile::link("/dev/full", linkToDevice);
+        entries_ = entries();
+        contents_ = {{earlier, read(earlier)}, {unrelated, read(unrelated)}};
+    }
+    QString path(const char* name) const { return QDir(folder_.path()).filePath(name); }
+    // Every name in the folder, hidden ones among them.
+    QStringList entries() const {
+        return QDir(folder_.path())
+            .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+    // The names and the links are as they were, and the files hold what they held, byte for byte.
+    void expectUnchanged() const {
+        EXPECT_EQ(entries(), entries_);
+        for (const auto& [file, before] : contents_) {
+            const QByteArray now = read(file);
+            EXPECT_TRUE(now == before)
+                << file.toStdString() << ": " << now.size() << " bytes, " << before.size() << " before";
+        }
+        expectLinks();
+    }
+    void expectLinks() const {
+        EXPECT_EQ(QFileInfo(linkToEarlier).symLinkTarget(), earlier);
+        EXPECT_EQ(QFileInfo(linkToDevice).symLinkTarget(), "/dev/full");
+        EXPECT_FALSE(QFileInfo("/dev/full").isFile()); // still the device
+    }
+    static QByteArray read(const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void write(const QString& file, const QByteArray& bytes) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+    }
+
+private:
+    QTemporaryDir folder_;
+
+public:
+    const QString earlier = path("earlier.pdf"), unrelated = path("notes.txt");
+    const QString linkToEarlier = path("link-earlier.pdf"), linkToDevice = path("link-full.pdf");
+
+private:
+    QStringList entries_;
+    std::vector<std::pair<QString, QByteArray>> contents_;
+};
+
 // A print-out that could not be written whole says so, with the file and the cause in the
-// detail; a file the job made is taken away, while a file that was there before (a device, a
-// link, a print-out of earlier) is never removed.
-TEST(SeamPrinting, AFileThatCouldNotBeWrittenWholeIsReportedAndOnlyAFileOfTheJobsOwnRemoved) {
-    QTemporaryDir folder;
-    const QString earlier = QDir(folder.path()).filePath("earlier.pdf");
-    const QString link = QDir(folder.path()).filePath("link.pdf");
-    ASSERT_TRUE(QFile::link("/dev/full", link));
+// detail, and leaves what was there as it was: a file the job would have made is not there, an
+// earlier file (or the file a link leads to) keeps every byte, and a device and a link to it stay.
+TEST(SeamPrinting, APrintOutThatCouldNotBeWrittenWholeLeavesWhatWasThere) {
+    EarlierFiles folder;
+    ASSERT_EQ(support::pdfPageCount(folder.earlier), 2);
     const struct {
         const char* name;
         QString file;
-        bool limited; // the file may not grow past a few hundred bytes, as on a disk that fills up
-        bool remains;
+        bool limited; // files may not grow past a few hundred bytes, as on a disk that fills up
     } cases[] = {
-        {"a device that takes no more bytes", "/dev/full", false, true},
-        {"a link to it made before", link, false, true},
-        {"a new file on a disk that fills up", QDir(folder.path()).filePath("new.pdf"), true, false},
-        {"a file printed earlier, on a disk that fills up", earlier, true, true},
+        {"a device that takes no more bytes", "/dev/full", false},
+        {"a link to it", folder.linkToDevice, false},
+        {"a new file", folder.path("new.pdf"), true},
+        {"a print-out of earlier", folder.earlier, true},
+        {"an unrelated file", folder.unrelated, true},
+        {"a link to a print-out of earlier", folder.linkToEarlier, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QFile previous(earlier);
-        ASSERT_TRUE(previous.open(QIODevice::WriteOnly) && previous.write("%PDF-1.4 earlier") > 0);
-        previous.close();
         support::ScopedTestSeam seam;
         {
-            std::optional<FileSizeLimit> limit;
+            std::optional<support::FileSizeLimit> limit;
             if (c.limited) limit.emplace(512);
             printTwoPages(*seam, c.file);
         }
@@ -154,27 +182,91 @@ TEST(SeamPrinting, AFileThatCouldNotBeWrittenWholeIsReportedAndOnlyAFileOfTheJob
         EXPECT_EQ(seam->messages()[0].text, "The print-out could not be made.");
         EXPECT_TRUE(seam->messages()[0].detail.contains(QDir::toNativeSeparators(c.file)))
             << seam->messages()[0].detail.toStdString();
-        const QFileInfo left(c.file);
-        EXPECT_EQ(left.exists() || left.isSymLink(), c.remains);
+        folder.expectUnchanged();
     }
-    EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_FALSE(QFileInfo(link).isFile());
-    EXPECT_TRUE(QFileInfo::exists("/dev/full"));
 }
 
-// A file there before is printed over, whole.
+// A print-out over a file that was there, or through a link to one, replaces the file whole with
+// nothing left beside it; the link stays a link, and the file keeps its permissions.
 TEST(SeamPrinting, APrintOverAnEarlierFileReplacesIt) {
-    QTemporaryDir folder;
-    const QString file = QDir(folder.path()).filePath("earlier.pdf");
-    QFile previous(file);
-    ASSERT_TRUE(previous.open(QIODevice::WriteOnly) && previous.write(QByteArray(100000, 'x')) > 0);
-    previous.close();
-    support::ScopedTestSeam seam;
-    printTwoPages(*seam, file);
-    EXPECT_TRUE(seam->messages().empty());
-    EXPECT_EQ(support::pdfPageCount(file), 2);
-    EXPECT_EQ(nonEmptyLines(support::pdfPageText(file, 2)).join(' ').simplified(),
-              numberedWords("omega", 60));
+    const struct {
+        const char* name;
+        const char* file;
+        const char* written; // the file that holds the print-out
+    } cases[] = {
+        {"a print-out of earlier", "earlier.pdf", "earlier.pdf"},
+        {"an unrelated file", "notes.txt", "notes.txt"},
+        {"a link to a print-out of earlier", "link-earlier.pdf", "earlier.pdf"},
+        {"no file yet", "new.pdf", "new.pdf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EarlierFiles folder;
+        const QStringList entries = folder.entries();
+        const QFile::Permissions permissions = QFileInfo(folder.path(c.written)).permissions();
+        EarlierFiles::write(folder.earlier, QByteArray(100000, 'x'));
+        support::ScopedTestSeam seam;
+        printTwoPages(*seam, folder.path(c.file));
+        EXPECT_TRUE(seam->messages().empty());
+        const QString written = folder.path(c.written);
+        EXPECT_EQ(support::pdfPageCount(written), 2);
+        EXPECT_EQ(nonEmptyLines(support::pdfPageText(written, 2)).join(' ').simplified(),
+                  numberedWords("omega", 60));
+        if (QString(c.file) != "new.pdf") {
+            EXPECT_EQ(folder.entries(), entries);
+            EXPECT_EQ(QFileInfo(written).permissions(), permissions);
+        }
+        folder.expectLinks();
+    }
+}
+
+// A page that draws in colour: a red title, a green box, a blue oval and a picture in yellow and
+// magenta with a transparent band.
+void drawInColour(Graphics& page) {
+    page.TextSize = 40;
+    page.ForeColor = QColor(255, 0, 0);
+    page.DrawString("Red title", 50, 60);
+    page.ForeColor = QColor(0, 160, 0);
+    page.FillRect(50, 100, 200, 50);
+    page.ForeColor = QColor(0, 0, 255);
+    page.FillOval(300, 100, 200, 50);
+    page.DrawRect(50, 200, 200, 50);
+    QImage picture(40, 30, QImage::Format_ARGB32);
+    picture.fill(QColor(255, 220, 0));
+    for (int y = 10; y < 20; ++y)
+        for (int x = 0; x < 40; ++x)
+            picture.setPixelColor(x, y, x < 20 ? QColor(255, 0, 255) : QColor(0, 0, 255, 0));
+    page.DrawPicture(picture, 50, 300);
+    page.DrawPicture(picture, 300, 300, 160, 120, 0, 0, 40, 30);
+}
+
+// "Grayscale" chosen in the print dialog: a print-out to a file comes out in grays, every pixel of
+// it, and the same page in colour shows its colours.
+TEST(SeamPrinting, APrintOutToAFileInGrayscaleHasNoColour) {
+    for (const bool grayscale : {true, false}) {
+        SCOPED_TRACE(grayscale ? "grayscale" : "colour");
+        support::ScopedTestSeam seam;
+        if (grayscale) seam->printNextInGrayscale();
+        {
+            std::unique_ptr<Graphics> page = seam->OpenPrinter();
+            ASSERT_TRUE(page);
+            drawInColour(*page);
+        }
+        const QImage image = support::pdfPageImage(seam->printJobs()[0].pdfPath, 1);
+        ASSERT_FALSE(image.isNull());
+        int coloured = 0, inked = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() != c.green() || c.green() != c.blue()) ++coloured;
+                if (c != Qt::white) ++inked;
+            }
+        EXPECT_GT(inked, 20000); // the text, the shapes and the pictures are all there
+        if (grayscale)
+            EXPECT_EQ(coloured, 0);
+        else
+            EXPECT_GT(coloured, 20000);
+    }
 }
 
 TEST(SeamPrinting, CancelPrintsNothing) {

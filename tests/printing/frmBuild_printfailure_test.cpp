@@ -1,8 +1,10 @@
 // A print job that cannot be made, or whose file could not be written whole, is reported, with its
 // cause in the detail; it never ends silently as a Cancel does.
 #include "printing/PrintingTest.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
@@ -58,6 +60,42 @@ TEST_F(frmBuildPrintFailure, APrintOutToAFullDeviceSaysSo) {
         fw::CloseAllWindows();
         support::runEventLoop();
     }
+}
+
+// Build Test over a test printed earlier, on a disk that fills up: the earlier test stays byte
+// for byte and nothing is left beside it; once there is room, the new test takes its place.
+TEST_F(frmBuildPrintFailure, APrintOutThatFailsOverAnEarlierOneLeavesItAsItWas) {
+    addQuestions("Hose", 5);
+    QTemporaryDir folder;
+    const QString file = QDir(folder.path()).filePath("test.pdf");
+    const auto build = [this, &file](const QString& title) {
+        frmBuild& w = openCentre(openStudy("Hose"));
+        w.txtTestTitle->SetText(title);
+        support::click(w.optNoAnswers);
+        seam->printNextToFile(file);
+        support::click(w.cmdBuild);
+        fw::CloseAllWindows();
+        support::runEventLoop();
+    };
+    const auto bytes = [&file] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    build("Earlier Test");
+    const QByteArray earlier = bytes();
+    ASSERT_TRUE(pageLines(file, 1).contains("Earlier Test"));
+    {
+        support::FileSizeLimit limit(earlier.size() / 2);
+        build("Later Test");
+    }
+    ASSERT_EQ(seam->messageTexts(), QStringList{"The print-out could not be made."});
+    EXPECT_TRUE(bytes() == earlier) << bytes().size() << " bytes, " << earlier.size() << " before";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"test.pdf"});
+
+    build("Later Test");
+    EXPECT_EQ(seam->messageTexts().size(), 1);
+    EXPECT_TRUE(pageLines(file, 1).contains("Later Test"));
+    EXPECT_FALSE(pageLines(file, 1).contains("Earlier Test"));
 }
 
 } // namespace

@@ -50,6 +50,7 @@ std::unique_ptr<fw::Graphics> TestSeam::OpenPrinter() {
         print = printAnswers_.front();
         printAnswers_.pop_front();
     }
+    const bool inGrayscale = std::exchange(nextInGrayscale_, false);
     if (!print) return nullptr;
     PrintJob job;
     std::unique_ptr<fw::Graphics> page;
@@ -62,7 +63,9 @@ std::unique_ptr<fw::Graphics> TestSeam::OpenPrinter() {
                           ? QDir(printFolder_.path())
                                 .filePath(QStringLiteral("print-%1.pdf").arg(printJobs_.size() + 1))
                           : std::exchange(nextPrintFile_, QString());
-        page = fw::startPrinting(fw::newPdfPrinter(job.pdfPath));
+        std::unique_ptr<QPrinter> printer = fw::newPdfPrinter(job.pdfPath);
+        if (inGrayscale) printer->setColorMode(QPrinter::GrayScale);
+        page = fw::startPrinting(std::move(printer));
         if (!page) return nullptr;
     }
     printJobs_.push_back(job);
@@ -201,11 +204,14 @@ ScopedTestSeam::~ScopedTestSeam() {
 // ---- Reading PDF files back
 
 namespace {
-QString run(const QString& program, const QStringList& arguments) {
+QByteArray output(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return process.readAllStandardOutput();
+}
+QString run(const QString& program, const QStringList& arguments) {
+    return QString::fromUtf8(output(program, arguments));
 }
 } // namespace
 
@@ -241,6 +247,14 @@ std::vector<PdfWord> pdfPageWords(const QString& path, int page) {
         words.push_back(word);
     }
     return words;
+}
+
+QImage pdfPageImage(const QString& path, int page, int dpi) {
+    if (path.isEmpty()) return {};
+    const QString n = QString::number(page);
+    return QImage::fromData(
+        output(QStringLiteral("pdftoppm"), {"-f", n, "-l", n, "-r", QString::number(dpi), "-png", path}),
+        "PNG");
 }
 
 void RefuseUnscriptedMenusAndDialogs() {

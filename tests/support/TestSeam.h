@@ -19,6 +19,7 @@
 #include "support/RecordingGraphics.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -69,6 +70,8 @@ public:
     void cancelNextPrint() { answerPrintDialog(false); }
     // The Pdf target's next job is written to `path` instead of the seam's own folder.
     void printNextToFile(const QString& path) { nextPrintFile_ = path; }
+    // The next print dialog is left with "Grayscale" chosen (the Pdf target).
+    void printNextInGrayscale() { nextInGrayscale_ = true; }
     struct PrintJob {
         QString pdfPath;                  // Pdf target: the file written (complete once the
                                           // program has released its page graphics)
@@ -195,6 +198,7 @@ private:
     QSize recordingPage_{612, 792};
     std::deque<bool> printAnswers_;
     QString nextPrintFile_;
+    bool nextInGrayscale_ = false;
     int printDialogs_ = 0;
     std::vector<PrintJob> printJobs_;
     QTemporaryDir printFolder_;
@@ -257,6 +261,9 @@ struct PdfWord {
     double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
 };
 std::vector<PdfWord> pdfPageWords(const QString& path, int page);
+// One page drawn as a picture (pdftoppm) at `dpi` dots per inch; a null picture when the file
+// cannot be read.
+QImage pdfPageImage(const QString& path, int page, int dpi = 72);
 
 // Makes a context menu or spell-check dialog that a test opens without scripting it fail the
 // test and give no choice, instead of waiting for a person. A test that scripts one puts this
