@@ -25,8 +25,7 @@ const QString InsertQuestion = QStringLiteral(
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 const QString InsertedRow = QStringLiteral("SELECT last_insert_rowid()");
 
-const QString NotStored =
-    "The question on screen is not stored.  Please move to a stored question first.";
+const QString NotStored = "The question on screen is not stored.  Please move to a stored question first.";
 
 const QString NumbersInUse =
     "The question bank is in use by another program.  Choose Retry once that program "

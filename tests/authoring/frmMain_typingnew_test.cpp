@@ -382,7 +382,8 @@ struct StoredRowCommand {
     bool asks = false;
 };
 
-class frmMainTypedAndLocked : public frmMainTypingNew, public ::testing::WithParamInterface<StoredRowCommand> {};
+class frmMainTypedAndLocked : public frmMainTypingNew,
+                              public ::testing::WithParamInterface<StoredRowCommand> {};
 
 // Lock keeps the typed texts on the card and saves nothing. The command writes no row of the bank
 // and says why; once a move shows a stored question, the same command works on it.
