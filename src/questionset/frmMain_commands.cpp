@@ -10,11 +10,6 @@
 
 #include <QSignalBlocker>
 
-void frmMain::putChapterPopupBack() {
-    const QSignalBlocker quiet(cmb1);
-    cmb1->SetListIndex(cmb1Row);
-}
-
 // Every Mark row loses its session mark, not only the rows of the current set; a failure is told.
 void frmMain::clearSessionMarks() {
     if (!changeBank(QR5D, {{bank::sql::ClearSessionMarks}}))
@@ -52,4 +47,9 @@ void frmMain::cmb1_Change() {
     ProgressBar1->SetMaximum(questionSet.count());
     showRenumberItems();
     CallFonts();
+}
+
+void frmMain::putChapterPopupBack() {
+    const QSignalBlocker quiet(cmb1);
+    cmb1->SetListIndex(cmb1Row);
 }

@@ -267,6 +267,7 @@ TEST_F(frmMainTypingNew, EveryCommandOverTheSetIsRefusedAndSaveStoresTheTypedQue
         support::typeText(w.txtAnswer->widget(), "d");
         const QString review = fw::Existing<frmRead>() ? fw::Existing<frmRead>()->txtRead->Text() : QString();
         const QString set = w.txtSet->Text();
+        const QString popup = w.cmb1->Text();
         const QByteArray bank = fx().databaseBytes();
         const qsizetype seen = seam->messageTexts().size();
 
@@ -277,6 +278,7 @@ TEST_F(frmMainTypingNew, EveryCommandOverTheSetIsRefusedAndSaveStoresTheTypedQue
         EXPECT_EQ(seam->printDialogsShown(), 0);
         EXPECT_EQ(fw::Existing<frmInput>(), nullptr);
         EXPECT_EQ(w.txtK->Text(), "Pumps");
+        EXPECT_EQ(w.cmb1->Text(), popup);
         EXPECT_EQ(fx().databaseBytes(), bank);
         EXPECT_EQ(w.lblState->Text(), "New");
         EXPECT_EQ(w.txtQuestion->Text(), "Typed?");
