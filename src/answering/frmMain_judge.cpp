@@ -57,15 +57,16 @@ bool storeMemories(frmMain& w, questionset::CurrentRow question, const QList<Mem
 
 // The row is written before anything is counted, and a failed write is reported and counts
 // nothing: the counters and the stored memories never disagree. A refused pick (a write the bank
-// refused, or a new question typed on the card, which is no row to judge) leaves the card as it
-// was before it, no choice checked, so that the same pick can be tried again. With no question on
-// screen there is nothing to judge. In "Use Answer Button" mode each pick before Answer counts.
+// refused, or a card that shows no row of the set, such as a new question typed there, left by
+// Lock too) leaves the card as it was before it, no choice checked, so that the same pick can be
+// tried again. With no question on screen there is nothing to judge. In "Use Answer Button" mode
+// each pick before Answer counts.
 void frmMain::judge(const QString& letter) {
     questionset::CurrentRow question = questionSet.question();
     if (!question.HasRow()) return;
     const JudgeDecision decision =
         judgeDecision(txtAnswer->Text(), letter, answerModeOf(txtOption->Text()), lblX->Text());
-    if (newQuestionOnCard() || !storeMemories(*this, question, decision.writes)) {
+    if (cardRefusedAsStoredRow() || !storeMemories(*this, question, decision.writes)) {
         for (fw::RadioButton* option : choiceButtons())
             option->SetValue(false);
         return;
@@ -161,10 +162,10 @@ std::array<fw::Canvas*, 4> frmMain::pictureRadios() const {
 // in txtSA belongs to an earlier question and is neither shown nor spoken. The feedback is taken
 // before Next, so that it names the judged question and not the one Next shows. The position is
 // counted only once its Mark row is written: a refused mark counts nothing and moves nowhere, so
-// that Answer can be pressed again. A new question typed on the card has nothing yet to reveal,
-// count or mark.
+// that Answer can be pressed again. A new question typed on the card (left there by Lock too) has
+// nothing yet to reveal, count or mark.
 void frmMain::cmdAnswer2_Action() {
-    if (newQuestionOnCard()) return;
+    if (cardRefusedAsStoredRow()) return;
     fw::seam().Speak(" ", true);
     const AnswerStep step = answerStep(answerModeOf(txtOption->Text()), lblX->Text());
     const bool judgedHere = optA->Value() || optB->Value() || optC->Value() || optD->Value();

@@ -10,10 +10,10 @@
 // The recorded chapter, or the whole bank, is reopened whole, whatever set the session ended in.
 // The session marks are left as they are: the exit that recorded the session cleared them. A
 // record or set that cannot be read (Cancel while another program holds the bank) goes back to
-// the contents window as it was. A new question typed on the card refuses it before it asks,
-// and the window stays.
+// the contents window as it was. A new question typed over a set with rows refuses it before it
+// asks, and the window stays; over an empty set the new question is given up for the session.
 void frmMain::cmdResume2_Action() {
-    if (newQuestionOnCard()) return;
+    if (newQuestionOverRows()) return;
     if (fw::seam().MsgBox("Are you sure you would like to resume the last saved test? ", 36) != fw::MsgYes ||
         !reopenLastSession()) {
         returnToContents();
@@ -42,15 +42,16 @@ bool frmMain::reopenLastSession() {
 bool frmMain::reopenAtQuestion(const QString& chapter, const QString& number) {
     const bool wholeBank = bank::isWholeBank(chapter);
     const QString key = wholeBank ? bank::wholeBankKey() : chapter;
-    if (!selectChapterOrBank(key, true)) return false;
-    // An opening on an empty chapter has armed its question about adding questions and begun a
-    // new question; the set it asks about is replaced here, so it is not asked, and the half-made
-    // question is given up with the editing.
-    Timer8->SetMode(fw::Timer::ModeOff);
+    // An opening on an empty chapter has begun a new question, which Resume gives up with the
+    // editing before it reads the session's set: the set it was begun for is replaced.
     if (AddMode) {
         lockQuestions();
         AddMode = false;
     }
+    if (!selectChapterOrBank(key, true)) return false;
+    // The opening has also armed its question about adding questions to the empty chapter; the set
+    // it asks about is replaced here, so it is not asked.
+    Timer8->SetMode(fw::Timer::ModeOff);
     txtK->SetText(key);
     const char* column = wholeBank ? "Call" : "QNUM";
     questionSet.goToFirstRowWhere([&](const questionset::CurrentRow& question) {

@@ -32,7 +32,7 @@ bool frmMain::FileExit_Action() {
 void frmMain::endSession(bool handOverScore) {
     fw::seam().Speak(" ", true);
     txtChapterLook->SetText(txtK->Text());
-    txtQNUMLook->SetText(bank::isWholeBank(txtK->Text()) ? txtCall->Text() : txtQNUM->Text());
+    txtQNUMLook->SetText(sessionQuestionNumber());
     const BankRead ended = readBank(
         QR5D,
         [this] {
@@ -48,6 +48,14 @@ void frmMain::endSession(bool handOverScore) {
         if (handOverScore) handOverBestScore();
     }
     returnToContents(true);
+}
+
+// The number of the question the set stands on: the card's, unless the card shows no row of the
+// set (a new question typed there, left by Lock too), whose proposed number no question carries.
+QString frmMain::sessionQuestionNumber() const {
+    const bool wholeBank = bank::isWholeBank(txtK->Text());
+    if (cardShowsStoredRow()) return (wholeBank ? txtCall : txtQNUM)->Text();
+    return questionSet.question().Field(wholeBank ? "Call" : "QNUM").StringValue();
 }
 
 // The figures as the screen shows them; Total is the question's number in the set's own
@@ -123,7 +131,7 @@ bool frmMain::OptionShowCorrect_Action() {
 // Unlike the Review button, the menu item does not refuse the whole bank; the window's opening
 // hides the item when the contents window's chapter is the whole bank.
 bool frmMain::OptionsReviewMode_Action() {
-    if (newQuestionOnCard()) return false;
+    if (newQuestionOverRows()) return false;
     fw::Instance<frmRead>().Show();
     return false;
 }

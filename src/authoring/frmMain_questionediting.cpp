@@ -25,6 +25,8 @@ const QString InsertQuestion = QStringLiteral(
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 const QString InsertedRow = QStringLiteral("SELECT last_insert_rowid()");
 
+const QString NotStored = "The question on screen is not stored.  Please move to a stored question first.";
+
 const QString NumbersInUse =
     "The question bank is in use by another program.  Choose Retry once that program "
     "has let it go, or Cancel to leave the question on screen as it is.";
@@ -48,6 +50,10 @@ void frmMain::cmdNew_Action() {
         return;
     }
     lblState->SetText("New");
+    // The card now holds no row: nothing may take it for the question the set stands on, and the
+    // aids of the question left go with it (P and V stay as they were).
+    cardPlace = {};
+    putAwayCardAids();
     cmdTeach->SetVisible(false);
     cmdTeach2->SetVisible(false);
     AddMode = true;
@@ -171,10 +177,11 @@ void frmMain::cmdSave2_Action() {
 }
 
 // A loaded saved session's rows are copies kept for the session: updating one would write into the
-// copy and then show the chapter's own question unchanged. A new question is not stored yet:
-// updating would write it over the question the set still stands on.
+// copy and then show the chapter's own question unchanged. A new question is not stored yet, also
+// once Lock has left it on the card: updating would write it over the question the set still
+// stands on.
 bool frmMain::displayedQuestionStorable() {
-    if (newQuestionUnsaved()) return false;
+    if (cardRefusedAsStoredRow()) return false;
     if (!questionSet.question().HasRow()) {
         fw::seam().MsgBox("There is no question on screen to update.");
         return false;
@@ -191,19 +198,31 @@ bool frmMain::displayedQuestionUpdatable() {
     return displayedQuestionStorable() && questionFieldsAcceptable();
 }
 
-bool frmMain::newQuestionUnsaved() const {
+// A new question on the card is in no set: whatever judged the card or showed another row there
+// would lose it, and Save would store what was shown instead. So the set under it is held and the
+// card kept until Save (which sets "Unlocked" before it shows the stored question) or Lock. An
+// empty set is held too: a chapter opened empty begins in "New", and a search or another chapter
+// read over it would take the typed question's place.
+bool frmMain::newQuestionOnCard() const {
     if (!fw::textEquals(lblState->Text(), "New")) return false;
     fw::seam().MsgBox("The new question is not saved yet.  Please press Save to store it first.");
     return true;
 }
 
-// A new question on the card is in no set: whatever judged the card or showed another row there
-// would lose it, and Save would store what was shown instead. So the set under it is held and the
-// card kept until Save (which sets "Unlocked" before it shows the stored question) or Lock. A set
-// without rows is not held: a chapter opened empty begins in "New", and its first question is
-// typed while the window still offers the whole bank's commands.
-bool frmMain::newQuestionOnCard() const {
-    return questionSet.count() > 0 && newQuestionUnsaved();
+bool frmMain::newQuestionOverRows() const {
+    return questionSet.count() > 0 && newQuestionOnCard();
+}
+
+// The state label does not tell it: Lock leaves a typed question on the card under "Locked".
+bool frmMain::cardShowsStoredRow() const {
+    return cardPlace != questionset::QuestionSetCursor::Place{} && cardPlace == questionSet.place();
+}
+
+bool frmMain::cardRefusedAsStoredRow() {
+    if (newQuestionOnCard()) return true;
+    if (!questionSet.question().HasRow() || cardShowsStoredRow()) return false;
+    fw::seam().MsgBox(NotStored);
+    return true;
 }
 
 // The authoring panel stores the question through Update, which turns the edit bar on; while the
@@ -292,8 +311,10 @@ void frmMain::reportQuestionWriteFailure(const QString& failure) {
 // gap: other chapters' questions carry the bank's numbers, and Resume Test and the saved sessions
 // find questions by them, until Renumber Database numbers the bank again. Afterwards the whole
 // chapter is shown at the deleted question's position, or at its last question when that was the
-// last.
+// last. A card that shows no row of the set (a question typed after New and left there by Lock)
+// deletes nothing: the row behind it would go.
 void frmMain::cmdDelete_Action() {
+    if (cardRefusedAsStoredRow()) return;
     questionset::CurrentRow question = questionSet.question();
     if (!question.HasRow()) {
         fw::seam().MsgBox("There is no question on screen to delete.");

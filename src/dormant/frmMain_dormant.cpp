@@ -39,7 +39,7 @@ printing::PageFrame studyPageFrame(frmMain& study, fw::Graphics& page, const pri
 // The chapter print-outs print the whole chapter of the key, whatever subset was on screen; the
 // chapter stays on screen, also when the print dialog is cancelled.
 void frmMain::cmdPrint2_Action() {
-    if (newQuestionUnsaved()) return;
+    if (newQuestionOnCard()) return;
     if (!printsOneChapter(*this) || !selectChapterOrBank(txtK->Text(), false)) return;
     UpdateDisplay();
     const std::unique_ptr<fw::Graphics> page = printing::openQuestionSetPrinter(*this);
@@ -55,7 +55,7 @@ void frmMain::cmdPrint2_Action() {
 // From the question on screen to the end of the set, under the chapter of each page's first
 // question. The caption keeps its original spelling.
 void frmMain::PushButton2_Action() {
-    if (newQuestionUnsaved()) return;
+    if (newQuestionOnCard()) return;
     if (!printsOneChapter(*this)) return;
     const std::unique_ptr<fw::Graphics> page = printing::openQuestionSetPrinter(*this);
     if (!page) return;
@@ -73,7 +73,7 @@ void frmMain::PushButton2_Action() {
 // The chapter as one running text in txtPrintBox, printed in blocks of 540 points, one a page; a
 // page is begun only for text that remains, so none is left empty at the end.
 void frmMain::cmdPrint_Action() {
-    if (newQuestionUnsaved()) return;
+    if (newQuestionOnCard()) return;
     if (!printsOneChapter(*this) || !selectChapterOrBank(txtK->Text(), false)) return;
     UpdateDisplay();
     const std::unique_ptr<fw::Graphics> page = printing::openQuestionSetPrinter(*this);
@@ -103,7 +103,7 @@ void frmMain::cmdPrint_Action() {
 // The prompt keeps its original spelling. No changes nothing, nor does a new question typed on
 // the card, which refuses it before it asks.
 void frmMain::cmdResume_Action() {
-    if (newQuestionOnCard()) return;
+    if (newQuestionOverRows()) return;
     if (fw::seam().MsgBox("Are you sure you would like to resume the last samed test? ", 36) != fw::MsgYes)
         return;
     reopenLastSession();
@@ -181,6 +181,6 @@ void frmMain::FindScene() {
 // still names the chapter the window was on. A find with no result shows the empty set. A new
 // question being typed stays on the card.
 void frmMain::findTagged(const QString& pattern) {
-    if (newQuestionUnsaved()) return;
+    if (newQuestionOnCard()) return;
     if (selectNewSet(TaggedQuestions, {pattern})) UpdateDisplay();
 }

@@ -191,7 +191,7 @@ void readEachQuestion(frmMain& study, const std::function<void(const questionset
 }
 
 std::unique_ptr<fw::Graphics> openSetPrinter(const frmMain& study) {
-    if (study.newQuestionOnCard()) return nullptr;
+    if (study.newQuestionOverRows()) return nullptr;
     return fw::seam().OpenPrinter();
 }
 

@@ -160,8 +160,9 @@ void readEachQuestion(frmMain& study, const std::function<void(const questionset
                       int fromPosition = 1);
 
 // The print dialog of a print-out that walks the study window's set; nullptr on Cancel. While a
-// new question is typed on the study window's card, which the walk would give way to, the
-// print-out is refused before the dialog (the study window says why) and gives nullptr too.
+// new question is typed over the study window's set, which the walk would give way to, the
+// print-out is refused before the dialog (the study window says why) and gives nullptr too; an
+// empty set, which the walk does not touch, prints as it is.
 std::unique_ptr<fw::Graphics> openSetPrinter(const frmMain& study);
 // As openSetPrinter, opened only when the set has a question to print: an empty set says so and
 // prints no blank sheet.

@@ -179,8 +179,10 @@ void QuestionSetCursor::reload(const QString& statement, const QVariantList& par
     stepTo(marks_, markRow_, position_);
 }
 
+// A set without rows gives a walk nothing to visit or to leave behind on the owner's card: it is
+// not held, so that what reads an empty set (a print-out) goes on as it would.
 bool QuestionSetCursor::forEachRow(const RowTest& visit, int endOn) {
-    return !held() && walk(visit, endOn);
+    return (count() == 0 || !held()) && walk(visit, endOn);
 }
 
 bool QuestionSetCursor::walk(const RowTest& visit, int endOn) {

@@ -111,7 +111,7 @@ public:
     // Mark cursor stay where they were, for the caller to walk back to.
     void reload(const QString& statement, const QVariantList& params = {});
     // Visits every row in order while `visit` returns true, then stands on the position
-    // `endOn`; true when every row was visited.
+    // `endOn`; true when every row was visited. The walk of an empty set is never held.
     bool forEachRow(const RowTest& visit, int endOn);
 
     // The set and its position as they are, to put back when a change is refused.

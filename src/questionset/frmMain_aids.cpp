@@ -43,7 +43,8 @@ bool frmMain::Canvas4_MouseDown(int, int) {
 }
 
 // The player is given the movie but not started: the user plays it. Closing it repaints the
-// window it covered and redisplays the question, the focus coming back to V.
+// window it covered and redisplays the question, the focus coming back to V; a new question typed
+// on the card is left as it is, and the player closes all the same.
 void frmMain::cmdVideo_Action() {
     if (mov1->Visible()) {
         mov1->Stop();
@@ -52,7 +53,7 @@ void frmMain::cmdVideo_Action() {
         mov1->SetVisible(false);
         Refresh(true);
         cmb1->SetFocus();
-        UpdateDisplay();
+        if (!fw::textEquals(lblState->Text(), "New")) UpdateDisplay();
         cmdVideo->SetFocus();
         return;
     }
@@ -97,7 +98,7 @@ void frmMain::cmdBuild_Action() {
 // review window already open only comes to the front, its text as it was. The review text walks
 // the set, which would overwrite a new question being typed.
 void frmMain::cmdReview1_Action() {
-    if (newQuestionOnCard()) return;
+    if (newQuestionOverRows()) return;
     if (bank::isWholeBank(txtK->Text())) {
         fw::seam().MsgBox(
             "Cannot Use Review Mode When Selecting All Chapters. Select a single chapter to use "

@@ -8,6 +8,8 @@
 #include "platform/Text.h"
 #include "study/frmMain.h"
 
+#include <QSignalBlocker>
+
 // Every Mark row loses its session mark, not only the rows of the current set; a failure is told.
 void frmMain::clearSessionMarks() {
     if (!changeBank(QR5D, {{bank::sql::ClearSessionMarks}}))
@@ -17,11 +19,18 @@ void frmMain::clearSessionMarks() {
 // A new session on the chosen chapter (or the whole bank for "All"): the session marks cleared,
 // the counters at "0", the first question shown. Choosing the chapter already shown restarts it;
 // the row "List Of Chapters" chooses nothing. The new set is read before anything changes, so a
-// bank that cannot be read leaves the session, its marks and the card as they were.
+// bank that cannot be read leaves the session, its marks and the card as they were. A pick over a
+// new question being typed is refused before anything changes, the pop-up back on the row it
+// showed.
 void frmMain::cmb1_Change() {
     const QString chosen = cmb1->Text();
-    if (fw::textEquals(chosen, "List Of Chapters")) return;
+    if (fw::textEquals(chosen, "List Of Chapters")) {
+        cmb1Row = cmb1->ListIndex();
+        return;
+    }
+    if (newQuestionOnCard()) return putChapterPopupBack();
     if (!selectChapterOrBank(chosen, true)) return;
+    cmb1Row = cmb1->ListIndex();
     txtAnswer->SetVisible(false);
     txtSA->SetVisible(false);
     clearSessionMarks();
@@ -38,4 +47,9 @@ void frmMain::cmb1_Change() {
     ProgressBar1->SetMaximum(questionSet.count());
     showRenumberItems();
     CallFonts();
+}
+
+void frmMain::putChapterPopupBack() {
+    const QSignalBlocker quiet(cmb1);
+    cmb1->SetListIndex(cmb1Row);
 }

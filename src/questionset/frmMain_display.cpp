@@ -42,8 +42,11 @@ Select chapterOrBank(const QString& key, bool allMeansBank) {
 
 } // namespace
 
-// Whoever asks, a new question typed on the card stays there: the command is refused.
+// Whoever asks, a new question typed on the card stays there: the command is refused. A set
+// without rows has nothing to show in its place; what read it without replacing it (a print-out)
+// leaves the card as it is without a word.
 void frmMain::UpdateDisplay() {
+    if (questionSet.count() == 0 && fw::textEquals(lblState->Text(), "New")) return;
     if (newQuestionOnCard()) return;
     copyRowToCard();
 }
@@ -96,12 +99,16 @@ void frmMain::showAidsOfCardQuestion() {
     const questionset::QuestionSetCursor::Place shown = questionSet.place();
     if (shown == cardPlace) return;
     cardPlace = shown;
+    putAwayCardAids();
+    showAidButtons();
+}
+
+void frmMain::putAwayCardAids() {
     Canvas4->SetVisible(false);
     if (mov1->Visible()) {
         mov1->Stop();
         mov1->SetVisible(false);
     }
-    showAidButtons();
 }
 
 // The position in txtSet and the Mark cursor stay where they were: the question delete walks the

@@ -20,7 +20,7 @@ void stopSpeech() {
 // there; the study window says so.
 bool studyQuestionUnsaved() {
     frmMain* study = fw::Existing<frmMain>();
-    return study && study->newQuestionOnCard();
+    return study && study->newQuestionOverRows();
 }
 
 } // namespace

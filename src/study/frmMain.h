@@ -46,8 +46,12 @@ public:
                                                    if (txtSet) txtSet->SetText(QString::number(position));
                                                },
                                                [this] { return newQuestionOnCard(); }};
-    // The question the card shows, as UpdateDisplay last found the question set standing.
+    // The question the card shows, as UpdateDisplay last found the question set standing; the empty
+    // place from New until Save stores the typed question or the card is filled from the set.
     questionset::QuestionSetCursor::Place cardPlace;
+    // The row the chapter pop-up showed after the last pick the window took, for a refused pick to
+    // go back to.
+    int cmb1Row = 0;
 
     // ---- Controls, by panel (each panel's table lists them in this order)
 
@@ -533,16 +537,26 @@ public:
     // no longer the one read (another program changed or removed it), or else `failure`
     // (src/authoring/).
     void reportQuestionWriteFailure(const QString& failure);
-    // While a new question is being typed, says that it must be saved first and gives true: a
-    // command that would store the card's question over a stored one is refused (src/authoring/).
-    bool newQuestionUnsaved() const;
     // The one check of every command that judges the card or moves in, reorders, filters,
-    // renumbers, walks or replaces the set under it: while a new question is typed over a set with
-    // rows, says that it must be saved first and gives true, and the command is refused whole. The
-    // question set asks it before each such step, UpdateDisplay before it fills the card, and the
-    // judge before it judges; a command that asks, writes or prints before its first such step asks
-    // it first (src/authoring/).
+    // renumbers, walks or replaces the set under it: while a new question is typed, over any set,
+    // an empty one's included, says that it must be saved first and gives true, and the command is
+    // refused whole. The question set asks it before each such step, UpdateDisplay before it fills
+    // the card, and the judge before it judges; a command that asks, writes or prints before its
+    // first such step asks it first (src/authoring/).
     bool newQuestionOnCard() const;
+    // The same for what only reads the set and replaces nothing (the print-outs, the review text,
+    // Resume, which gives the new question up): a set without rows leaves the card as it is, so only
+    // a set with rows is held (src/authoring/).
+    bool newQuestionOverRows() const;
+    // Whether the card shows the row the set stands on, as it was filled from it: false from New
+    // until Save or the next fill, also after Lock has left a typed question on the card
+    // (src/authoring/).
+    bool cardShowsStoredRow() const;
+    // The check of every command that writes, copies, deletes or judges the card's question as the
+    // row the set stands on: while a new question is typed (newQuestionOnCard), or while the card
+    // shows no row of the set, says why and gives true, and the command writes nothing. A set
+    // without a current row is left to each command's own rule (src/authoring/).
+    bool cardRefusedAsStoredRow();
     // Whether the teaching-text, picture and video editors may change the question on screen:
     // only while "Unlocked", on a stored question of the bank. If not, the user has been told why
     // (src/authoring/).
@@ -650,6 +664,11 @@ private:
     // hidden, a shown movie stopped and its player hidden, P, V and T as the question has them
     // (src/questionset/).
     void showAidsOfCardQuestion();
+    // The picture hidden, a shown movie stopped once and its player hidden (src/questionset/).
+    void putAwayCardAids();
+    // The chapter pop-up back on the row it showed before a pick the window refused, without
+    // another change (src/questionset/).
+    void putChapterPopupBack();
     // The Renumber items for the whole bank or a chapter (src/questionset/).
     void showRenumberItems();
     // What every move ends with: the progress bar, the answer area cleared now or by Timer4, the
@@ -665,6 +684,8 @@ private:
     void returnToContents(bool sessionRecorded = false);
     // Both exits' steps; only the Exit button hands over the score (src/answering/).
     void endSession(bool handOverScore);
+    // The number an ending session records for the question on screen (src/answering/).
+    QString sessionQuestionNumber() const;
     // The session's figures into the last-session columns of Settings1 (src/answering/).
     bool recordLastSession();
     // The session's score to the contents window, stored there when it beats its chapter's best

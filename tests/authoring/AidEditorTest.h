@@ -59,6 +59,14 @@ protected:
             {"locked",
              [](AidEditorTest&, frmMain& w) { EXPECT_TRUE(w.ChooseMenuItem("QuestionsLockQuestions")); },
              "The questions are locked.  Please unlock them to change this question."},
+            {"a new question typed, locked and unlocked",
+             [](AidEditorTest&, frmMain& w) {
+                 support::click(w.cmdNew);
+                 support::typeText(w.txtQuestion->widget(), "Typed?");
+                 EXPECT_TRUE(w.ChooseMenuItem("QuestionsLockQuestions"));
+                 EXPECT_TRUE(w.ChooseMenuItem("QuestionsUnlockQuestions"));
+             },
+             "The question on screen is not stored.  Please move to a stored question first."},
         };
     }
 

@@ -1,7 +1,9 @@
 // A new question left alone while it is typed: every command, in any window, that would judge the
 // card or move in, reorder, filter, renumber, walk or replace the study window's set under it is
-// refused in the "New" state before it asks, writes or prints anything; the card, the state and
-// the typed text stay, and Save then stores the typed question once.
+// refused in the "New" state before it asks, writes or prints anything, over an empty chapter too;
+// the card, the state and the typed text stay, and Save then stores the typed question once. Once
+// Lock has left the typed question on the card, nothing takes it for the stored question the set
+// stands on until a move shows one.
 #include "authoring/ChaptersStudyTest.h"
 #include "printing/frmBuild.h"
 #include "questionset/frmInput.h"
@@ -16,6 +18,7 @@
 namespace {
 
 const QString kNotSaved = "The new question is not saved yet.  Please press Save to store it first.";
+const QString kNotStored = "The question on screen is not stored.  Please move to a stored question first.";
 
 class frmMainTypingNew : public ChaptersStudyTest {
 protected:
@@ -107,6 +110,34 @@ void openSavedSessions(frmMain& w) {
     ASSERT_EQ(w.List2->ListCount(), 1);
 }
 
+void searchReturn(frmMain& w) {
+    support::click(w.cmdSearch);
+    support::typeText(w.txtInput, "Flow");
+    support::typeKey(w.txtInput, Qt::Key_Return, "\r");
+}
+
+void searchSecondFirst(frmMain& w) {
+    w.Timer5->SetPeriod(0);
+    w.Timer5->SetMode(fw::Timer::ModeSingle);
+    support::runEventLoop();
+}
+
+void oldLoad(frmMain& w) {
+    w.txtID->SetText("1");
+    w.cmdOldLoad->Push();
+}
+
+void savedSessionLoad(frmMain& w) {
+    openSavedSessions(w);
+    w.List2->SetListIndex(0);
+    support::click(w.cmdLoad);
+}
+
+void hiddenFindFast(frmMain& w) {
+    fw::Instance<frmContents>().txtQuestion->SetText("Flow?");
+    w.cmdFindFast->Push();
+}
+
 struct Command {
     const char* name;
     Step command;
@@ -153,32 +184,14 @@ TEST_F(frmMainTypingNew, EveryCommandOverTheSetIsRefusedAndSaveStoresTheTypedQue
          choose("RandomMultiple")},
         {"the hidden ten-question test", push(&frmMain::cmdInput)},
         // The study window's bars and hidden buttons.
-        {"Return in the search box",
-         [](frmMain& w) {
-             support::click(w.cmdSearch);
-             support::typeText(w.txtInput, "Flow");
-             support::typeKey(w.txtInput, Qt::Key_Return, "\r");
-         }},
-        {"the search's second First",
-         [](frmMain& w) {
-             w.Timer5->SetMode(fw::Timer::ModeSingle);
-             support::runEventLoop();
-         }},
+        {"Return in the search box", searchReturn},
+        {"the search's second First", searchSecondFirst},
         {"the chapter pop-up", [](frmMain& w) { selectRow(w.cmb1, "Hose"); }},
         {"Resume Test", push(&frmMain::cmdResume2)},
         {"the hidden Resume", push(&frmMain::cmdResume)},
         {"the hidden missed-questions drill", push(&frmMain::cmdResume3)},
-        {"the hidden Old Load",
-         [](frmMain& w) {
-             w.txtID->SetText("1");
-             w.cmdOldLoad->Push();
-         }},
-        {"the saved sessions' Load",
-         [](frmMain& w) {
-             openSavedSessions(w);
-             w.List2->SetListIndex(0);
-             support::click(w.cmdLoad);
-         }},
+        {"the hidden Old Load", oldLoad},
+        {"the saved sessions' Load", savedSessionLoad},
         {"a double-click on a saved session",
          [](frmMain& w) {
              openSavedSessions(w);
@@ -194,13 +207,6 @@ TEST_F(frmMainTypingNew, EveryCommandOverTheSetIsRefusedAndSaveStoresTheTypedQue
              support::runEventLoop();
          }},
         {"Answer", push(&frmMain::cmdAnswer2)},
-        {"V closing the player",
-         [](frmMain& w) {
-             support::click(w.cmdVideo);
-             ASSERT_TRUE(w.mov1->Visible());
-             support::click(w.cmdVideo);
-             EXPECT_FALSE(w.mov1->Visible());
-         }},
         {"Review", [](frmMain& w) { support::click(w.cmdReview1); }},
         {"Review Chapter", choose("OptionsReviewMode")},
         {"the review window's Number", [](frmMain&) { fw::Existing<frmRead>()->cmdYes->Push(); }, openReview},
@@ -215,11 +221,7 @@ TEST_F(frmMainTypingNew, EveryCommandOverTheSetIsRefusedAndSaveStoresTheTypedQue
         {"the hidden Elephant drill", push(&frmMain::cmdElephant)},
         {"the hidden last-test report", push(&frmMain::cmdReport)},
         {"the hidden statistics report", push(&frmMain::cmdReport2)},
-        {"the hidden Find Fast",
-         [](frmMain& w) {
-             fw::Instance<frmContents>().txtQuestion->SetText("Flow?");
-             w.cmdFindFast->Push();
-         }},
+        {"the hidden Find Fast", hiddenFindFast},
         // The contents window's launchers, reports and finders.
         {"the contents window's Unanswered",
          [](frmMain&) {
@@ -265,6 +267,7 @@ TEST_F(frmMainTypingNew, EveryCommandOverTheSetIsRefusedAndSaveStoresTheTypedQue
         support::typeText(w.txtAnswer->widget(), "d");
         const QString review = fw::Existing<frmRead>() ? fw::Existing<frmRead>()->txtRead->Text() : QString();
         const QString set = w.txtSet->Text();
+        const QString popup = w.cmb1->Text();
         const QByteArray bank = fx().databaseBytes();
         const qsizetype seen = seam->messageTexts().size();
 
@@ -275,6 +278,7 @@ TEST_F(frmMainTypingNew, EveryCommandOverTheSetIsRefusedAndSaveStoresTheTypedQue
         EXPECT_EQ(seam->printDialogsShown(), 0);
         EXPECT_EQ(fw::Existing<frmInput>(), nullptr);
         EXPECT_EQ(w.txtK->Text(), "Pumps");
+        EXPECT_EQ(w.cmb1->Text(), popup);
         EXPECT_EQ(fx().databaseBytes(), bank);
         EXPECT_EQ(w.lblState->Text(), "New");
         EXPECT_EQ(w.txtQuestion->Text(), "Typed?");
@@ -303,6 +307,165 @@ TEST_F(frmMainTypingNew, EveryCommandOverTheSetIsRefusedAndSaveStoresTheTypedQue
         fw::CloseAllWindows();
         support::runEventLoop();
     }
+}
+
+// A chapter without questions opens on a new question; with it typed, each command that would
+// replace the empty set or fill the card is refused once before it reads, the chapter pop-up going
+// back to the row it showed, and Save stores the typed question once and no copy of another.
+TEST_F(frmMainTypingNew, OverAnEmptyChapterEveryCommandIsRefusedOnceAndSaveStoresTheTypedQuestion) {
+    fx().addChapter("Empty");
+    const Command commands[] = {
+        {"Return in the search box", searchReturn},
+        {"the search's second First", searchSecondFirst},
+        {"the chapter pop-up", [](frmMain& w) { selectRow(w.cmb1, "Hose"); }},
+        {"the hidden Find Fast", hiddenFindFast},
+        {"Level 1 Questions Only", choose("QuestionsDisplayLevel1QuestionsOnly")},
+        {"Elephant drill of the bank", choose("QuestionsAllElephant")},
+        {"Order Questions", choose("QuestionsOrderQuestions")},
+        {"Ramdomize Questions", choose("QuestionsRamdomizeQuestions")},
+        {"a random test of the bank", choose("RandomAll")},
+        {"the random-test chooser", choose("RandomMultiple")},
+        {"the saved sessions' Load", savedSessionLoad},
+        {"the hidden Old Load", oldLoad},
+        {"a tag finder", pushInContents(&frmContents::cmdFindNew)},
+        {"the contents window's Elephant", pushInContents(&frmContents::PushButton2)},
+    };
+    const QStringList rowsBefore = everyRow();
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.name);
+        fx().exec("DELETE FROM Questions WHERE ID > 3");
+        frmMain& w = openOn("Empty");
+        ASSERT_EQ(w.lblState->Text(), "New");
+        seam->answerMsgBox(fw::MsgYes); // Yes to adding questions to the empty chapter
+        w.Timer8->SetPeriod(0);
+        support::runEventLoop();
+        support::typeText(w.txtQuestion->widget(), "Typed?");
+        support::typeText(w.txtAnswer->widget(), "b");
+        const QString popup = w.cmb1->Text();
+        const QByteArray bank = fx().databaseBytes();
+        const qsizetype seen = seam->messageTexts().size();
+
+        c.command(w);
+        support::runEventLoop();
+
+        EXPECT_EQ(seam->messageTexts().mid(seen), QStringList{kNotSaved});
+        EXPECT_EQ(fx().databaseBytes(), bank);
+        EXPECT_EQ(w.txtK->Text(), "Empty");
+        EXPECT_EQ(w.cmb1->Text(), popup);
+        EXPECT_EQ(w.questionSet.count(), 0);
+        EXPECT_EQ(w.lblState->Text(), "New");
+        EXPECT_EQ(w.txtQuestion->Text(), "Typed?");
+        EXPECT_EQ(w.txtAnswer->Text(), "b");
+        EXPECT_EQ(w.txtChapter->Text(), "Empty");
+        EXPECT_EQ(w.txtQNUM->Text(), "1");
+
+        support::click(w.cmdSave);
+        EXPECT_EQ(seam->messageTexts().size(), seen + 1) << seam->messageTexts().join("\n").toStdString();
+        EXPECT_EQ(w.lblState->Text(), "Unlocked");
+        EXPECT_EQ(w.txtQuestion->Text(), "Typed?");
+        const QStringList rowsAfter = everyRow();
+        EXPECT_EQ(rowsAfter.mid(0, rowsBefore.size()), rowsBefore);
+        EXPECT_EQ(
+            fx().column("SELECT Chapter || '|' || Question || '|' || Answer || '|' || QNUM || '|' || Call "
+                        "FROM Questions WHERE ID > 3"),
+            QStringList{"Empty|Typed?|b|1|4"});
+        fw::CloseAllWindows();
+        support::runEventLoop();
+    }
+}
+
+// A command that writes, copies, deletes or judges the card's question as the stored row the set
+// stands on, tried once Lock has left a typed new question on the card; `unlock` when it is tried
+// after Unlock, `asks` when it asks Yes first on a stored question.
+struct StoredRowCommand {
+    const char* name;
+    Step command;
+    bool unlock = false;
+    bool asks = false;
+};
+
+class frmMainTypedAndLocked : public frmMainTypingNew,
+                              public ::testing::WithParamInterface<StoredRowCommand> {};
+
+// Lock keeps the typed texts on the card and saves nothing. The command writes no row of the bank
+// and says why; once a move shows a stored question, the same command works on it.
+TEST_P(frmMainTypedAndLocked, WritesNothingUntilAMoveShowsAStoredQuestion) {
+    const StoredRowCommand& c = GetParam();
+    frmMain& w = openOn("Pumps", true);
+    support::click(w.cmdTransfer);
+    w.List1->SetListIndex(1); // the panel's target: Hose
+    support::click(w.cmdNew);
+    support::typeText(w.txtQuestion->widget(), "Typed?");
+    support::typeText(w.txtAnswer->widget(), "a");
+    ASSERT_TRUE(w.ChooseMenuItem("QuestionsLockQuestions"));
+    if (c.unlock) ASSERT_TRUE(w.ChooseMenuItem("QuestionsUnlockQuestions"));
+    const QString state = w.lblState->Text();
+    if (c.asks) seam->answerMsgBox(fw::MsgYes);
+    const QByteArray bank = fx().databaseBytes();
+    qsizetype seen = seam->messageTexts().size();
+
+    c.command(w);
+    support::runEventLoop();
+
+    EXPECT_EQ(seam->messageTexts().mid(seen), QStringList{kNotStored});
+    EXPECT_EQ(seam->unusedMsgBoxAnswers(), c.asks ? 1u : 0u) << "refused before it asks";
+    EXPECT_EQ(fx().databaseBytes(), bank);
+    EXPECT_EQ(w.lblState->Text(), state);
+    EXPECT_EQ(w.txtQuestion->Text(), "Typed?");
+    EXPECT_EQ(w.txtAnswer->Text(), "a");
+    EXPECT_EQ(w.txtQNUM->Text(), "3");
+    EXPECT_EQ(w.txtCorrect->Text(), "0");
+    EXPECT_FALSE(w.optA->Value() || w.optB->Value() || w.optC->Value() || w.optD->Value());
+
+    if (c.unlock) ASSERT_TRUE(w.ChooseMenuItem("QuestionsLockQuestions"));
+    support::click(w.cmdFirst);
+    ASSERT_EQ(w.txtQuestion->Text(), "Lift?");
+    if (c.unlock) ASSERT_TRUE(w.ChooseMenuItem("QuestionsUnlockQuestions"));
+    seen = seam->messageTexts().size();
+    c.command(w);
+    support::runEventLoop();
+    EXPECT_FALSE(seam->messageTexts().mid(seen).contains(kNotStored));
+    EXPECT_FALSE(seam->messageTexts().mid(seen).contains(kNotSaved));
+    EXPECT_EQ(seam->unusedMsgBoxAnswers(), 0u);
+    EXPECT_NE(fx().databaseBytes(), bank);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, frmMainTypedAndLocked,
+    ::testing::Values(
+        StoredRowCommand{"PanelUpdateDatabase", [](frmMain& w) { support::click(w.cmdUpdateDatabase); }},
+        StoredRowCommand{"PanelAnswer", [](frmMain& w) { support::click(w.cmdAnswer); }},
+        StoredRowCommand{"PanelAdd", [](frmMain& w) { support::click(w.cmdAdd); }},
+        StoredRowCommand{"HiddenUpdate", push(&frmMain::cmdSave2)},
+        StoredRowCommand{"UpdateAfterUnlock",
+                         [](frmMain& w) {
+                             support::typeText(w.txtNotes->widget(), "!");
+                             support::click(w.cmdSave2);
+                         },
+                         true},
+        StoredRowCommand{"DeleteAfterUnlock", [](frmMain& w) { support::click(w.cmdDelete); }, true, true},
+        StoredRowCommand{"Choice", [](frmMain& w) { support::click(w.optA); }},
+        StoredRowCommand{"ChoiceLetter", [](frmMain& w) { support::click(w.lblA); }},
+        StoredRowCommand{"PictureRadio",
+                         [](frmMain& w) {
+                             w.Timer3->SetPeriod(0);
+                             w.radA_MouseDown(0, 0);
+                             support::runEventLoop();
+                         }},
+        StoredRowCommand{"AnswerButton", push(&frmMain::cmdAnswer2)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Exit records the question the set stands on, not the number New proposed for the typed one,
+// which no question carries.
+TEST_F(frmMainTypingNew, ExitAfterLockRecordsTheSetsQuestion) {
+    frmMain& w = openOn("Pumps", true);
+    support::click(w.cmdNew);
+    support::typeText(w.txtQuestion->widget(), "Typed?");
+    ASSERT_TRUE(w.ChooseMenuItem("QuestionsLockQuestions"));
+    ASSERT_EQ(w.txtQNUM->Text(), "3");
+    support::click(w.cmdExit);
+    support::runEventLoop();
+    EXPECT_EQ(fx().value("SELECT Total || '|' || Chapter FROM Settings1"), "1|Pumps");
 }
 
 // The navigation buttons keep their own rule: before the first keystroke they still move and show

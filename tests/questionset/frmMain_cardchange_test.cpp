@@ -106,6 +106,38 @@ TEST_F(frmMainCardChange, AnotherQuestionOnTheCardStopsTheMovieAndHidesThePlayer
     }
 }
 
+// New clears the card for a question of its own: the movie playing stops once and its player and
+// the picture go, while P and V stay as they were. V then gives the player again and closes it
+// without touching the typed question and without a word.
+TEST_F(frmMainCardChange, NewStopsTheMovieAndVClosesThePlayerOverTheTypedQuestion) {
+    frmMain& w = playingAt(2);
+    ASSERT_TRUE(w.ChooseMenuItem("QuestionsUnlockQuestions"));
+    ASSERT_TRUE(playing(w));
+    ASSERT_TRUE(w.Canvas4->Visible());
+    std::vector<QWidget*> stops = seam->mediaStops();
+    stops.push_back(w.mov1);
+
+    support::click(w.cmdNew);
+
+    EXPECT_EQ(w.lblState->Text(), "New");
+    EXPECT_FALSE(playing(w));
+    EXPECT_FALSE(w.mov1->Visible());
+    EXPECT_FALSE(w.Canvas4->Visible());
+    EXPECT_EQ(seam->mediaStops(), stops);
+    EXPECT_TRUE(w.cmdVideo->Visible());
+    EXPECT_TRUE(w.cmdPicture->Visible());
+
+    support::typeText(w.txtQuestion->widget(), "Typed?");
+    support::click(w.cmdVideo);
+    ASSERT_TRUE(w.mov1->Visible());
+    support::click(w.cmdVideo);
+    EXPECT_FALSE(w.mov1->Visible());
+    EXPECT_EQ(w.lblState->Text(), "New");
+    EXPECT_EQ(w.txtQuestion->Text(), "Typed?");
+    EXPECT_EQ(w.txtChapter->Text(), "Hose");
+    EXPECT_TRUE(seam->messages().empty()) << seam->messageTexts().join("\n").toStdString();
+}
+
 // The card shows the question it showed: its movie plays on in its player.
 TEST_F(frmMainCardChange, TheSameQuestionShownAgainKeepsItsMoviePlaying) {
     for (const Command& c : commands) {

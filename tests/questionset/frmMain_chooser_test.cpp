@@ -1,6 +1,7 @@
 // The random-test chooser's lists: opening lists every chapter on the left with a count of 0,
 // double-clicks move chapters between the two lists both ways with the count following, and
 // Help starts and stops the spoken guidance; the cursor over either list is the finger.
+#include "contents/frmContents.h"
 #include "questionset/ChooserTest.h"
 #include "study/frmMain.h"
 #include "support/ListRows.h"
@@ -12,10 +13,17 @@ namespace {
 
 class frmMainChooser : public support::ChooserTest {
 protected:
-    frmMain& openChooser() {
+    // The study window on Pumps' one question: a chapter without questions would open on a new
+    // question, which the chooser does not open over.
+    frmMain& openStudy() {
         for (const char* chapter : {"Pumps", "Hose", "Ladders"})
             fx().addChapter(chapter);
-        frmMain& window = fw::Instance<frmMain>();
+        fx().addQuestion({{"Chapter", "Pumps"}});
+        fw::Instance<frmContents>().txtK->SetText("Pumps");
+        return fw::Instance<frmMain>();
+    }
+    frmMain& openChooser() {
+        frmMain& window = openStudy();
         showChooser(window);
         return window;
     }
@@ -32,7 +40,7 @@ TEST_F(frmMainChooser, OpeningListsEveryChapterInTableOrderAndCountsNone) {
 // The saved-sessions panel lies where the chooser opens; it is closed first, and its session
 // buttons come back.
 TEST_F(frmMainChooser, OpeningClosesTheSavedSessionsPanel) {
-    frmMain& window = fw::Instance<frmMain>();
+    frmMain& window = openStudy();
     support::click(window.cmdRecall);
     ASSERT_TRUE(window.CanRecall->Visible());
     showChooser(window);
