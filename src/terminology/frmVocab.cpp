@@ -1,8 +1,8 @@
 // The vocabulary-test editor's design and handlers. Every change is stored at once and each
 // list row carries the rowid of the row it stands for, so that a word is added from, and removed
-// by, its own row whatever other rows share its text, also where ID is a plain column. A change waits for
-// another program's lock and, while it stays, asks Retry/Cancel before anything is stored; Cancel leaves both
-// lists, the counts and the test as they were.
+// by, its own row whatever other rows share its text, also where ID is a plain column. A change
+// waits for another program's lock and, while it stays, asks Retry/Cancel before anything is
+// stored; Cancel leaves both lists, the counts and the test as they were.
 #include "terminology/frmVocab.h"
 
 #include "bank/BankJobs.h"
@@ -90,8 +90,9 @@ void frmVocab::Event_Open() {
         return;
     }
     // A glossary term is only read, by its rowid; a word of the test is deleted by its row's key too.
-    for (const auto& [list, set, column, rows] : {std::tuple{List1, &terms, "terms", (ListedRows*)nullptr},
-                                                  std::tuple{List2, &words, "Terms", &words_}}) {
+    for (const auto& [list, set, column, rows] :
+         {std::tuple{List1, &terms, "terms", static_cast<ListedRows*>(nullptr)},
+          std::tuple{List2, &words, "Terms", &words_}}) {
         QStringList texts;
         QVariantList tags;
         for (; !set->AtEOF(); set->MoveNext()) {
