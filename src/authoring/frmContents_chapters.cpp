@@ -23,13 +23,14 @@ const QString FindChapter = QStringLiteral("SELECT Chapter FROM Chapters WHERE U
 const QString InsertChapter = QStringLiteral("INSERT INTO Chapters (Chapter) VALUES (?)");
 const QString DeleteChapterQuestions =
     QStringLiteral("DELETE FROM Questions WHERE UPPER(Chapter) = UPPER(?)");
-// Where two rows carry the name, the first goes (or is renamed) and the other stays.
+// Where two rows carry the name, the first stored goes (or is renamed) and the other stays. The row
+// is found by its rowid: a bank written elsewhere may hold a NULL or repeated ID.
 const QString DeleteChapterRow = QStringLiteral(
-    "DELETE FROM Chapters WHERE ID = (SELECT ID FROM Chapters WHERE UPPER(Chapter) = UPPER(?) ORDER BY ID "
-    "LIMIT 1)");
+    "DELETE FROM Chapters WHERE rowid = (SELECT rowid FROM Chapters WHERE UPPER(Chapter) = UPPER(?) ORDER BY "
+    "rowid LIMIT 1)");
 const QString RenameChapterRow = QStringLiteral(
-    "UPDATE Chapters SET Chapter = ? WHERE ID = (SELECT ID FROM Chapters WHERE UPPER(Chapter) = UPPER(?) "
-    "ORDER BY ID LIMIT 1)");
+    "UPDATE Chapters SET Chapter = ? WHERE rowid = (SELECT rowid FROM Chapters WHERE UPPER(Chapter) = "
+    "UPPER(?) ORDER BY rowid LIMIT 1)");
 const QString MoveChapterQuestions =
     QStringLiteral("UPDATE Questions SET Chapter = ? WHERE UPPER(Chapter) = UPPER(?)");
 // A copy keeps its numbers, level, notes, teaching text and Unanswered marker; it has no picture,

@@ -241,9 +241,10 @@ std::function<void()> frmMain::lockedEditBarKeeper() {
     };
 }
 
-// Only a saved session's rows carry the number of their session.
+// By the table the card's row was read from: a saved session stored elsewhere may carry a NULL or
+// empty number.
 bool frmMain::savedSessionOnScreen() const {
-    return !questionSet.question().Field("Bookmark").StringValue().isEmpty();
+    return questionSet.question().IsSavedSessionRow();
 }
 
 bool frmMain::updateDisplayedQuestion() {

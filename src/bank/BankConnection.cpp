@@ -43,9 +43,11 @@ QString bankDatabasePath() {
 fw::Database openBankConnection() {
     fw::Database db;
     db.SetDatabaseFile(bankDatabasePath());
-    // A question is written only while its rowid still holds the ID read with it: in a bank another
-    // tool wrote, ID may be a plain column, and that tool's VACUUM renumbers the rowids.
-    db.SetRowKey("Questions", "ID");
+    // A row read earlier is written or deleted only while its rowid still holds the ID read with it:
+    // in a bank another tool wrote, ID may be a plain column, and that tool's VACUUM renumbers the
+    // rowids. Where ID is the rowid, as in the program's own banks, the rowid alone addresses it.
+    for (const char* table : bankTables)
+        db.SetRowKey(table, "ID");
     db.Connect();
     return db;
 }

@@ -60,6 +60,9 @@ public:
     // The column as a variant: qlonglong for an INTEGER, double for a REAL, QString for text
     // (also "" for NULL and where StringValue gives "").
     QVariant Value() const;
+    // Whether the field holds no value: NULL, a name the set does not have, or no current row.
+    // Value reads "" for NULL as for an empty text; this tells the two apart.
+    bool IsNull() const;
     QColor ColorValue() const;
 
     // Writes are held in the set until its Update (they start an Edit of the current row when

@@ -206,6 +206,12 @@ QVariant DatabaseField::Value() const {
     return toVariant(type, text);
 }
 
+bool DatabaseField::IsNull() const {
+    uint8_t type;
+    std::string_view text;
+    return !set_ || !set_->cell(column_, &type, &text) || type == SQLITE_NULL;
+}
+
 QColor DatabaseField::ColorValue() const {
     return colorFromValue(Value());
 }

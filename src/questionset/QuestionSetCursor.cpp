@@ -78,6 +78,10 @@ bool CurrentRow::IsStoredQuestion(std::optional<qint64> rowid) const {
     return rowid && set_.RowID() == rowid && isQuestionsTable(set_.TableName());
 }
 
+bool CurrentRow::IsSavedSessionRow() const {
+    return set_.TableName().compare(QLatin1String(SavedSessionsTable), Qt::CaseInsensitive) == 0;
+}
+
 QuestionSetCursor::Place QuestionSetCursor::place() const {
     const CurrentRow shown = question();
     if (!shown.HasRow()) return {};

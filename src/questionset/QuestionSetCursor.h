@@ -28,6 +28,9 @@ public:
     // Whether this is the row of Questions stored under `rowid`: a saved session's rows have
     // rowids of their own table.
     bool IsStoredQuestion(std::optional<qint64> rowid) const;
+    // Whether the row is a saved session's copy of a question, read from the saved sessions'
+    // table: what the row is comes from its table, whatever its fields hold.
+    bool IsSavedSessionRow() const;
     // Writes the texts into the row through the bank's one row write; false when there is no row
     // or the write failed (db says why).
     [[nodiscard]] bool Write(fw::Database& db, const BankRowTexts& texts) {

@@ -18,9 +18,14 @@ bool insertEntry(fw::Database& db, const EntryTable& table, const QString& title
     row.Column(table.titleColumn, title);
     row.Column(table.textColumn, text);
     if (!db.InsertRecord(table.table, row)) return false;
-    stored = db.SQLSelect(QString("SELECT * FROM %1 WHERE ID = last_insert_rowid()").arg(table.table));
+    // By its rowid: where ID is a plain column the new row's ID is NULL, and another row's ID may
+    // equal the new rowid.
+    stored = db.SQLSelect(QString("SELECT * FROM %1 WHERE rowid = last_insert_rowid()").arg(table.table));
     return !stored.IsNull();
 }
+
+const char* const kEntryChanged =
+    "The entry on screen was changed or removed by another program.  Please pick it again from the list.";
 
 } // namespace
 
@@ -32,12 +37,12 @@ bool EntryEditor::listAll(const QString& listing) {
     c_.title->SetReadOnly(false);
     if (!read(c_.rs, listing, {})) return false;
     QStringList titles;
-    QVariantList ids;
+    QVariantList tags;
     for (; !c_.rs.AtEOF(); c_.rs.MoveNext()) {
         titles << c_.rs.Field(table_.titleColumn).StringValue();
-        ids << c_.rs.Field("ID").Value();
+        tags << listed_.add(c_.rs);
     }
-    c_.list->AddRows(titles, ids);
+    c_.list->AddRows(titles, tags);
     c_.rs.MoveFirst();
     display();
     return true;
@@ -45,12 +50,13 @@ bool EntryEditor::listAll(const QString& listing) {
 
 // The fresh connection and the read wait for another program's lock together, so a pick asks at
 // most once; the window takes the connection only with the row read through it, which Update and
-// Delete then write through it. A row without an ID (none is, once listed) is looked up by its
-// title, the first stored in any letter case.
+// Delete then write through it. The row is read by its rowid and the ID read with it, so that a
+// rowid another program's VACUUM gave to another row shows nothing. A list row without a tag (none
+// is, once listed) is looked up by its title, the first stored in any letter case.
 void EntryEditor::select() {
     const QString text = c_.list->Text();
     const int picked = c_.list->ListIndex();
-    const QVariant id = picked >= 0 ? c_.list->RowTag(picked) : QVariant();
+    const QVariant tag = picked >= 0 ? c_.list->RowTag(picked) : QVariant();
     fw::Database fresh;
     fw::RecordSet found;
     const BankRead result = readBank(
@@ -58,8 +64,10 @@ void EntryEditor::select() {
         [&] {
             if (!fresh.IsConnected()) fresh = openBankConnection();
             if (!fresh.IsConnected()) return false;
-            found = id.isValid()
-                        ? fresh.SQLSelect(QString("SELECT * FROM %1 WHERE ID = ?").arg(table_.table), {id})
+            found = tag.isValid()
+                        ? fresh.SQLSelect(
+                              QString("SELECT * FROM %1 WHERE %2").arg(table_.table, ListedRows::Where),
+                              listed_.address(tag))
                         : fresh.SQLSelect(QString("SELECT * FROM %1 WHERE UPPER(%2) = UPPER(?)")
                                               .arg(table_.table, table_.titleColumn),
                                           {text});
@@ -101,8 +109,15 @@ bool EntryEditor::read(fw::RecordSet& into, const QString& sql, const QVariantLi
     return result == BankRead::Done;
 }
 
+// A row written or deleted only while its rowid still holds the ID read with it: where it does not
+// (another program removed it, or its VACUUM gave the rowid to another row) nothing is written.
 bool EntryEditor::store(const std::function<bool()>& change, const char* failure) {
-    return changeBankAsked(c_.db, change, failure) == BankRead::Done;
+    return changeBankAsked(c_.db, change, [&] {
+               if (c_.db.RowGone())
+                   fw::seam().MsgBox(kEntryChanged);
+               else
+                   reportBankFailure(c_.db, failure);
+           }) == BankRead::Done;
 }
 
 bool EntryEditor::countInto(int& total) {
@@ -166,7 +181,7 @@ void EntryEditor::storeNew() {
     c_.rs = stored;
     c_.mode->SetText(EditingState);
     c_.list->AddRow(c_.title->Text());
-    c_.list->SetRowTag(c_.list->LastIndex(), c_.rs.Field("ID").Value());
+    c_.list->SetRowTag(c_.list->LastIndex(), listed_.add(c_.rs));
     showCount(total);
     setEditButtons(true, false, true);
 }
@@ -176,7 +191,7 @@ void EntryEditor::storeShown() {
     const QString title = fw::Trim(c_.title->Text());
     const BankRowTexts texts = {{table_.titleColumn, title}, {table_.textColumn, fw::Trim(c_.text->Text())}};
     if (!store([&] { return writeBankRow(c_.db, c_.rs, texts); }, table_.saveFailure)) return;
-    const int row = listRowOf(c_.rs.Field("ID").Value());
+    const int row = listRowOf(ListedRows::tagOf(c_.rs));
     if (row >= 0) c_.list->SetCell(row, 0, title);
     setEditButtons(true, false, true);
 }
@@ -196,10 +211,11 @@ void EntryEditor::deleteShown() {
     const QString title = c_.rs.Field(table_.titleColumn).StringValue();
     if (fw::seam().MsgBox("Do you really want to delete definition " + title + "? ", 36, "") != fw::MsgYes)
         return;
-    const QVariant id = c_.rs.Field("ID").Value();
+    const QVariant tag = ListedRows::tagOf(c_.rs);
     int total = 0;
     if (!store([&] { return c_.rs.DeleteRecord() && countInto(total); }, table_.deleteFailure)) return;
-    c_.list->RemoveRow(listRowOf(id));
+    c_.list->RemoveRow(listRowOf(tag));
+    listed_.remove(tag);
     c_.rs = {};
     showCount(total);
     setEditButtons(addAsked_, updateAsked_, false);
@@ -232,8 +248,8 @@ bool EntryEditor::typingNew() const {
     return fw::textEquals(c_.mode->Text(), "New");
 }
 
-int EntryEditor::listRowOf(const QVariant& id) const {
+int EntryEditor::listRowOf(const QVariant& tag) const {
     for (int row = 0; row < c_.list->ListCount(); ++row)
-        if (c_.list->RowTag(row) == id) return row;
+        if (c_.list->RowTag(row) == tag) return row;
     return -1;
 }

@@ -4,11 +4,12 @@
 // by key, Unlock and Lock, New, Update, Delete, Read, and the state of the editing buttons.
 //
 // Update and Delete work on the row shown, the current row of the window's record set, addressed
-// by its ID; while no stored row is shown (after a Delete, or a lookup that found nothing) they
+// by its rowid while that still holds the ID read with it (one that does not is told, and nothing
+// is written); while no stored row is shown (after a Delete, or a lookup that found nothing) they
 // are unavailable, so that nothing overwrites or removes a row the user does not see. After New
 // and Update the stored row is the row shown and the fields go back to editing it. Every write is
 // reported when it fails and changes nothing else then; the count changes only when a row is
-// stored or deleted. Each list row carries its stored row's ID, so that a pick shows the row of
+// stored or deleted. Each list row carries its stored row's rowid, so that a pick shows the row of
 // the list row picked, also among rows of one title, and Update and Delete reach the list row of
 // the row they wrote whatever its text.
 //
@@ -19,6 +20,7 @@
 #pragma once
 
 #include "bank/BankConnection.h"
+#include "bank/ListedRows.h"
 
 #include <QString>
 #include <QVariantList>
@@ -79,14 +81,14 @@ public:
     std::function<std::optional<QString>()> deleteRefusal;
 
     // Opening, after the window's connection is made: the fields editable, the rows of `listing`
-    // in the list in its order, each tagged with its ID, and the first of them shown. False when
+    // in the list in its order, each tagged with its rowid, and the first of them shown. False when
     // the rows could not be read (the user told, or Cancel chosen while another program holds the
     // bank): the window then closes again, so that it does not open.
     bool listAll(const QString& listing);
-    // A selection: a fresh connection, the row of the list row picked (found by the ID it
-    // carries) shown, and Delete offered for it, locked or not. A selection that cannot be read
-    // (Cancel while another program holds the bank among them) keeps the connection, the row shown
-    // and the buttons as they were.
+    // A selection: a fresh connection, the row of the list row picked (found by the rowid it
+    // carries and the ID read with it) shown, and Delete offered for it, locked or not. A
+    // selection that cannot be read (Cancel while another program holds the bank among them)
+    // keeps the connection, the row shown and the buttons as they were.
     void select();
     // Makes the first row that the select finds for `key` the row shown. A row found is the one
     // Update and Delete then work on, so a new entry not yet stored is given up for it. Nothing
@@ -115,7 +117,7 @@ private:
     bool showsRow() const;
     bool typingNew() const;
     void setEditButtons(bool add, bool update, bool remove);
-    int listRowOf(const QVariant& id) const;
+    int listRowOf(const QVariant& tag) const;
     void show(const fw::RecordSet& found);
     // Runs `change` as one change, waiting for another program's lock; a failure is told with
     // `failure`. True when it was stored.
@@ -128,5 +130,6 @@ private:
 
     EntryTable table_;
     EntryControls c_;
+    ListedRows listed_; // the rows the list shows
     bool addAsked_ = false, updateAsked_ = false, removeAsked_ = false;
 };

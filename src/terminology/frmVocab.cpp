@@ -1,8 +1,8 @@
 // The vocabulary-test editor's design and handlers. Every change is stored at once and each
-// list row carries the ID of the row it stands for, so that a word is added from, and removed
-// by, its own row whatever other rows share its text. A change waits for another program's lock
-// and, while it stays, asks Retry/Cancel before anything is stored; Cancel leaves both lists, the
-// counts and the test as they were.
+// list row carries the rowid of the row it stands for, so that a word is added from, and removed
+// by, its own row whatever other rows share its text, also where ID is a plain column. A change
+// waits for another program's lock and, while it stays, asks Retry/Cancel before anything is
+// stored; Cancel leaves both lists, the counts and the test as they were.
 #include "terminology/frmVocab.h"
 
 #include "bank/BankJobs.h"
@@ -15,10 +15,11 @@
 
 namespace {
 
-const char* const kTermById = "SELECT terms, def FROM Terms WHERE ID = ?";
+const char* const kTermById = "SELECT terms, def FROM Terms WHERE rowid = ?";
 // Every term and every word of the test, to look one up by its text as sameWord compares them.
 const char* const kTerms = "SELECT ID, terms, def FROM Terms";
 const char* const kWordsInTest = "SELECT Terms FROM Vocab";
+const char* const kWordAdded = "SELECT ID FROM Vocab WHERE rowid = last_insert_rowid()";
 const char* const kCounts =
     "SELECT (SELECT COUNT(*) FROM Terms) AS Words, (SELECT COUNT(*) FROM Vocab) AS Chosen";
 
@@ -88,15 +89,17 @@ void frmVocab::Event_Open() {
         Close();
         return;
     }
-    for (const auto& [list, set, column] :
-         {std::tuple{List1, &terms, "terms"}, std::tuple{List2, &words, "Terms"}}) {
+    // A glossary term is only read, by its rowid; a word of the test is deleted by its row's key too.
+    for (const auto& [list, set, column, rows] :
+         {std::tuple{List1, &terms, "terms", static_cast<ListedRows*>(nullptr)},
+          std::tuple{List2, &words, "Terms", &words_}}) {
         QStringList texts;
-        QVariantList ids;
+        QVariantList tags;
         for (; !set->AtEOF(); set->MoveNext()) {
             texts << set->Field(column).StringValue();
-            ids << set->Field("ID").Value();
+            tags << (rows ? rows->add(*set) : ListedRows::tagOf(*set));
         }
-        list->AddRows(texts, ids);
+        list->AddRows(texts, tags);
         list->SetSortedColumn(0);
         list->SetColumnSortDirection(1);
         list->Sort();
@@ -149,31 +152,40 @@ void frmVocab::List1_DoubleClick() {
     fw::DatabaseRecord record;
     record.Column("Terms", fw::Trim(txtTerms2->Text()));
     record.Column("Def", fw::Trim(txtDef2->Text()));
-    QVariant added;
+    fw::RecordSet added;
     if (changeBankAsked(
             QR5D,
             [&] {
                 if (!QR5D.InsertRecord("Vocab", record)) return false;
-                const fw::RecordSet last = QR5D.SQLSelect("SELECT last_insert_rowid() AS ID");
-                added = last.Field("ID").Value();
-                return !last.IsNull();
+                added = QR5D.SQLSelect(kWordAdded);
+                return !added.IsNull();
             },
             "The word could not be added to your vocabulary test.") != BankRead::Done)
         return;
     List2->AddRow(txtTerms2->Text());
-    List2->SetRowTag(List2->LastIndex(), added);
+    List2->SetRowTag(List2->LastIndex(), words_.add(added));
     List1->RemoveRow(row);
     countWords();
 }
 
-// The row that goes is the one behind the list row, even when the test holds the word twice; the
-// word goes back to the end of the glossary list unless that list shows it already.
+// The row that goes is the one behind the list row, even when the test holds the word twice, and
+// only while its rowid still holds the ID read with it; the word goes back to the end of the
+// glossary list unless that list shows it already. A word whose row another program changed or
+// removed is not removed, and stays in the list.
 void frmVocab::List2_DoubleClick() {
     const int row = List2->ListIndex();
     if (row < 0) return;
-    if (changeBankAsked(QR5D, {{"DELETE FROM Vocab WHERE ID = ?", {List2->RowTag(row)}}},
-                        "The word could not be removed from your vocabulary test.") != BankRead::Done)
+    const QVariant tag = List2->RowTag(row);
+    if (changeBankAsked(
+            QR5D, [&] { return words_.deleteRow(QR5D, "Vocab", tag); },
+            [this] {
+                reportBankFailure(QR5D, "The word could not be removed from your vocabulary test.",
+                                  words_.rowGone() ? "Another program changed or removed its row; nothing "
+                                                     "was deleted."
+                                                   : QR5D.ErrorMessage());
+            }) != BankRead::Done)
         return;
+    words_.remove(tag);
     giveBack(List2->Text());
     List2->RemoveRow(row);
     countWords();
@@ -191,6 +203,7 @@ void frmVocab::cmdClear_Action() {
     for (int row = 0; row < List2->ListCount(); ++row)
         giveBack(List2->List(row));
     List2->DeleteAllRows();
+    words_ = {};
     countWords();
 }
 

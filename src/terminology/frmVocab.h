@@ -4,6 +4,7 @@
 // custom test buttons print it.
 #pragma once
 
+#include "bank/ListedRows.h"
 #include "platform/Controls.h"
 #include "platform/Database.h"
 #include "platform/Listbox.h"
@@ -27,8 +28,8 @@ public:
     fw::Label* StaticText4 = nullptr;
     fw::Label* StaticText2 = nullptr;
     fw::TextField* txtCount = nullptr; // the number of words in the test
-    fw::Listbox* List1 = nullptr;      // the glossary; each row tagged with its Terms ID
-    fw::Listbox* List2 = nullptr;      // the test; each row tagged with its Vocab ID
+    fw::Listbox* List1 = nullptr;      // the glossary; each row tagged with its Terms rowid
+    fw::Listbox* List2 = nullptr;      // the test; each row tagged with its Vocab rowid
     fw::PushButton* cmdPirint = nullptr;
     fw::PushButton* cmdClear = nullptr;
     fw::PushButton* cmdHelp = nullptr;
@@ -64,4 +65,6 @@ private:
     // Gives a word back to the glossary list, unless the list shows it already, compared as the
     // test stores its words (trimmed, any letter case).
     void giveBack(const QString& word);
+
+    ListedRows words_; // the rows of the test that List2 shows
 };

@@ -22,11 +22,7 @@ protected:
     // VACUUM then closes the gap, giving P1's rowid to H2 and P2's to no row.
     void addQuestions(bool foreign) {
         fx().exec("DELETE FROM Questions");
-        if (foreign) {
-            fx().exec("CREATE TABLE Loose AS SELECT * FROM Questions");
-            fx().exec("DROP TABLE Questions");
-            fx().exec("ALTER TABLE Loose RENAME TO Questions");
-        }
+        if (foreign) fx().makeIdPlain("Questions");
         const int id = foreign ? 100 : 1;
         fx().addQuestion({{"ID", id + 1}, {"Chapter", "Hose"}, {"Question", "H1"}, {"QNUM", "1"}});
         fx().addQuestion({{"ID", id + 2}, {"Chapter", "Hose"}, {"Question", "removed"}});

@@ -57,6 +57,11 @@ TEST(DatabaseRecordSet, NullReadsAsEmptyAndMatchesNoMarker) {
     EXPECT_EQ(rs.Field("Memo").StringValue(), "");
     EXPECT_EQ(rs.Field("Memo").Value(), QVariant(QString()));
     EXPECT_EQ(rs.Field("Memo").Value().toString(), "");
+    // IsNull tells NULL from an empty text, and holds where there is no value to read.
+    EXPECT_TRUE(rs.Field("Memo").IsNull());
+    EXPECT_FALSE(rs.Field("Chapter").IsNull());
+    EXPECT_FALSE(db.SQLSelect("SELECT '' AS Empty").Field("Empty").IsNull());
+    EXPECT_TRUE(rs.Field("NoSuchColumn").IsNull());
     EXPECT_EQ(db.SQLSelect("SELECT * FROM Questions WHERE UPPER(X) = 'X'").RecordCount(), 0);
     // A select that matches nothing is a set, not a failure: at its end at once.
     fw::RecordSet none = db.SQLSelect(bank::sql::ChapterQuestions, {"Hose"});

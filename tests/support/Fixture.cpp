@@ -129,6 +129,12 @@ void Fixture::setMarkRows(int n) {
     if (!ok) fail(QStringLiteral("cannot set the Mark rows: ") + db_.ErrorMessage());
 }
 
+void Fixture::makeIdPlain(const QString& table) {
+    exec(QStringLiteral("CREATE TABLE Loose AS SELECT * FROM %1 ORDER BY rowid").arg(table));
+    exec(QStringLiteral("DROP TABLE %1").arg(table));
+    exec(QStringLiteral("ALTER TABLE Loose RENAME TO %1").arg(table));
+}
+
 fw::Database Fixture::connect() const {
     fw::Database db;
     db.SetDatabaseFile(databasePath());

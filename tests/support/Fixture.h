@@ -54,6 +54,10 @@ public:
     qint64 addQuestion(const QMap<QString, QVariant>& columns = {});
     // Replaces the Mark rows with rows 1 to n (Key and XX "").
     void setMarkRows(int n);
+    // Makes `table` again with the same columns and rows, its ID a plain column, as another tool
+    // may make a bank: rows added later get no ID of their own, and a VACUUM renumbers the rowids.
+    // The rows so far take rowids from 1 in their stored order.
+    void makeIdPlain(const QString& table);
 
     // Reads through a new connection, as another window would see the file.
     fw::Database connect() const;
