@@ -211,9 +211,11 @@ void frmBuild::Event_Resizing() {
     Refresh(true);
 }
 
-// The chapter of the question on screen, which in the whole bank is no longer "All Chapters".
+// The chapter of the question on screen, which in the whole bank is no longer "All Chapters". A
+// study window whose opening was cancelled while another program held the bank gives no title:
+// the title stays as it was.
 void frmBuild::optDefaultTitle_Action() {
-    txtTestTitle->SetText(fw::Instance<frmMain>().txtChapter->Text());
+    if (const frmMain* study = fw::Opened<frmMain>()) txtTestTitle->SetText(study->txtChapter->Text());
 }
 
 void frmBuild::optCustomTitle_Action() {
@@ -293,11 +295,13 @@ void frmBuild::cmdRestore_Action() {
 }
 
 // The study window takes the stored typeface, screen size and text colour; what is typed here and
-// not stored never reaches it.
+// not stored never reaches it. A study window made afresh here whose opening is cancelled while
+// another program holds the bank does not open, and this window stays.
 void frmBuild::cmdExit_Action() {
-    frmMain& study = fw::Instance<frmMain>();
-    study.CallFonts();
-    study.Show();
+    frmMain* study = fw::Opened<frmMain>();
+    if (!study) return;
+    study->CallFonts();
+    study->Show();
     Close();
 }
 
