@@ -100,6 +100,7 @@ TEST_P(frmMainBusyBankCommand, CancelLeavesTheSetWhereItWas) {
     EXPECT_EQ(w.lblX->Text(), "X");
     EXPECT_EQ(w.questionSet.count(), 3);
     EXPECT_FALSE(w.CanRecall->Visible());
+    EXPECT_FALSE(w.grpQuizwright->Visible());
     EXPECT_TRUE(w.Visible());
     EXPECT_EQ(seam->quitCalls(), 0);
     EXPECT_EQ(fx().databaseBytes(), before);
