@@ -11,7 +11,6 @@
 #include "platform/Seam.h"
 #include "platform/Text.h"
 #include "platform/WaitCursor.h"
-#include "printing/frmBuild.h"
 #include "study/frmMain.h"
 
 #include <algorithm>
@@ -427,11 +426,8 @@ bool frmMain::storeTeachingText(const QString& text) {
     return true;
 }
 
-// An editor left open would otherwise act on a study window made afresh by its reference. So would
-// the printing centre, which works over this window: it goes with it, and is not left beside the
-// contents window.
+// An editor left open would otherwise act on a study window made afresh by its reference.
 void frmMain::Event_Close() {
     if (frmTeach* teach = fw::Existing<frmTeach>()) teach->Close();
     if (frmImage* image = fw::Existing<frmImage>()) image->Close();
-    if (frmBuild* centre = fw::Existing<frmBuild>()) centre->Close();
 }

@@ -13,6 +13,9 @@
 #include "platform/Text.h"
 #include "study/frmMain.h"
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 // The designer's order: each group box before the controls inside it.
@@ -213,9 +216,17 @@ void frmBuild::Event_Resizing() {
 
 // The chapter of the question on screen, which in the whole bank is no longer "All Chapters". A
 // study window whose opening was cancelled while another program held the bank gives no title:
-// the title stays as it was.
+// the title stays as it was, and so does the custom choice this click turned off (this runs only
+// when the choice changes), without the custom choice emptying the title again.
 void frmBuild::optDefaultTitle_Action() {
-    if (const frmMain* study = fw::Opened<frmMain>()) txtTestTitle->SetText(study->txtChapter->Text());
+    const frmMain* study = fw::Opened<frmMain>();
+    if (!study) {
+        const std::function<void()> emptiesTitle = std::exchange(optCustomTitle->Action, nullptr);
+        optCustomTitle->SetValue(true);
+        optCustomTitle->Action = emptiesTitle;
+        return;
+    }
+    txtTestTitle->SetText(study->txtChapter->Text());
 }
 
 void frmBuild::optCustomTitle_Action() {

@@ -1,9 +1,9 @@
-// A window that hands work to another window that is no longer open: the review window and the
-// random-test count dialog after the study window's Exit, the study window's hidden commands after
-// the contents window's close box. While another program holds the bank, Cancel on the opening of
-// the window to be made leaves it unopened and handed nothing: one question, nothing more said,
-// the window asked from open and shown as it was, the bank untouched. With the holder gone, Retry
-// carries the command out once. The printing centre goes with the study window.
+// A window that hands work to another window that is no longer open: the review window, the
+// random-test count dialog and the printing centre after the study window's Exit, the study
+// window's hidden commands after the contents window's close box. While another program holds the
+// bank, Cancel on the opening of the window to be made leaves it unopened and handed nothing: one
+// question, nothing more said, nothing printed, the window asked from open and shown as it was,
+// the bank untouched. With the holder gone, Retry carries the command out once.
 #include "bank/BankConnection.h"
 #include "contents/ContentsTest.h"
 #include "printing/frmBuild.h"
@@ -143,8 +143,7 @@ const std::vector<Case> cases = {
 };
 // clang-format on
 
-class frmContentsCancelledHandOver : public support::ContentsTest,
-                                     public ::testing::WithParamInterface<Case> {
+class PumpsAndHose : public support::ContentsTest {
 protected:
     // Pumps: three questions, the first answered wrong before and kept in the Elephant Memory, the
     // others not answered yet.
@@ -162,6 +161,10 @@ protected:
         fx().addQuestion({{"Chapter", "Hose"}, {"Question", "What couples?"}});
         setLastSession({{"Chapter", "Pumps"}});
     }
+};
+
+class frmContentsCancelledHandOver : public PumpsAndHose, public ::testing::WithParamInterface<Case> {
+protected:
     // The state before the command, with the window asked from.
     fw::Window* prepare() {
         fw::Window* from = GetParam().before(contents());
@@ -218,23 +221,146 @@ INSTANTIATE_TEST_SUITE_P(
         return QString(info.param.name).replace(QRegularExpression("[^A-Za-z]+"), "_").toStdString();
     });
 
-class frmContentsPrintingCentre : public support::ContentsTest {};
+// The printing centre of the chapter, left open beside the contents window by the study window's
+// Exit.
+frmBuild& centre() {
+    return *fw::Existing<frmBuild>();
+}
 
-// The printing centre works over the study window: it goes when the study window's Exit closes
-// it, and the contents window is left shown alone.
-TEST_F(frmContentsPrintingCentre, GoesWithTheStudyWindow) {
-    fx().addChapter("Pumps");
-    fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "What lifts?"}});
-    setLastSession({{"Chapter", "Pumps"}});
-    frmMain& s = loadChapter(contents());
+frmBuild* centreAfterExit(frmContents& w) {
+    frmMain& s = loadChapter(w);
     support::click(s.cmdBuild);
-    ASSERT_NE(fw::Existing<frmBuild>(), nullptr);
     support::click(s.cmdExit);
     support::runEventLoop();
-    EXPECT_EQ(fw::Existing<frmMain>(), nullptr);
-    EXPECT_EQ(fw::Existing<frmBuild>(), nullptr);
-    EXPECT_TRUE(contents().Visible());
-    EXPECT_EQ(seam->quitCalls(), 0);
+    return fw::Existing<frmBuild>();
 }
+
+QStringList centreShows(const frmBuild& b) {
+    return {b.txtTestTitle->Text(),
+            b.optDefaultTitle->Value() ? "default title" : "",
+            b.optCustomTitle->Value() ? "custom title" : "",
+            b.optAnswers->Value() ? "with answers" : "",
+            b.cmdBuild->Enabled() ? "build" : "",
+            b.txtP->Text(),
+            b.txtCount->Text()};
+}
+
+struct CentreCase {
+    const char* name;
+    std::function<void(frmBuild&)> before;  // done on the centre while the bank is free
+    std::function<void(frmBuild&)> command; // done while another program holds the bank
+    int printed;                            // print-outs once Retry carried the command out
+    std::function<bool()> done;             // what else stands then
+};
+
+void PrintTo(const CentreCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+void nothingBefore(frmBuild&) {}
+
+void customTitle(frmBuild& b) {
+    support::click(b.optCustomTitle);
+    support::typeText(b.txtTestTitle, "Pump Quiz");
+}
+
+template <fw::PushButton* frmBuild::*button> void push(frmBuild& b) {
+    support::click(b.*button);
+}
+
+bool centreStaysOverStudyWindow() {
+    return fw::Existing<frmBuild>() && fw::Existing<frmMain>();
+}
+
+// clang-format off
+const std::vector<CentreCase> centreCases = {
+    {"Build Test with answers", [](frmBuild& b) { support::click(b.optAnswers); },
+     push<&frmBuild::cmdBuild>, 1, centreStaysOverStudyWindow},
+    {"Print Question And Correct Answer", nothingBefore,
+     push<&frmBuild::PushButton1>, 1, centreStaysOverStudyWindow},
+    {"Print Questions With Images", nothingBefore,
+     push<&frmBuild::cmdPrintPictures>, 1, centreStaysOverStudyWindow},
+    {"Print Side 1 Of Flashcards", nothingBefore,
+     push<&frmBuild::cmdFlash1>, 1, centreStaysOverStudyWindow},
+    {"Print Side 2 Of Flashcards", nothingBefore,
+     push<&frmBuild::cmdFlash2>, 1, centreStaysOverStudyWindow},
+    {"Print Answers", nothingBefore,
+     push<&frmBuild::cmdAnswers>, 1, centreStaysOverStudyWindow},
+    {"Print Answer Sheets", nothingBefore,
+     push<&frmBuild::cmdAnswerSheet>, 1, centreStaysOverStudyWindow},
+    {"Print Answer Sheet Correction Key", nothingBefore,
+     push<&frmBuild::cmdCorrection>, 1, centreStaysOverStudyWindow},
+    {"Use Default Title", customTitle,
+     [](frmBuild& b) { support::click(b.optDefaultTitle); }, 0,
+     [] { return centreStaysOverStudyWindow() && centre().optDefaultTitle->Value() &&
+                 !centre().optCustomTitle->Value() && centre().txtTestTitle->Text() == "Pumps"; }},
+    {"Exit", nothingBefore,
+     push<&frmBuild::cmdExit>, 0,
+     [] { return !fw::Existing<frmBuild>() && fw::Existing<frmMain>() && fw::Existing<frmMain>()->Visible(); }},
+};
+// clang-format on
+
+class frmContentsPrintingCentreAfterExit : public PumpsAndHose,
+                                           public ::testing::WithParamInterface<CentreCase> {
+protected:
+    // The centre alone beside the contents window, the case's choices made on it.
+    frmBuild* prepare() {
+        frmBuild* b = centreAfterExit(contents());
+        EXPECT_EQ(fw::Existing<frmMain>(), nullptr);
+        if (b) GetParam().before(*b);
+        return b;
+    }
+};
+
+TEST_P(frmContentsPrintingCentreAfterExit, CancelOpensNoStudyWindowAndKeepsTheCentreAsItWas) {
+    frmBuild* const kept = prepare();
+    ASSERT_NE(kept, nullptr);
+    frmBuild& b = *kept;
+    const QStringList before = centreShows(b);
+    const QByteArray bank = fx().databaseBytes();
+    const qsizetype toldBefore = seam->messageTexts().size();
+    {
+        support::BankLock lock(fx().databasePath());
+        seam->answerMsgBox(fw::MsgCancel);
+        GetParam().command(b);
+    }
+    support::runEventLoop();
+    EXPECT_EQ(seam->messageTexts().mid(toldBefore), QStringList{BankInUseCancelLeaves});
+    EXPECT_EQ(seam->quitCalls(), 0);
+    EXPECT_EQ(fw::Existing<frmMain>(), nullptr);
+    ASSERT_EQ(fw::Existing<frmBuild>(), &b);
+    EXPECT_TRUE(b.Visible());
+    EXPECT_FALSE(b.IsClosed());
+    EXPECT_EQ(centreShows(b), before);
+    EXPECT_TRUE(contents().Visible());
+    EXPECT_EQ(seam->printDialogsShown(), 0);
+    EXPECT_TRUE(seam->printJobs().empty());
+    EXPECT_EQ(fx().databaseBytes(), bank);
+}
+
+TEST_P(frmContentsPrintingCentreAfterExit, RetryOnceTheBankIsLetGoCarriesTheCommandOutOnce) {
+    frmBuild* const kept = prepare();
+    ASSERT_NE(kept, nullptr);
+    frmBuild& b = *kept;
+    const qsizetype toldBefore = seam->messageTexts().size();
+    {
+        support::BankLock lock(fx().databasePath());
+        seam->answerMsgBoxWith([&] {
+            lock.Release();
+            return fw::MsgRetry;
+        });
+        GetParam().command(b);
+    }
+    support::runEventLoop();
+    EXPECT_EQ(seam->messageTexts().mid(toldBefore), QStringList{BankInUseCancelLeaves});
+    EXPECT_EQ(seam->quitCalls(), 0);
+    EXPECT_EQ(seam->printJobs().size(), size_t(GetParam().printed));
+    EXPECT_TRUE(GetParam().done());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, frmContentsPrintingCentreAfterExit, ::testing::ValuesIn(centreCases), [](const auto& info) {
+        return QString(info.param.name).replace(QRegularExpression("[^A-Za-z0-9]+"), "_").toStdString();
+    });
 
 } // namespace
