@@ -66,7 +66,8 @@ bool deleteSavedRows(fw::Database& db, const std::function<bool()>& change) {
 // and the notice of success comes only when its rows are written. The new number is read inside
 // the same transaction as the rows, so that no other save can take it between the two. Another
 // program's lock is met as the transaction begins, before anything is read or written, so the
-// question whether to try again is asked with the bank let go; Cancel saves nothing.
+// question whether to try again is asked with the bank let go; Cancel saves nothing and leaves the
+// card, the position and the set as they were, with nothing more said.
 void frmMain::cmdClone_Action() {
     if (questionSet.count() == 0) {
         fw::seam().MsgBox("There are no questions to save.");
@@ -76,6 +77,7 @@ void frmMain::cmdClone_Action() {
     // would give way to: refused before anything is written.
     if (newQuestionOnCard()) return;
     std::optional<fw::WaitCursor> waiting(std::in_place);
+    const QString lastClone = txtLastClone->Text();
     txtLastClone->SetText(txtCall->Text());
     // A whole bank is a hundred thousand rows: each question's texts go from the set to the insert
     // as the bytes the set holds, trimmed as they are, through one prepared statement.
@@ -106,6 +108,10 @@ void frmMain::cmdClone_Action() {
         });
     };
     const BankRead saved = readBank(QR5D, save, BankInUseCancelLeaves);
+    if (saved == BankRead::Abandoned) {
+        txtLastClone->SetText(lastClone);
+        return;
+    }
     // The save ends on the first question, as First goes there, with the position and the Mark
     // cursor on its row.
     cmdFirst->Push();

@@ -177,7 +177,8 @@ void frmContents::cmdRename_Action() {
 // included, is refused: that is a merge. The list is read again without that counting as a
 // choice: the fields that named the chapter take its new name, and the statistics stay. Cancel
 // while another program holds the bank, or a bank that cannot be read, leaves the panel armed with
-// the name typed.
+// the name typed; so does a chapter field that names no chapter of the bank (typed there, or a
+// chapter renamed or deleted since it was chosen), which is refused and stores nothing.
 void frmContents::renameChapter() {
     if (!sourceChosen("Please select a chapter on the list to rename.")) return;
     if (!destinationTyped(NoDestination)) return;
@@ -203,9 +204,10 @@ void frmContents::renameChapter() {
     }
     const QString source = txtChapter->Text();
     const QString destination = fw::Trim(txtRename->Text());
-    const BankRead renamed = changeBankAsked(
-        QR5D, {{MoveChapterQuestions, {destination, source}}, {RenameChapterRow, {destination, source}}},
-        "The chapter " + source + " could not be renamed.");
+    const BankRead renamed = changeSourceChapter(
+        source, {{MoveChapterQuestions, {destination, source}}, {RenameChapterRow, {destination, source}}},
+        "The chapter " + source + " could not be renamed.",
+        "You have no chapter named " + source + ".  Please select a chapter on the list to rename.");
     if (renamed == BankRead::Abandoned) {
         armChapterOperation(lblSelect->Text());
         return;
@@ -353,16 +355,27 @@ bool frmContents::creationWanted() {
 
 // The questions' move or copy from source into the destination, with the destination's row first
 // when it is to be created, as one change; the list then shows the new chapter. A failure is told,
-// and nothing is changed. The source must be one of the bank's chapters when the change is made
-// (read again on every try while another program holds the bank): a chapter renamed or deleted
-// since it was chosen is refused with `noSource`, nothing is stored, and the result is Abandoned,
-// the panel left armed for another chapter to be chosen.
+// and nothing is changed; so is a source that is no chapter (changeSourceChapter).
 BankRead frmContents::changeIntoDestination(const QString& source, bool create, const QString& destination,
                                             const QList<BankChange>& questions, const QString& failure,
                                             const QString& noSource) {
     QList<BankChange> changes = questions;
     if (create) changes.prepend({InsertChapter, {destination}});
     if (changes.isEmpty()) return BankRead::Done;
+    const BankRead result = changeSourceChapter(
+        source, changes,
+        questions.isEmpty() ? "The chapter " + destination + " could not be added." : failure, noSource);
+    if (result == BankRead::Done && create) List1->AddRow(destination);
+    return result;
+}
+
+// `changes` as one change, made only while `source` is one of the bank's chapters, looked up inside
+// the same change (again on every try while another program holds the bank). A source that is
+// none (a chapter renamed or deleted since it was chosen, or a name typed that never was one) is
+// refused with `noSource`, nothing is stored, and the result is Abandoned, so that the panel is
+// left armed for another chapter to be chosen. A failure is told with `failure`.
+BankRead frmContents::changeSourceChapter(const QString& source, const QList<BankChange>& changes,
+                                          const QString& failure, const QString& noSource) {
     bool sourceFound = false;
     const BankRead result = changeBankAsked(
         QR5D,
@@ -372,13 +385,12 @@ BankRead frmContents::changeIntoDestination(const QString& source, bool create, 
             sourceFound = !chapter.AtEOF();
             return !sourceFound || changeBank(QR5D, changes);
         },
-        questions.isEmpty() ? "The chapter " + destination + " could not be added." : failure);
+        failure);
     if (result != BankRead::Done) return result;
     if (!sourceFound) {
         fw::seam().MsgBox(noSource);
         return BankRead::Abandoned;
     }
-    if (create) List1->AddRow(destination);
     return result;
 }
 

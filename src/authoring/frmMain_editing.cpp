@@ -104,10 +104,10 @@ void frmMain::UnlockStuff() {
     cmdExit->SetEnabled(true);
 }
 
-// Each press reads the chapters afresh, whether it shows the panel or hides it.
+// Each press reads the chapters afresh, whether it shows the panel or hides it. The panel changes
+// only once they are read: Cancel while another program holds the bank, or a failed read, leaves
+// it shown or hidden with its list as it was.
 void frmMain::cmdTransfer_Action() {
-    List1->DeleteAllRows();
-    grpQuizwright->SetVisible(!grpQuizwright->Visible());
     QStringList chapters;
     const BankRead read = readBank(
         QR5D,
@@ -120,6 +120,9 @@ void frmMain::cmdTransfer_Action() {
         },
         BankInUseCancelLeaves);
     if (read == BankRead::Failed) reportBankFailure(QR5D, "The chapters could not be read.");
+    if (read != BankRead::Done) return;
+    List1->DeleteAllRows();
+    grpQuizwright->SetVisible(!grpQuizwright->Visible());
     for (const QString& chapter : chapters)
         List1->AddRow(chapter);
 }

@@ -287,6 +287,8 @@ private:
     BankRead changeIntoDestination(const QString& source, bool create, const QString& destination,
                                    const QList<BankChange>& changes, const QString& failure,
                                    const QString& noSource);
+    BankRead changeSourceChapter(const QString& source, const QList<BankChange>& changes,
+                                 const QString& failure, const QString& noSource);
     void followChapter(const QString& chapter, const QString& becomes);
     void changeListQuietly(const std::function<void()>& change);
     std::optional<QString> storedChapterName(const QString& name);

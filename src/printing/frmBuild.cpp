@@ -13,6 +13,9 @@
 #include "platform/Text.h"
 #include "study/frmMain.h"
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 // The designer's order: each group box before the controls inside it.
@@ -211,9 +214,19 @@ void frmBuild::Event_Resizing() {
     Refresh(true);
 }
 
-// The chapter of the question on screen, which in the whole bank is no longer "All Chapters".
+// The chapter of the question on screen, which in the whole bank is no longer "All Chapters". A
+// study window whose opening was cancelled while another program held the bank gives no title:
+// the title stays as it was, and so does the custom choice this click turned off (this runs only
+// when the choice changes), without the custom choice emptying the title again.
 void frmBuild::optDefaultTitle_Action() {
-    txtTestTitle->SetText(fw::Instance<frmMain>().txtChapter->Text());
+    const frmMain* study = fw::Opened<frmMain>();
+    if (!study) {
+        const std::function<void()> emptiesTitle = std::exchange(optCustomTitle->Action, nullptr);
+        optCustomTitle->SetValue(true);
+        optCustomTitle->Action = emptiesTitle;
+        return;
+    }
+    txtTestTitle->SetText(study->txtChapter->Text());
 }
 
 void frmBuild::optCustomTitle_Action() {
@@ -293,11 +306,13 @@ void frmBuild::cmdRestore_Action() {
 }
 
 // The study window takes the stored typeface, screen size and text colour; what is typed here and
-// not stored never reaches it.
+// not stored never reaches it. A study window made afresh here whose opening is cancelled while
+// another program holds the bank does not open, and this window stays.
 void frmBuild::cmdExit_Action() {
-    frmMain& study = fw::Instance<frmMain>();
-    study.CallFonts();
-    study.Show();
+    frmMain* study = fw::Opened<frmMain>();
+    if (!study) return;
+    study->CallFonts();
+    study->Show();
     Close();
 }
 

@@ -150,9 +150,15 @@ public:
     void printQuestionSet(double titleY, const printing::QuestionBlock& block);
     void printQuestionSet(const printing::PageStyle& style, const printing::QuestionWalk& walk,
                           const printing::QuestionBlock& block);
-    // The print dialog's page for a print-out of the study window's question set: nullptr when the
-    // set is empty (the user is told) or the dialog is cancelled.
-    std::unique_ptr<fw::Graphics> openQuestionSetPrinter();
+    // The study window whose question set a print-out walks, made when none is open, with the print
+    // dialog's page for the print-out. No page when that window's opening was cancelled while
+    // another program held the bank (nothing more is said), when the set is empty and `emptyTold`
+    // (the user is told), or when the dialog is cancelled.
+    struct QuestionSetPrint {
+        frmMain* study = nullptr;
+        std::unique_ptr<fw::Graphics> page;
+    };
+    QuestionSetPrint openQuestionSetPrinter(bool emptyTold = true);
 
 protected:
     void Layout() override;

@@ -45,13 +45,14 @@ void drawCard(fw::Graphics& page, QString text, int slot) {
 // No title, footer or number: a page is ended only when a fifth card comes, so a set that fills
 // its last page exactly leaves no empty page after it.
 void printCards(frmBuild& centre, const std::function<QString(const questionset::QuestionTexts&)>& cardText) {
-    const std::unique_ptr<fw::Graphics> page = centre.openQuestionSetPrinter();
-    if (!page) return;
+    const frmBuild::QuestionSetPrint print = centre.openQuestionSetPrinter();
+    if (!print.page) return;
+    fw::Graphics* const page = print.page.get();
     printing::PageStyle style = centre.printStyle();
     style.header = false;
     style.fixedHeight = printing::LayoutHeight;
     printing::PageFrame frame(*page, style, {});
-    frmMain& study = fw::Instance<frmMain>();
+    frmMain& study = *print.study;
     int slot = CardsPerPage;
     printing::readEachQuestion(study, [&](const questionset::QuestionTexts& question) {
         if (slot == CardsPerPage) {

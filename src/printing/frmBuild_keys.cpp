@@ -34,9 +34,10 @@ QString sheetRow(int marked) {
 // the position and the Mark cursor on it.
 void printKeyGrid(frmBuild& centre, double left, const RowText& rowText) {
     using namespace printing;
-    frmMain& study = fw::Instance<frmMain>();
-    const std::unique_ptr<fw::Graphics> page = openSetPrinter(study);
-    if (!page) return;
+    const frmBuild::QuestionSetPrint print = centre.openQuestionSetPrinter(false);
+    if (!print.page) return;
+    frmMain& study = *print.study;
+    fw::Graphics* const page = print.page.get();
     PageStyle style = centre.printStyle();
     style.bodySize = 10;
     style.headerLeft = left;

@@ -37,9 +37,15 @@ printing::PageStyle frmBuild::printStyle(double titleY) const {
             .titleY = titleY};
 }
 
-// The print dialog opens only when there is something to print.
-std::unique_ptr<fw::Graphics> frmBuild::openQuestionSetPrinter() {
-    return printing::openQuestionSetPrinter(fw::Instance<frmMain>());
+// The print dialog opens only when there is something to print. A study window whose opening
+// was cancelled while another program held the bank is handed nothing: no dialog, no message.
+frmBuild::QuestionSetPrint frmBuild::openQuestionSetPrinter(bool emptyTold) {
+    QuestionSetPrint print;
+    print.study = fw::Opened<frmMain>();
+    if (print.study)
+        print.page = emptyTold ? printing::openQuestionSetPrinter(*print.study)
+                               : printing::openSetPrinter(*print.study);
+    return print;
 }
 
 void frmBuild::printQuestionSet(double titleY, const printing::QuestionBlock& block) {
@@ -50,11 +56,11 @@ void frmBuild::printQuestionSet(double titleY, const printing::QuestionBlock& bl
 // Mark cursor on it; a cancelled dialog leaves it as it was.
 void frmBuild::printQuestionSet(const printing::PageStyle& style, const printing::QuestionWalk& walk,
                                 const printing::QuestionBlock& block) {
-    const std::unique_ptr<fw::Graphics> page = openQuestionSetPrinter();
-    if (!page) return;
-    frmMain& study = fw::Instance<frmMain>();
+    const QuestionSetPrint print = openQuestionSetPrinter();
+    if (!print.page) return;
+    frmMain& study = *print.study;
     printing::PageFrame frame(
-        *page, style, [this] { return txtTestTitle->Text(); },
+        *print.page, style, [this] { return txtTestTitle->Text(); },
         [&study](int number) { study.txtP->SetText(fw::Format(number, "0")); });
     printing::walkQuestionSet(study, frame, walk, block);
 }

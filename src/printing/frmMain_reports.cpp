@@ -86,10 +86,13 @@ bool frmMain::showQuestionMemory() {
 // The score panel shows the last session's figures and the set is the chapter's Question Memory
 // before the print dialog opens, also when it is cancelled. The summary gives the figures the
 // contents window shows of the last session. A new question typed on the card refuses it before
-// anything is shown.
+// anything is shown, as does a contents window made afresh here whose opening is cancelled while
+// another program holds the bank.
 void frmMain::cmdReport_Action() {
     if (newQuestionOnCard()) return;
-    frmContents& contents = fw::Instance<frmContents>();
+    frmContents* opened = fw::Opened<frmContents>();
+    if (!opened) return;
+    frmContents& contents = *opened;
     fw::RecordSet settings, chapter;
     const QString chapterName = contents.txtChapterLook->Text();
     const bool wholeBank = bank::isWholeBank(chapterName);
@@ -151,11 +154,12 @@ void frmMain::cmdReport_Action() {
 // Every question page is titled with the chapter key. The statistics are wrapped within the page's
 // margins.
 void frmMain::cmdReport2_Action() {
+    const frmContents* contents = fw::Opened<frmContents>();
+    if (!contents) return;
     if (!showQuestionMemory()) return;
     const std::unique_ptr<fw::Graphics> page = fw::seam().OpenPrinter();
     if (!page) return;
-    const frmContents& contents = fw::Instance<frmContents>();
     printReport(
-        *this, *page, true, [this] { return txtK->Text(); }, reportTitle(contents), contents.staCount->Text(),
-        512);
+        *this, *page, true, [this] { return txtK->Text(); }, reportTitle(*contents),
+        contents->staCount->Text(), 512);
 }

@@ -37,18 +37,21 @@ void frmInput::Event_Open() {
 // A refused count keeps the dialog open with the count as typed. The study window draws the test
 // through its own connection and shows its first question, or says why there is none (a bank in
 // use gives the choice to try again, and Cancel only cancels the draw), before the dialog closes.
+// A study window made afresh here whose opening is cancelled while another program holds the bank
+// is handed nothing, and the dialog stays open with the count as typed.
 void frmInput::cmdOK_Action() {
     txtInput->SetFocus();
     if (txtInput->Text().isEmpty()) return;
     if (!frmMain::randomTestCount(txtInput->Text())) return;
     const bool chapter = fw::textEquals(txtTrace->Text(), "1");
     if (!chapter && !fw::textEquals(txtTrace->Text(), "2")) return;
-    frmMain& study = fw::Instance<frmMain>();
-    study.txtInput->SetText(txtInput->Text());
+    frmMain* study = fw::Opened<frmMain>();
+    if (!study) return;
+    study->txtInput->SetText(txtInput->Text());
     if (chapter)
-        study.CallRandomChapter();
+        study->CallRandomChapter();
     else
-        study.CallRandomAll();
+        study->CallRandomAll();
     Close();
 }
 

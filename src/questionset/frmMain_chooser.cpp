@@ -5,17 +5,23 @@
 #include "platform/Text.h"
 #include "study/frmMain.h"
 
-// Leaves the chapters already included where they are: a reopened chooser lists every chapter on
-// the left again and counts from 0.
 void frmMain::cmdLoadList_Action() {
-    List11->DeleteAllRows();
+    loadAvailableChapters();
+}
+
+// Leaves the chapters already included where they are: a reopened chooser lists every chapter on
+// the left again and counts from 0. The chapters are read before the list changes.
+bool frmMain::loadAvailableChapters() {
     fw::RecordSet chapters = QR5D.SQLSelect(bank::sql::ChapterList);
+    if (chapters.IsNull()) return false;
+    List11->DeleteAllRows();
     while (!chapters.AtEOF()) {
         List11->AddRow(chapters.Field("Chapter").StringValue());
         chapters.MoveNext();
     }
     NZ = 0;
     txtCount2->SetText("0");
+    return true;
 }
 
 // The lists, their count, the number typed and the question set stay as they are.
@@ -25,11 +31,11 @@ void frmMain::cmdCancel1_Action() {
         shown->SetVisible(true);
 }
 
-// The question set and its size in the chapter bar are left as they are.
+// The question set and its size in the chapter bar are left as they are. Both lists are emptied
+// only once the chapters are read again: a read that did not succeed leaves them as they were.
 void frmMain::cmdClear_Action() {
-    List11->DeleteAllRows();
+    if (!loadAvailableChapters()) return;
     List12->DeleteAllRows();
-    cmdLoadList->Push();
 }
 
 // Each included chapter is matched by its trimmed name in any letter case, every name a bound

@@ -8,7 +8,8 @@
 #include "platform/Text.h"
 #include "study/frmMain.h"
 
-#include <QSignalBlocker>
+#include <functional>
+#include <utility>
 
 // Every Mark row loses its session mark, not only the rows of the current set; a failure is told.
 void frmMain::clearSessionMarks() {
@@ -19,18 +20,14 @@ void frmMain::clearSessionMarks() {
 // A new session on the chosen chapter (or the whole bank for "All"): the session marks cleared,
 // the counters at "0", the first question shown. Choosing the chapter already shown restarts it;
 // the row "List Of Chapters" chooses nothing. The new set is read before anything changes, so a
-// bank that cannot be read leaves the session, its marks and the card as they were. A pick over a
-// new question being typed is refused before anything changes, the pop-up back on the row it
-// showed.
+// bank that cannot be read leaves the session, its marks and the card as they were, and the pop-up
+// goes back to the set's chapter. A pick over a new question being typed is refused before anything
+// changes, the pop-up back on the set's chapter too.
 void frmMain::cmb1_Change() {
     const QString chosen = cmb1->Text();
-    if (fw::textEquals(chosen, "List Of Chapters")) {
-        cmb1Row = cmb1->ListIndex();
-        return;
-    }
-    if (newQuestionOnCard()) return putChapterPopupBack();
-    if (!selectChapterOrBank(chosen, true)) return;
-    cmb1Row = cmb1->ListIndex();
+    if (fw::textEquals(chosen, "List Of Chapters")) return;
+    if (newQuestionOnCard()) return showSetChapterInPopup();
+    if (!selectChapterOrBank(chosen, true)) return showSetChapterInPopup();
     txtAnswer->SetVisible(false);
     txtSA->SetVisible(false);
     clearSessionMarks();
@@ -49,7 +46,14 @@ void frmMain::cmb1_Change() {
     CallFonts();
 }
 
-void frmMain::putChapterPopupBack() {
-    const QSignalBlocker quiet(cmb1);
-    cmb1->SetListIndex(cmb1Row);
+void frmMain::showSetChapterInPopup() {
+    int row = 0;
+    for (int i = 0; i < cmb1->ListCount(); ++i)
+        if (fw::textEquals(cmb1->List(i), txtK->Text())) {
+            row = i;
+            break;
+        }
+    const std::function<void()> pick = std::exchange(cmb1->Change, nullptr);
+    cmb1->SetListIndex(row);
+    cmb1->Change = pick;
 }

@@ -57,8 +57,10 @@ void frmMain::leaveEmptySet(const QString& message) {
 }
 
 // The contents window decides the whole bank; a chapter comes from this window's own key.
-QString frmMain::drillKey() {
-    return bank::isWholeBank(fw::Instance<frmContents>().txtK->Text()) ? bank::wholeBankKey() : txtK->Text();
+std::optional<QString> frmMain::drillKey() {
+    const frmContents* contents = fw::Opened<frmContents>();
+    if (!contents) return std::nullopt;
+    return bank::isWholeBank(contents->txtK->Text()) ? bank::wholeBankKey() : txtK->Text();
 }
 
 bool frmMain::QuestionsDisplayLevel1QuestionsOnly_Action() {
@@ -108,23 +110,26 @@ bool frmMain::QuestionsRamdomizeQuestions_Action() {
 }
 
 void frmMain::cmdUnanswered_Action() {
-    showMarked("Remember", "R", drillKey(), "You have no unanswered questions currently stored.");
+    if (const std::optional<QString> key = drillKey())
+        showMarked("Remember", "R", *key, "You have no unanswered questions currently stored.");
 }
 
 // With no question in the Elephant Memory the study window stays open on the whole chapter (or
 // bank); the contents window's button steps aside once this returns.
 void frmMain::cmdElephant_Action() {
-    const QString key = drillKey();
+    const std::optional<QString> drilled = drillKey();
+    if (!drilled) return;
+    const QString key = *drilled;
     const Select marked = markedSelect("Elephant", "X", key);
     if (!showNewSet(marked.sql, marked.params) || questionSet.count() > 0) return;
     fw::seam().MsgBox("You have no Elephant Memory questions currently stored." + fw::CR + fw::CR +
                       "Question Database Resetting.");
     showWholeChapter(key, false);
-    fw::Instance<frmContents>().Show();
+    if (frmContents* contents = fw::Opened<frmContents>()) contents->Show();
 }
 
 void frmMain::cmdResume3_Action() {
-    showMarked("X", "X", drillKey(), NoIncorrect);
+    if (const std::optional<QString> key = drillKey()) showMarked("X", "X", *key, NoIncorrect);
 }
 
 // The chapter clears work on one chapter: with "All" chosen the user is sent to choose one, since

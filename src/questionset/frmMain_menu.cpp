@@ -8,13 +8,14 @@ bool frmMain::RandomFromCurrent_Action() {
 
 // The chooser takes the card's place; an open saved-sessions panel, which lies in the same
 // place, is closed first. It does not open over a new question being typed, which no test could
-// replace.
+// replace, nor before its chapters are read: a read that did not succeed leaves the card and any
+// open panel as they were.
 bool frmMain::RandomMultiple_Action() {
     if (newQuestionOnCard()) return false;
+    if (!loadAvailableChapters()) return false;
     cmdCancel2->Push();
     canChapters->SetVisible(true);
     Canvas1->SetVisible(false);
-    cmdLoadList->Push();
     return false;
 }
 

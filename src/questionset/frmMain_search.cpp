@@ -80,9 +80,12 @@ void frmMain::Timer5_Action() {
 
 // The walk goes forward from the question shown and never starts over. A question found becomes
 // the position, with the Mark cursor on it; when none is found the question shown stays, so the
-// set's cursor never rests past its end.
+// set's cursor never rests past its end. A contents window made afresh here whose opening is
+// cancelled while another program holds the bank gives nothing to find: nothing moves.
 void frmMain::cmdFindFast_Action() {
-    const QString sought = fw::Instance<frmContents>().txtQuestion->Text();
+    const frmContents* contents = fw::Opened<frmContents>();
+    if (!contents) return;
+    const QString sought = contents->txtQuestion->Text();
     if (!questionSet.goOnToFirstRowWhere([&](const questionset::CurrentRow& question) {
             return fw::textEquals(question.Field("Question").StringValue(), sought);
         }))

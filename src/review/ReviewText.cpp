@@ -80,8 +80,7 @@ QString reviewPiece(const questionset::QuestionTexts& question, const QString& n
 // stands on its first question, shown, with the position and the Mark cursor on it, so that the
 // next walk covers the whole set. A set without rows gives an empty text and leaves the study
 // window as it is, so that a new question being typed there keeps its texts.
-void frmRead::reviewWalk(review::PieceLayout layout, bool speak) {
-    frmMain& study = fw::Instance<frmMain>();
+void frmRead::reviewWalk(frmMain& study, review::PieceLayout layout, bool speak) {
     questionset::QuestionSetCursor& set = study.questionSet;
     if (set.count() == 0) return;
     int n = 0;

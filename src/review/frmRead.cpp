@@ -16,11 +16,13 @@ void stopSpeech() {
     fw::seam().Speak(" ", true);
 }
 
-// The review text walks the study window's set, which would overwrite a new question being typed
-// there; the study window says so.
-bool studyQuestionUnsaved() {
-    frmMain* study = fw::Existing<frmMain>();
-    return study && study->newQuestionOverRows();
+// The study window whose set the review text walks, made when none is open; nullptr, and the
+// command does nothing, when its opening was cancelled while another program held the bank (the
+// review window stays as it was) or when a new question is being typed there, which the walk would
+// overwrite (the study window says so).
+frmMain* studyToWalk() {
+    frmMain* study = fw::Opened<frmMain>();
+    return study && !study->newQuestionOverRows() ? study : nullptr;
 }
 
 } // namespace
@@ -58,19 +60,24 @@ void frmRead::CreateControls() {
 }
 
 // The opening neither stops what is being spoken (a question the study window is reading goes
-// on) nor speaks the text it builds.
+// on) nor speaks the text it builds. Without a study window to walk (one made afresh here whose
+// opening was cancelled while another program held the bank) the review window does not open.
 void frmRead::Event_Open() {
     ResizeMode(0);
+    frmMain* study = fw::Opened<frmMain>();
+    if (!study) return Close();
     txtV->SetFocus();
     showChapterTitle();
     txtRead->SetText("");
-    reviewWalk(review::PieceLayout::Numbered, false);
+    reviewWalk(*study, review::PieceLayout::Numbered, false);
 }
 
 // The key is the contents window's, as it is now, even where the study window has since moved
-// to another chapter.
+// to another chapter. A contents window made afresh here whose opening was cancelled while
+// another program held the bank gives none: the title stays as it was.
 void frmRead::showChapterTitle() {
-    SetTitle("Review of Chapter  - " + fw::Instance<frmContents>().txtK->Text());
+    if (const frmContents* contents = fw::Opened<frmContents>())
+        SetTitle("Review of Chapter  - " + contents->txtK->Text());
 }
 
 void frmRead::startAgain(const QString& guide) {
@@ -85,26 +92,28 @@ void frmRead::showNumberButton(bool number) {
 }
 
 void frmRead::cmdYes_Action() {
-    if (studyQuestionUnsaved()) return;
+    frmMain* study = studyToWalk();
+    if (!study) return;
     startAgain("");
     showNumberButton(false);
     txtV->SetFocus();
     showChapterTitle();
-    reviewWalk(review::PieceLayout::Numbered, true);
+    reviewWalk(*study, review::PieceLayout::Numbered, true);
 }
 
 // Neither the focus nor the title changes.
 void frmRead::cmdNo_Action() {
-    if (studyQuestionUnsaved()) return;
+    frmMain* study = studyToWalk();
+    if (!study) return;
     startAgain("");
     showNumberButton(true);
-    reviewWalk(review::PieceLayout::Unnumbered, true);
+    reviewWalk(*study, review::PieceLayout::Unnumbered, true);
 }
 
 // Read pushes the hidden button of the pair, so it reads the text in the numbering the pair
 // records: after Show Me All Answers, which leaves "Number" shown, that is the unnumbered text.
 void frmRead::cmdRead_Action() {
-    if (studyQuestionUnsaved()) return;
+    if (!studyToWalk()) return;
     startAgain("");
     if (cmdYes->Visible())
         cmdNo->Push();
@@ -118,19 +127,20 @@ void frmRead::cmdStop_Action() {
 
 // The buttons are left as Don't Number leaves them, although the text is numbered.
 void frmRead::PushButton1_Action() {
-    if (studyQuestionUnsaved()) return;
+    frmMain* study = studyToWalk();
+    if (!study) return;
     startAgain(ShowAll);
     showNumberButton(true);
-    reviewWalk(review::PieceLayout::AllAnswers, true);
+    reviewWalk(*study, review::PieceLayout::AllAnswers, true);
 }
 
 // The review print-out is the printing centre's print-out of each question with its correct
 // answer, in the settings the centre shows now. With the all-answers text on show the centre
 // first prints its answers and notes: two print dialogs, and cancelling the first does not
-// prevent the second. A centre whose opening was cancelled while another program held the bank
-// prints nothing.
+// prevent the second. A centre or study window whose opening was cancelled while another program
+// held the bank prints nothing.
 void frmRead::cmdPrint_Action() {
-    if (studyQuestionUnsaved()) return;
+    if (!studyToWalk()) return;
     frmBuild* centre = fw::Opened<frmBuild>();
     if (!centre) return;
     if (fw::textEquals(txtGuide->Text(), ShowAll)) {

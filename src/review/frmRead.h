@@ -18,6 +18,8 @@ namespace review {
 enum class PieceLayout;
 }
 
+class frmMain;
+
 class frmRead : public fw::ElasticWindow {
     Q_OBJECT
 public:
@@ -61,5 +63,5 @@ private:
     void showChapterTitle();
     // Makes the review text anew from the study window's question set and leaves the set on its
     // first question, shown (ReviewText.cpp).
-    void reviewWalk(review::PieceLayout layout, bool speak);
+    void reviewWalk(frmMain& study, review::PieceLayout layout, bool speak);
 };

@@ -49,9 +49,6 @@ public:
     // The question the card shows, as UpdateDisplay last found the question set standing; the empty
     // place from New until Save stores the typed question or the card is filled from the set.
     questionset::QuestionSetCursor::Place cardPlace;
-    // The row the chapter pop-up showed after the last pick the window took, for a refused pick to
-    // go back to.
-    int cmb1Row = 0;
 
     // ---- Controls, by panel (each panel's table lists them in this order)
 
@@ -657,6 +654,13 @@ private:
                       const QString& failure = "The questions could not be read.");
     // Clears the session mark XX of every Mark row, telling the user when that fails (src/questionset/).
     void clearSessionMarks();
+    // Fills the random-test chooser's list of available chapters afresh and counts from 0; false,
+    // the lists and the count as they were, when the chapters could not be read (src/questionset/).
+    bool loadAvailableChapters();
+    // Puts the chapter pop-up back on the chapter of the set (its key; the prompt row when no row
+    // names it) without that counting as a pick: a pick that was cancelled or refused is not left
+    // showing, and that chapter can be picked again (src/questionset/).
+    void showSetChapterInPopup();
     // P, V and T are shown for the question on screen when it has a picture, a video or a teaching
     // text (src/questionset/).
     void showAidButtons();
@@ -666,9 +670,6 @@ private:
     void showAidsOfCardQuestion();
     // The picture hidden, a shown movie stopped once and its player hidden (src/questionset/).
     void putAwayCardAids();
-    // The chapter pop-up back on the row it showed before a pick the window refused, without
-    // another change (src/questionset/).
-    void putChapterPopupBack();
     // The Renumber items for the whole bank or a chapter (src/questionset/).
     void showRenumberItems();
     // What every move ends with: the progress bar, the answer area cleared now or by Timer4, the
@@ -738,8 +739,10 @@ private:
     bool showWholeChapter(const QString& key, bool randomOrder);
     // An empty set's way back: the message, the session marks cleared, the contents window shown.
     void leaveEmptySet(const QString& message);
-    // The hidden drills' chapter: the whole bank when the contents window chose "All".
-    QString drillKey();
+    // The hidden drills' chapter: the whole bank when the contents window chose "All". Nothing when
+    // a contents window made afresh for it did not open (Cancel while another program held the
+    // bank): the drill then does nothing.
+    std::optional<QString> drillKey();
     // The chapter clears: refused on "All"; asked, then the chapter's rows changed in one go and
     // the chapter shown again (src/questionset/).
     void clearChapter(const QString& memory, const QString& explanation, const QList<BankChange>& changes);

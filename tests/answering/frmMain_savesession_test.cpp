@@ -128,6 +128,8 @@ TEST_F(frmMainSaveSession, EachSavedTextIsTheQuestionsTextTrimmed) {
 }
 
 // Success is told only when the rows were written: not for an empty set, not for a failed write.
+// A write that fails for another reason than a lock is told once, and the card goes to the first
+// question, as after a save.
 TEST_F(frmMainSaveSession, NothingWrittenIsNeverToldAsSaved) {
     fx().addChapter("Empty");
     {
@@ -139,47 +141,61 @@ TEST_F(frmMainSaveSession, NothingWrittenIsNeverToldAsSaved) {
     }
     frmMain& w = openOn("Pumps");
     w.cmdNext->Push();
-    {
-        support::BankLock lock(fx().databasePath());
-        seam->answerMsgBox(fw::MsgCancel);
-        w.cmdClone->Push();
-    }
-    EXPECT_EQ(fx().count("SELECT * FROM Clone"), 0);
-    EXPECT_EQ(seam->messageTexts().back(), "The session could not be saved; nothing was written.");
-    EXPECT_FALSE(seam->messageTexts().contains("Cloning Operation Completed"));
+    fx().exec("ALTER TABLE Clone RENAME TO CloneGone");
+    const qsizetype told = seam->messageTexts().size();
+    w.cmdClone->Push();
+    ASSERT_EQ(seam->messageTexts().size(), told + 1);
+    EXPECT_TRUE(
+        seam->messageTexts().back().startsWith("The session could not be saved; nothing was written."))
+        << seam->messageTexts().back().toStdString();
+    EXPECT_EQ(fx().count("SELECT * FROM CloneGone"), 0);
     EXPECT_EQ(w.txtSet->Text(), "1");
     EXPECT_EQ(w.txtQuestion->Text(), "  Q1 ");
 }
 
 // A save started while another program holds the bank asks whether to try again before it
 // reads the new number: Retry, once the bank is let go, stores one new session under the next
-// number; Cancel stores none and says so. No row ever joins a stored session.
+// number and ends on the first question; Cancel stores none, says nothing more and leaves the
+// card, the position and the set where they were. No row ever joins a stored session.
 TEST_F(frmMainSaveSession, ASaveUnderAHeldBankTakesTheNextNumberOnRetryAndNothingOnCancel) {
     const struct {
         int answer;
         QStringList numbers; // the stored sessions' rows afterwards
-        const char* told;
+        QStringList told;    // after the question
+        const char* position;
+        const char* question;
     } cases[] = {
-        {fw::MsgRetry, {"1", "2", "2", "2"}, "Cloning Operation Completed"},
-        {fw::MsgCancel, {"1"}, "The session could not be saved; nothing was written."},
+        {fw::MsgRetry, {"1", "2", "2", "2"}, {"Cloning Operation Completed"}, "1", "  Q1 "},
+        {fw::MsgCancel, {"1"}, {}, "3", "Q3"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.told);
+        SCOPED_TRACE(c.answer);
         fx().exec("DELETE FROM Clone");
         storeRow("1", "1", "1");
-        const qsizetype told = seam->messageTexts().size();
         frmMain& w = openOn("Pumps");
+        w.cmdNext->Push();
+        w.cmdNext->Push();
+        const QString lastClone = w.txtLastClone->Text();
+        const qsizetype told = seam->messageTexts().size();
+        const QByteArray bank = fx().databaseBytes();
         {
             support::BankLock lock(fx().databasePath());
             seam->answerMsgBoxWith([&] {
-                lock.Release();
+                if (c.answer == fw::MsgRetry) lock.Release();
                 return c.answer;
             });
             support::click(w.cmdClone);
         }
-        EXPECT_EQ(seam->messageTexts().mid(told), (QStringList{BankInUseCancelLeaves, c.told}));
+        EXPECT_EQ(seam->messageTexts().mid(told), QStringList{BankInUseCancelLeaves} + c.told);
         EXPECT_EQ(seam->messages()[size_t(told)].buttons, 5 + 48);
         EXPECT_EQ(stored("Bookmark"), c.numbers);
+        EXPECT_EQ(w.txtSet->Text(), c.position);
+        EXPECT_EQ(w.txtQuestion->Text(), c.question);
+        EXPECT_EQ(w.questionSet.count(), 3);
+        if (c.answer == fw::MsgCancel) {
+            EXPECT_EQ(fx().databaseBytes(), bank);
+            EXPECT_EQ(w.txtLastClone->Text(), lastClone);
+        }
         w.Close();
     }
 }

@@ -8,6 +8,7 @@
 #include "support/UserInput.h"
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -483,8 +484,10 @@ TEST_F(frmContentsChapterOperations, CopyFromARenamedChapterCopiesItsQuestions) 
 // A source that is no chapter of the bank's when the change is made, though its questions may be
 // there (a chapter renamed or deleted since it was chosen, or a name typed into the chapter
 // field), is refused after the questions and stores nothing, a destination to be created
-// included; the panel stays armed for another chapter to be chosen.
-TEST_F(frmContentsChapterOperations, CopyAndMergeFromAChapterThatIsNotInTheBankAreRefused) {
+// included; the panel stays armed for another chapter to be chosen, with the names as they were.
+// Rename is refused in the same way: the chapter field never comes to name a chapter that is not
+// there.
+TEST_F(frmContentsChapterOperations, CopyMergeAndRenameFromAChapterThatIsNotInTheBankAreRefused) {
     const struct {
         const char* name;
         fw::PushButton* frmContents::*arm;
@@ -503,6 +506,10 @@ TEST_F(frmContentsChapterOperations, CopyAndMergeFromAChapterThatIsNotInTheBankA
          "You have no chapter named Ladders.  Please select a chapter on the list to merge."},
         {"Merge, its row gone, into a new chapter", &frmContents::cmdMerge, "Pumps", "Engines", 2,
          "You have no chapter named Pumps.  Please select a chapter on the list to merge."},
+        {"Rename, a name typed", &frmContents::cmdInput, "Ladders", "Engines", 1,
+         "You have no chapter named Ladders.  Please select a chapter on the list to rename."},
+        {"Rename, its row gone", &frmContents::cmdInput, "Pumps", "Engines", 1,
+         "You have no chapter named Pumps.  Please select a chapter on the list to rename."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -521,6 +528,10 @@ TEST_F(frmContentsChapterOperations, CopyAndMergeFromAChapterThatIsNotInTheBankA
         EXPECT_EQ(fx().databaseBytes(), before);
         EXPECT_EQ(rows(w.List1), (QStringList{"Pumps", "Hose"}));
         EXPECT_EQ(w.lblSelect->Text(), (w.*c.arm)->Caption());
+        EXPECT_TRUE(w.txtRename->Visible());
+        EXPECT_TRUE(w.cmdRename->Visible());
+        EXPECT_EQ(w.txtRename->Text(), c.destination);
+        EXPECT_EQ(w.txtChapter->Text(), c.source);
         w.Close();
         support::runEventLoop();
         if (rowGone) fx().exec("INSERT INTO Chapters (ID, Chapter, Line) VALUES (1, 'Pumps', '85')");
@@ -530,8 +541,10 @@ TEST_F(frmContentsChapterOperations, CopyAndMergeFromAChapterThatIsNotInTheBankA
 // The source is looked up in the change itself: a chapter deleted while another program held the
 // bank is refused on Retry.
 TEST_F(frmContentsChapterOperations, TheSourceIsLookedUpAgainOnRetry) {
-    for (auto arm : {&frmContents::cmdCopy, &frmContents::cmdMerge}) {
-        frmContents& w = armed(arm, "Hose");
+    for (const auto& [arm, destination] :
+         {std::pair{&frmContents::cmdCopy, "Hose"}, std::pair{&frmContents::cmdMerge, "Hose"},
+          std::pair{&frmContents::cmdInput, "Engines"}}) {
+        frmContents& w = armed(arm, destination);
         SCOPED_TRACE((w.*arm)->Caption().toStdString());
         {
             support::BankLock lock(fx().databasePath(), support::BankLock::Hold::Writes);
@@ -548,6 +561,7 @@ TEST_F(frmContentsChapterOperations, TheSourceIsLookedUpAgainOnRetry) {
                                                       "chapter on the list to " +
                                                           (w.*arm)->Caption().toLower() + "."}));
         EXPECT_EQ(fx().count("SELECT * FROM Questions WHERE Chapter = 'Hose'"), 1);
+        EXPECT_EQ(fx().count("SELECT * FROM Questions WHERE Chapter = 'Engines'"), 0);
         w.Close();
         support::runEventLoop();
         fx().exec("INSERT INTO Chapters (ID, Chapter, Line) VALUES (1, 'Pumps', '85')");

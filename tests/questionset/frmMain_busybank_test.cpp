@@ -71,6 +71,8 @@ const Command commands[] = {
      [](const frmMain& w) { return w.questionSet.count() == 2 && w.txtSet->Text() == "1"; }},
     {"chapter change", [](frmMain& w) { choose(w, "Hose"); },
      [](const frmMain& w) { return w.txtQuestion->Text() == "H1" && w.txtK->Text() == "Hose"; }},
+    {"Transport", [](frmMain& w) { support::click(w.cmdTransfer); },
+     [](const frmMain& w) { return w.grpQuizwright->Visible() && w.List1->ListCount() == 2; }},
     {"search", [](frmMain& w) { searchFor(w, "H1"); },
      [](const frmMain& w) {
          return w.questionSet.count() == 1 && w.txtQuestion->Text() == "H1" && w.txtSet->Text() == "1";
@@ -98,6 +100,7 @@ TEST_P(frmMainBusyBankCommand, CancelLeavesTheSetWhereItWas) {
     EXPECT_EQ(w.lblX->Text(), "X");
     EXPECT_EQ(w.questionSet.count(), 3);
     EXPECT_FALSE(w.CanRecall->Visible());
+    EXPECT_FALSE(w.grpQuizwright->Visible());
     EXPECT_TRUE(w.Visible());
     EXPECT_EQ(seam->quitCalls(), 0);
     EXPECT_EQ(fx().databaseBytes(), before);
@@ -152,6 +155,26 @@ TEST_F(frmMainBusyBank, ACancelledSearchLeavesTheSessionToSaveAndToEnd) {
             EXPECT_EQ(fx().value("SELECT Chapter FROM Settings1"), "Pumps");
         }
     }
+}
+
+// A chapter pick cancelled under a held bank puts the pop-up back on the set's chapter, so that
+// the chapter cancelled can be picked again once the bank is free.
+TEST_F(frmMainBusyBank, ACancelledChapterPickPutsThePopUpBackOnTheSetsChapter) {
+    frmMain& w = openOnSecond();
+    {
+        support::BankLock lock(fx().databasePath());
+        seam->answerMsgBox(fw::MsgCancel);
+        choose(w, "Hose");
+    }
+    EXPECT_EQ(seam->messageTexts(), QStringList{BankInUseCancelLeaves});
+    EXPECT_EQ(w.cmb1->Text(), "Pumps");
+    EXPECT_EQ(w.txtK->Text(), "Pumps");
+    EXPECT_EQ(w.txtQuestion->Text(), "P2");
+    choose(w, "Hose");
+    EXPECT_EQ(seam->messageTexts(), QStringList{BankInUseCancelLeaves});
+    EXPECT_EQ(w.cmb1->Text(), "Hose");
+    EXPECT_EQ(w.txtK->Text(), "Hose");
+    EXPECT_EQ(w.txtQuestion->Text(), "H1");
 }
 
 // The count dialog draws through the study window's connection: a held bank asks, and Cancel

@@ -1,13 +1,16 @@
 // The random-test chooser's lists: opening lists every chapter on the left with a count of 0,
 // double-clicks move chapters between the two lists both ways with the count following, and
 // Help starts and stops the spoken guidance; the cursor over either list is the finger.
+#include "bank/BankConnection.h"
 #include "contents/frmContents.h"
 #include "questionset/ChooserTest.h"
 #include "study/frmMain.h"
+#include "support/BankLock.h"
 #include "support/ListRows.h"
 #include "support/UserInput.h"
 
 #include <QApplication>
+#include <functional>
 
 namespace {
 
@@ -92,6 +95,46 @@ TEST_F(frmMainChooser, ReopeningKeepsTheIncludedChaptersAndCountsFromNothing) {
     EXPECT_EQ(support::rowsOf(window.List11), (QStringList{"Pumps", "Hose", "Ladders"}));
     EXPECT_EQ(support::rowsOf(window.List12), QStringList{"Ladders"});
     EXPECT_EQ(window.txtCount2->Text(), "0");
+}
+
+// Opening the chooser and its Clear Box read the chapters before they change the window: a read
+// that does not succeed while another program holds the bank leaves the saved-sessions panel, the
+// card, both lists and the count as they were, says nothing more than the one question, and
+// writes nothing.
+TEST_F(frmMainChooser, NothingChangesBeforeTheChaptersAreRead) {
+    const auto underLock = [&](const std::function<void()>& command) {
+        const qsizetype told = seam->messageTexts().size();
+        const QByteArray bank = fx().databaseBytes();
+        {
+            support::BankLock lock(fx().databasePath());
+            seam->answerMsgBox(fw::MsgCancel);
+            command();
+        }
+        const QStringList said = seam->messageTexts().mid(told);
+        EXPECT_TRUE(said.isEmpty() || said == QStringList{BankInUseCancelLeaves})
+            << said.join('|').toStdString();
+        EXPECT_EQ(fx().databaseBytes(), bank);
+        EXPECT_EQ(seam->quitCalls(), 0);
+    };
+    frmMain& window = openChooser();
+    include(window, "Hose");
+    support::click(window.cmdCancel1);
+    support::click(window.cmdRecall);
+    ASSERT_TRUE(window.CanRecall->Visible());
+
+    underLock([&] { window.ChooseMenuItem("RandomMultiple"); });
+    EXPECT_TRUE(window.CanRecall->Visible());
+    EXPECT_FALSE(window.canChapters->Visible());
+    EXPECT_FALSE(window.Canvas1->Visible());
+
+    support::click(window.cmdCancel2);
+    showChooser(window);
+    include(window, "Pumps");
+    underLock([&] { support::click(window.cmdClear); });
+    EXPECT_TRUE(window.canChapters->Visible());
+    EXPECT_EQ(support::rowsOf(window.List11), (QStringList{"Hose", "Ladders"}));
+    EXPECT_EQ(support::rowsOf(window.List12), (QStringList{"Hose", "Pumps"}));
+    EXPECT_EQ(window.txtCount2->Text(), "1");
 }
 
 TEST_F(frmMainChooser, HelpSpeaksThreeSentencesQueuedAndStopSilencesThem) {
