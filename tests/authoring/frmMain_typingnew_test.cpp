@@ -146,6 +146,12 @@ struct Command {
     Step ready = {};
 };
 
+// What the chapter pop-up shows after a refused command: a refused pick in it goes back to the
+// set's chapter, never left on the chapter picked; any other command leaves it as it was.
+QString shownInPopup(const Command& c, const QString& before, const QString& setChapter) {
+    return QString(c.name) == "the chapter pop-up" ? setChapter : before;
+}
+
 TEST_F(frmMainTypingNew, EveryCommandOverTheSetIsRefusedAndSaveStoresTheTypedQuestionOnce) {
     const Command commands[] = {
         // The study window's menus.
@@ -278,7 +284,7 @@ TEST_F(frmMainTypingNew, EveryCommandOverTheSetIsRefusedAndSaveStoresTheTypedQue
         EXPECT_EQ(seam->printDialogsShown(), 0);
         EXPECT_EQ(fw::Existing<frmInput>(), nullptr);
         EXPECT_EQ(w.txtK->Text(), "Pumps");
-        EXPECT_EQ(w.cmb1->Text(), popup);
+        EXPECT_EQ(w.cmb1->Text(), shownInPopup(c, popup, "Pumps"));
         EXPECT_EQ(fx().databaseBytes(), bank);
         EXPECT_EQ(w.lblState->Text(), "New");
         EXPECT_EQ(w.txtQuestion->Text(), "Typed?");
@@ -311,7 +317,7 @@ TEST_F(frmMainTypingNew, EveryCommandOverTheSetIsRefusedAndSaveStoresTheTypedQue
 
 // A chapter without questions opens on a new question; with it typed, each command that would
 // replace the empty set or fill the card is refused once before it reads, the chapter pop-up going
-// back to the row it showed, and Save stores the typed question once and no copy of another.
+// back to the set's chapter, and Save stores the typed question once and no copy of another.
 TEST_F(frmMainTypingNew, OverAnEmptyChapterEveryCommandIsRefusedOnceAndSaveStoresTheTypedQuestion) {
     fx().addChapter("Empty");
     const Command commands[] = {
@@ -351,7 +357,7 @@ TEST_F(frmMainTypingNew, OverAnEmptyChapterEveryCommandIsRefusedOnceAndSaveStore
         EXPECT_EQ(seam->messageTexts().mid(seen), QStringList{kNotSaved});
         EXPECT_EQ(fx().databaseBytes(), bank);
         EXPECT_EQ(w.txtK->Text(), "Empty");
-        EXPECT_EQ(w.cmb1->Text(), popup);
+        EXPECT_EQ(w.cmb1->Text(), shownInPopup(c, popup, "Empty"));
         EXPECT_EQ(w.questionSet.count(), 0);
         EXPECT_EQ(w.lblState->Text(), "New");
         EXPECT_EQ(w.txtQuestion->Text(), "Typed?");
@@ -398,7 +404,9 @@ TEST_P(frmMainTypedAndLocked, WritesNothingUntilAMoveShowsAStoredQuestion) {
     support::typeText(w.txtQuestion->widget(), "Typed?");
     support::typeText(w.txtAnswer->widget(), "a");
     ASSERT_TRUE(w.ChooseMenuItem("QuestionsLockQuestions"));
-    if (c.unlock) ASSERT_TRUE(w.ChooseMenuItem("QuestionsUnlockQuestions"));
+    if (c.unlock) {
+        ASSERT_TRUE(w.ChooseMenuItem("QuestionsUnlockQuestions"));
+    }
     const QString state = w.lblState->Text();
     if (c.asks) seam->answerMsgBox(fw::MsgYes);
     const QByteArray bank = fx().databaseBytes();
@@ -417,10 +425,14 @@ TEST_P(frmMainTypedAndLocked, WritesNothingUntilAMoveShowsAStoredQuestion) {
     EXPECT_EQ(w.txtCorrect->Text(), "0");
     EXPECT_FALSE(w.optA->Value() || w.optB->Value() || w.optC->Value() || w.optD->Value());
 
-    if (c.unlock) ASSERT_TRUE(w.ChooseMenuItem("QuestionsLockQuestions"));
+    if (c.unlock) {
+        ASSERT_TRUE(w.ChooseMenuItem("QuestionsLockQuestions"));
+    }
     support::click(w.cmdFirst);
     ASSERT_EQ(w.txtQuestion->Text(), "Lift?");
-    if (c.unlock) ASSERT_TRUE(w.ChooseMenuItem("QuestionsUnlockQuestions"));
+    if (c.unlock) {
+        ASSERT_TRUE(w.ChooseMenuItem("QuestionsUnlockQuestions"));
+    }
     seen = seam->messageTexts().size();
     c.command(w);
     support::runEventLoop();
