@@ -6,6 +6,7 @@
 #include "app/frmSplash.h"
 #include "appearance/SkinCatalogue.h"
 #include "bank/BankConnection.h"
+#include "bank/BankJobs.h"
 #include "bank/BankStatements.h"
 #include "platform/Controls.h"
 #include "platform/Listbox.h"
@@ -20,15 +21,19 @@ void frmContents::Event_Open() {
     const BankOpening opening = openingAtStartUp() ? BankOpening::StartUp : BankOpening::FromWindow;
     if (!openBankConnectionOrQuit(QR5D, *this, opening)) return;
 
+    // Every read waits for another program's lock; Cancel on any of them ends the opening.
+    const QString inUse = bankInUseAt(opening);
     grpQuizwright->SetVisible(true);
-    addChapterRows();
-    GetScore();
-    if (showStatistics(bankInUseAt(opening)) == BankRead::Abandoned) return abandonOpening(*this, opening);
+    const BankRead chapters = readChapterList(inUse);
+    if (chapters == BankRead::Abandoned) return abandonOpening(*this, opening);
+    if (chapters == BankRead::Done) addChapterRows();
+    if (GetScore(inUse) == BankRead::Abandoned || showStatistics(inUse) == BankRead::Abandoned)
+        return abandonOpening(*this, opening);
     for (const Skin& skin : skinCatalogue())
         cmbSkin->AddRow(skin.name);
     applyStoredSkin();
-    GetLastScore();
-    takeStoredWindowMode();
+    if (GetLastScore(inUse) == BankRead::Abandoned || takeStoredWindowMode(inUse) == BankRead::Abandoned)
+        return abandonOpening(*this, opening);
 }
 
 // At start-up nothing of the program is open but the splash window, which only hands over to this
@@ -40,16 +45,23 @@ bool frmContents::openingAtStartUp() const {
     });
 }
 
-// The chapters in the order the table gives them, duplicates kept, none selected.
+// The chapters into rs through the lock wait; a failure is told, unless opening told the table
+// missing. rs keeps what it held unless the read is Done.
+BankRead frmContents::readChapterList(const QString& inUse) {
+    return readChapterRows(QR5D, rs, inUse);
+}
+
+// The chapters read into rs, in the order the table gives them, duplicates kept, none selected.
 void frmContents::addChapterRows() {
-    rs = QR5D.SQLSelect(bank::sql::ChapterList);
     while (!rs.AtEOF()) {
         List1->AddRow(rs.Field("Chapter").StringValue());
         rs.MoveNext();
     }
 }
 
+// A list that cannot be read again keeps the rows it shows, never shown emptied.
 void frmContents::LoadList() {
+    if (readChapterList(BankInUseCancelLeaves) != BankRead::Done) return;
     List1->DeleteAllRows();
     addChapterRows();
 }

@@ -133,10 +133,13 @@ bool QuestionSetCursor::findFrom(int first, const RowTest& isSought) {
     return false;
 }
 
-void QuestionSetCursor::readMarks() {
-    marks_ = bank_.SQLSelect(bank::sql::MarkRows);
+bool QuestionSetCursor::readMarks() {
+    fw::RecordSet marks = bank_.SQLSelect(bank::sql::MarkRows);
+    if (marks.IsNull()) return false;
+    marks_ = std::move(marks);
     markRow_ = 1;
     moveTo(position_);
+    return true;
 }
 
 bool QuestionSetCursor::replace(const QString& statement, const QVariantList& params) {
@@ -200,6 +203,8 @@ void QuestionSetCursor::restore(const Kept& kept) {
     set_ = kept.set;
     setRow_ = kept.row;
     selection_ = kept.selection;
+    marks_ = kept.marks;
+    markRow_ = kept.markRow;
     moveTo(kept.position);
 }
 

@@ -96,8 +96,9 @@ public:
     // when none does, false and nothing moves.
     bool goOnToFirstRowWhere(const RowTest& isSought);
 
-    // The Mark table read again (its rows are a snapshot), the Mark cursor on the position.
-    void readMarks();
+    // The Mark table read again (its rows are a snapshot), the Mark cursor on the position. False
+    // when the read failed: the Mark rows then stay those read before.
+    bool readMarks();
     // The rows of `statement` become the set, at position 1. The Mark table gets the rows it
     // lacks so that every position can be marked. False when the select failed: the set is then
     // empty, as a failed select reads.
@@ -114,14 +115,16 @@ public:
     // `endOn`; true when every row was visited.
     bool forEachRow(const RowTest& visit, int endOn);
 
-    // The set and its position as they are, to put back when a change is refused.
+    // The set, its Mark rows and its position as they are, to put back when a change is refused.
     struct Kept {
         fw::RecordSet set;
         int row;
         int position;
         quint64 selection;
+        fw::RecordSet marks;
+        int markRow;
     };
-    Kept keep() const { return {set_, setRow_, position_, selection_}; }
+    Kept keep() const { return {set_, setRow_, position_, selection_, marks_, markRow_}; }
     void restore(const Kept& kept);
 
 private:

@@ -1,5 +1,6 @@
 // The random-test chooser's handlers: filling the list of available chapters, moving chapters
 // between the two lists by double-click with their count, and the spoken help.
+#include "bank/BankJobs.h"
 #include "bank/BankStatements.h"
 #include "platform/Seam.h"
 #include "platform/Text.h"
@@ -8,14 +9,20 @@
 // Leaves the chapters already included where they are: a reopened chooser lists every chapter on
 // the left again and counts from 0.
 void frmMain::cmdLoadList_Action() {
+    loadChooserChapters();
+}
+
+// The chapters are read through the lock wait before the list changes: a list that cannot be read
+// is never shown emptied (a failure told, unless opening told the table missing).
+bool frmMain::loadChooserChapters() {
+    fw::RecordSet chapters;
+    if (readChapterRows(QR5D, chapters) != BankRead::Done) return false;
     List11->DeleteAllRows();
-    fw::RecordSet chapters = QR5D.SQLSelect(bank::sql::ChapterList);
-    while (!chapters.AtEOF()) {
+    for (; !chapters.AtEOF(); chapters.MoveNext())
         List11->AddRow(chapters.Field("Chapter").StringValue());
-        chapters.MoveNext();
-    }
     NZ = 0;
     txtCount2->SetText("0");
+    return true;
 }
 
 // The lists, their count, the number typed and the question set stay as they are.
