@@ -252,8 +252,7 @@ private:
 
     // Steps shared by several handlers.
     bool openingAtStartUp() const;
-    BankRead readChapterList(const QString& inUse);
-    void addChapterRows();
+    void addChapterRows(fw::RecordSet chapters);
     BankRead readBestScore(fw::RecordSet& row, const QString& inUse);
     void showBestScore(const fw::RecordSet& row);
     // The statistics of the key (cmdGet's work), `inUse` told while another program holds the bank.

@@ -24,9 +24,10 @@ void frmContents::Event_Open() {
     // Every read waits for another program's lock; Cancel on any of them ends the opening.
     const QString inUse = bankInUseAt(opening);
     grpQuizwright->SetVisible(true);
-    const BankRead chapters = readChapterList(inUse);
-    if (chapters == BankRead::Abandoned) return abandonOpening(*this, opening);
-    if (chapters == BankRead::Done) addChapterRows();
+    fw::RecordSet chapters;
+    const BankRead chaptersRead = readChapterRows(QR5D, chapters, inUse);
+    if (chaptersRead == BankRead::Abandoned) return abandonOpening(*this, opening);
+    addChapterRows(chapters);
     if (GetScore(inUse) == BankRead::Abandoned || showStatistics(inUse) == BankRead::Abandoned)
         return abandonOpening(*this, opening);
     for (const Skin& skin : skinCatalogue())
@@ -45,25 +46,19 @@ bool frmContents::openingAtStartUp() const {
     });
 }
 
-// The chapters into rs through the lock wait; a failure is told, unless opening told the table
-// missing. rs keeps what it held unless the read is Done.
-BankRead frmContents::readChapterList(const QString& inUse) {
-    return readChapterRows(QR5D, rs, inUse);
-}
-
-// The chapters read into rs, in the order the table gives them, duplicates kept, none selected.
-void frmContents::addChapterRows() {
-    while (!rs.AtEOF()) {
-        List1->AddRow(rs.Field("Chapter").StringValue());
-        rs.MoveNext();
-    }
+// The chapters read, in the order the table gives them, duplicates kept, none selected; a set that
+// could not be read adds none.
+void frmContents::addChapterRows(fw::RecordSet chapters) {
+    for (; !chapters.AtEOF(); chapters.MoveNext())
+        List1->AddRow(chapters.Field("Chapter").StringValue());
 }
 
 // A list that cannot be read again keeps the rows it shows, never shown emptied.
 void frmContents::LoadList() {
-    if (readChapterList(BankInUseCancelLeaves) != BankRead::Done) return;
+    fw::RecordSet chapters;
+    if (readChapterRows(QR5D, chapters) != BankRead::Done) return;
     List1->DeleteAllRows();
-    addChapterRows();
+    addChapterRows(chapters);
 }
 
 // The backdrop and label scheme of the skin named in txtSkin, or of the fallback skin when the name

@@ -203,8 +203,9 @@ void QuestionSetCursor::restore(const Kept& kept) {
     set_ = kept.set;
     setRow_ = kept.row;
     selection_ = kept.selection;
+    // The Mark rows may have moved since they were kept: the step from row 1 starts at the first.
     marks_ = kept.marks;
-    markRow_ = kept.markRow;
+    markRow_ = 1;
     moveTo(kept.position);
 }
 

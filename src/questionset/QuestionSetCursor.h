@@ -122,9 +122,8 @@ public:
         int position;
         quint64 selection;
         fw::RecordSet marks;
-        int markRow;
     };
-    Kept keep() const { return {set_, setRow_, position_, selection_, marks_, markRow_}; }
+    Kept keep() const { return {set_, setRow_, position_, selection_, marks_}; }
     void restore(const Kept& kept);
 
 private:
