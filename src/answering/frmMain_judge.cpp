@@ -202,7 +202,10 @@ bool frmMain::UpDateMark() {
         reportBankFailure(QR5D, "This question could not be marked as answered.",
                           "The Mark table has no row for this position.");
     else if (changeBankAsked(
-                 QR5D, [&] { return mark.Write(QR5D, {{"XX", fw::Trim(lblX->Text())}}); },
+                 QR5D,
+                 [&] {
+                     return mark.Write(QR5D, {{"XX", fw::Trim(lblX->Text())}});
+                 },
                  "This question could not be marked as answered.") == BankRead::Done)
         return true;
     lblX->SetText(before);

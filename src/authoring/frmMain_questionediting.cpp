@@ -264,7 +264,8 @@ BankRowTexts frmMain::displayedQuestionTexts() const {
 bool frmMain::storeDisplayedQuestion(const BankRowTexts& texts) {
     questionset::CurrentRow question = questionSet.question();
     const std::optional<qint64> rowid = question.RowID();
-    if (writeQuestionRow(question, texts, "The question could not be updated.") != BankRead::Done) return false;
+    if (writeQuestionRow(question, texts, "The question could not be updated.") != BankRead::Done)
+        return false;
     lblB->SetText(fw::Format(fw::toInt32(fw::Val(txtQNUM->Text())), "0"));
     showStoredQuestion(rowid);
     UnlockStuff();

@@ -54,8 +54,9 @@ BankRead changeBankAsked(fw::Database& db, const QList<BankChange>& changes, con
         db, [&] { return changeBank(db, changes); }, failure);
 }
 
-BankRead readBankRowsTold(fw::Database& db, fw::RecordSet& into, const QString& sql, const QVariantList& params,
-                          const QString& inUse, const QString& failure, const QString& table) {
+BankRead readBankRowsTold(fw::Database& db, fw::RecordSet& into, const QString& sql,
+                          const QVariantList& params, const QString& inUse, const QString& failure,
+                          const QString& table) {
     const BankRead read = readBankRows(db, into, sql, params, inUse);
     if (read == BankRead::Failed && !bankLacksTable(db, table)) reportBankFailure(db, failure);
     return read;

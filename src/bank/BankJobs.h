@@ -56,8 +56,9 @@ using BankRowTexts = std::vector<std::pair<const char*, QString>>;
 
 // readBankRows, with a read that fails for a reason other than the lock told as `failure`, unless
 // the bank lacks `table` (opening the bank has told that already).
-BankRead readBankRowsTold(fw::Database& db, fw::RecordSet& into, const QString& sql, const QVariantList& params,
-                          const QString& inUse, const QString& failure, const QString& table);
+BankRead readBankRowsTold(fw::Database& db, fw::RecordSet& into, const QString& sql,
+                          const QVariantList& params, const QString& inUse, const QString& failure,
+                          const QString& table);
 // The chapters as every chapter list shows them (bank::sql::ChapterList), read so.
 BankRead readChapterRows(fw::Database& db, fw::RecordSet& into, const QString& inUse = BankInUseCancelLeaves);
 

@@ -69,8 +69,10 @@ protected:
         BankWindowTest::SetUp();
         fx().addChapter("Pumps");
         fx().addChapter("Hose");
-        fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "P1"}, {"QNUM", "7"}, {"X", "X"}, {"Elephant", "X"}});
-        fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "P2"}, {"QNUM", "8"}, {"X", "X"}, {"Answer", "B"}});
+        fx().addQuestion(
+            {{"Chapter", "Pumps"}, {"Question", "P1"}, {"QNUM", "7"}, {"X", "X"}, {"Elephant", "X"}});
+        fx().addQuestion(
+            {{"Chapter", "Pumps"}, {"Question", "P2"}, {"QNUM", "8"}, {"X", "X"}, {"Answer", "B"}});
         fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "P3"}, {"QNUM", "9"}});
         fx().addQuestion({{"Chapter", "Hose"}, {"Question", "H1"}});
         fx().exec("UPDATE Questions SET Remember = 'X'");
@@ -87,12 +89,22 @@ protected:
     }
     // What the person sees of the session.
     static QStringList shown(const frmMain& w) {
-        QStringList seen = {w.txtQuestion->Text(), w.txtQNUM->Text(),   w.txtSet->Text(),
-                            w.txtK->Text(),        w.lblX->Text(),      w.txtCount1->Text(),
-                            w.txtCorrect->Text(),  w.txtIncorrect->Text(), w.txtScore->Text(),
-                            w.txtX->Text(),        w.txtSnoop->Text(),  w.txtRemember->Text(),
-                            w.txtOption->Text(),   QString::number(w.questionSet.count()),
-                            QString::number(w.txtAnswer->Visible()), QString::number(w.txtSA->Visible()),
+        QStringList seen = {w.txtQuestion->Text(),
+                            w.txtQNUM->Text(),
+                            w.txtSet->Text(),
+                            w.txtK->Text(),
+                            w.lblX->Text(),
+                            w.txtCount1->Text(),
+                            w.txtCorrect->Text(),
+                            w.txtIncorrect->Text(),
+                            w.txtScore->Text(),
+                            w.txtX->Text(),
+                            w.txtSnoop->Text(),
+                            w.txtRemember->Text(),
+                            w.txtOption->Text(),
+                            QString::number(w.questionSet.count()),
+                            QString::number(w.txtAnswer->Visible()),
+                            QString::number(w.txtSA->Visible()),
                             QString::number(w.cmdAnswer2->Visible())};
         for (const fw::RadioButton* option : {w.optA, w.optB, w.optC, w.optD})
             seen << QString::number(option->Value());

@@ -9,8 +9,8 @@
 
 #include "platform/Database.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 
@@ -57,24 +57,27 @@ class BankLockAt {
 public:
     BankLockAt(const QString& path, std::function<bool(const QString& sql)> isAwaited,
                BankLock::Hold hold = BankLock::Hold::Everything) {
-        fw::Database::SetStatementWatch([this, path, isAwaited = std::move(isAwaited), hold](const QString& sql) {
-            if (!isAwaited(sql)) return;
-            fw::Database::SetStatementWatch({});
-            lock_.emplace(path, hold);
-        });
+        fw::Database::SetStatementWatch(
+            [this, path, isAwaited = std::move(isAwaited), hold](const QString& sql) {
+                if (!isAwaited(sql)) return;
+                fw::Database::SetStatementWatch({});
+                taken_ = true;
+                lock_.emplace(path, hold);
+            });
     }
     ~BankLockAt() { Release(); }
     BankLockAt(const BankLockAt&) = delete;
     BankLockAt& operator=(const BankLockAt&) = delete;
 
-    // Whether the statement awaited has come.
-    bool Taken() const { return lock_.has_value(); }
+    // Whether the statement awaited has come, and the file was taken then.
+    bool Taken() const { return taken_; }
     void Release() {
         fw::Database::SetStatementWatch({});
         lock_.reset();
     }
 
 private:
+    bool taken_ = false;
     std::optional<BankLock> lock_;
 };
 
