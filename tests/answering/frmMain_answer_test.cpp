@@ -393,18 +393,55 @@ TEST_F(frmMainAnswer, AMarkTableWithGapsStillMarksEveryPositionAndCountsItOnce) 
     EXPECT_EQ(fx().value("SELECT Count FROM Settings1"), "5");
 }
 
-// A position whose Mark row could not be added (the bank held for another program's writes while
-// the set was read) is told when Answer cannot mark it, and is not counted as answered.
+// The Mark rows a larger set lacks are added as it is read, through the lock wait: while another
+// program holds the bank for its writes, Cancel keeps the set on screen and adds nothing; Retry
+// once it has let go reads the set and adds the rows.
+TEST_F(frmMainAnswer, TheMarkRowsOfALargerSetWaitForAHeldBank) {
+    fx().setMarkRows(2);
+    fx().addQuestion({{"Chapter", "Hose"}, {"Question", "Q3"}, {"Answer", "A"}});
+    frmMain& w = openIn("Bypass Answer Button");
+    const int shown = w.questionSet.count();
+    const QString question = w.txtQuestion->Text();
+    const auto search = [&w] {
+        support::click(w.cmdSearch);
+        w.txtInput->SetText("Q");
+        support::typeKey(w.txtInput, Qt::Key_Return, "\r");
+    };
+    {
+        support::BankLock lock(fx().databasePath(), support::BankLock::Hold::Writes);
+        seam->answerMsgBox(fw::MsgCancel);
+        search();
+    }
+    support::runEventLoop();
+    EXPECT_EQ(seam->messageTexts(), QStringList{BankInUseCancelLeaves});
+    EXPECT_EQ(w.questionSet.count(), shown);
+    EXPECT_EQ(w.txtQuestion->Text(), question);
+    EXPECT_EQ(fx().count("SELECT ID FROM Mark"), 2);
+    {
+        support::BankLock lock(fx().databasePath(), support::BankLock::Hold::Writes);
+        seam->answerMsgBoxWith([&lock] {
+            lock.Release();
+            return fw::MsgRetry;
+        });
+        search();
+    }
+    support::runEventLoop();
+    EXPECT_EQ(seam->messageTexts().size(), 2);
+    EXPECT_EQ(w.questionSet.count(), 3);
+    EXPECT_EQ(fx().count("SELECT ID FROM Mark"), 3);
+}
+
+// A position whose Mark row could not be added (the bank refused the rows as the set was read) is
+// told when Answer cannot mark it, and is not counted as answered.
 TEST_F(frmMainAnswer, APositionWithoutAMarkRowIsToldAndNotCountedAsAnswered) {
     fx().setMarkRows(2);
     fx().addQuestion({{"Chapter", "Hose"}, {"Question", "Q3"}, {"Answer", "A"}});
     frmMain& w = openIn("Bypass Answer Button");
-    {
-        support::BankLock lock(fx().databasePath(), support::BankLock::Hold::Writes);
-        support::click(w.cmdSearch);
-        w.txtInput->SetText("Q");
-        support::typeKey(w.txtInput, Qt::Key_Return, "\r");
-    }
+    fx().exec("CREATE TRIGGER refuse_marks BEFORE INSERT ON Mark BEGIN SELECT RAISE(ABORT, 'no'); END");
+    support::click(w.cmdSearch);
+    w.txtInput->SetText("Q");
+    support::typeKey(w.txtInput, Qt::Key_Return, "\r");
+    fx().exec("DROP TRIGGER refuse_marks");
     support::runEventLoop();
     ASSERT_EQ(seam->messageTexts(),
               QStringList{"The position marks of this question set could not be added."});
