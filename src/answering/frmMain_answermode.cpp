@@ -50,13 +50,10 @@ void frmMain::setUpAnswerMode() {
 // was in, as held here: a bank that cannot be written cannot be read back either. Unlike opening,
 // a command sets every control the mode touches.
 void frmMain::chooseAnswerMode(const QString& mode) {
-    const BankRead read = readSettings(QR5D, rs2);
-    if (read == BankRead::Abandoned) return;
     const QString stored = fw::Trim(mode);
-    if (read == BankRead::Failed || !writeBankRow(QR5D, rs2, {{"state", stored}})) {
-        reportBankFailure(QR5D, "The answer mode could not be saved.");
+    if (!storeSettings(QR5D, rs2, "The answer mode",
+                       [&stored](fw::RecordSet& row) { row.Field("state").SetStringValue(stored); }))
         return;
-    }
     txtOption->SetText(stored);
     for (const char* item :
          {"mnuUserAnswerButton", "mnuBipassAnswerButton", "OptionsTurboAnswer", "OptionsDontTell"})

@@ -38,16 +38,18 @@ BankRowTexts showMemories(frmMain& w, const QList<MemoryWrite>& writes) {
     return stored;
 }
 
-// Shows the memories and stores them in the question's row. A refused write (also one whose row
-// another program changed or removed) is reported and the memory panel shows again what it
-// showed, as on disk.
+// Shows the memories and stores them in the question's row, through the lock wait. A refused write
+// (also one whose row another program changed or removed, or Cancel while another program holds
+// the bank) is reported, unless cancelled, and the memory panel shows again what it showed, as on
+// disk.
 bool storeMemories(frmMain& w, questionset::CurrentRow question, const QList<MemoryWrite>& writes) {
     fw::TextField* const panel[] = {w.txtX, w.txtElephant, w.txtE, w.txtSnoop, w.txtRemember};
     QStringList shownBefore;
     for (fw::TextField* field : panel)
         shownBefore << field->Text();
-    if (question.Write(w.QR5D, showMemories(w, writes))) return true;
-    w.reportQuestionWriteFailure("Your answer could not be saved.");
+    if (w.writeQuestionRow(question, showMemories(w, writes), "Your answer could not be saved.") ==
+        BankRead::Done)
+        return true;
     for (int i = 0; i < shownBefore.size(); ++i)
         panel[i]->SetText(shownBefore[i]);
     return false;
@@ -169,11 +171,11 @@ void frmMain::cmdAnswer2_Action() {
     fw::seam().Speak(" ", true);
     const AnswerStep step = answerStep(answerModeOf(txtOption->Text()), lblX->Text());
     const bool judgedHere = optA->Value() || optB->Value() || optC->Value() || optD->Value();
+    if (!UpDateMark()) return;
     if (step.revealAnswer) {
         txtAnswer->SetVisible(true);
         txtSA->SetVisible(judgedHere);
     }
-    if (!UpDateMark()) return;
     if (step.counts) {
         countOne(txtCount1);
         txtScore->SetText(fw::Format(scorePercent(fw::toInt32(fw::Val(txtCorrect->Text())),
@@ -189,17 +191,24 @@ void frmMain::cmdAnswer2_Action() {
         fw::seam().Speak(text, false);
 }
 
-// The mark goes through the Mark cursor, so that coming back to the position shows it. A refused
-// mark leaves the position unmarked, on screen as on disk; so does a position without a Mark row
-// (one the set's top-up could not add), which is told like a refused write and never taken as
-// marked.
+// The mark goes through the Mark cursor, so that coming back to the position shows it, and through
+// the lock wait. A refused mark (Cancel while another program holds the bank among them) leaves
+// the position unmarked, on screen as on disk; so does a position without a Mark row (one the
+// set's top-up could not add), which is told like a refused write and never taken as marked.
 bool frmMain::UpDateMark() {
     const QString before = lblX->Text();
     lblX->SetText("X");
     questionset::CurrentRow mark = questionSet.mark();
-    if (mark.HasRow() && mark.Write(QR5D, {{"XX", fw::Trim(lblX->Text())}})) return true;
-    reportBankFailure(QR5D, "This question could not be marked as answered.",
-                      mark.HasRow() ? QR5D.ErrorMessage() : "The Mark table has no row for this position.");
+    if (!mark.HasRow())
+        reportBankFailure(QR5D, "This question could not be marked as answered.",
+                          "The Mark table has no row for this position.");
+    else if (changeBankAsked(
+                 QR5D,
+                 [&] {
+                     return mark.Write(QR5D, {{"XX", fw::Trim(lblX->Text())}});
+                 },
+                 "This question could not be marked as answered.") == BankRead::Done)
+        return true;
     lblX->SetText(before);
     return false;
 }
@@ -259,7 +268,10 @@ void frmMain::cmdAnswer_Action() {
     txtScore->SetText(fw::Format(
         scorePercent(fw::toInt32(fw::Val(txtCorrect->Text())), fw::toInt32(fw::Val(txtIncorrect->Text()))),
         "0"));
-    UpDateMark();
+    // The question and the answer are stored and counted by now; a refused mark shows the position
+    // as its Mark row stands and goes no further.
+    lblX->SetText(questionSet.mark().Field("XX").StringValue());
+    if (!UpDateMark()) return;
     if (chkSpeak->Value() && judged)
         for (const QString& text : feedback())
             fw::seam().Speak(text, false);

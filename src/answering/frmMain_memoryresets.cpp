@@ -32,15 +32,11 @@ void frmMain::cmdClearElephant_Action() {
         fw::seam().MsgBox(memorytexts::TakesEffectLater);
 }
 
-// A failure is reported in place of the notice that the clear took place.
+// A failure is reported in place of the notice that the clear took place; Cancel while another
+// program holds the bank clears nothing and says nothing more.
 bool frmMain::clearMemory(const QString& question, const QString& explanation,
                           const QList<BankChange>& changes) {
     if (fw::seam().MsgBox(question + fw::CR + fw::CR + explanation, 36, "") != fw::MsgYes) return false;
-    bool cleared = false;
-    {
-        const fw::WaitCursor waiting;
-        cleared = changeBank(QR5D, changes);
-    }
-    if (!cleared) reportBankFailure(QR5D, memorytexts::NotCleared);
-    return cleared;
+    const fw::WaitCursor waiting;
+    return changeBankAsked(QR5D, changes, memorytexts::NotCleared) == BankRead::Done;
 }

@@ -47,17 +47,12 @@ QStringList savedColumns() {
     return columns;
 }
 
-// Deletes saved rows as one change (`change`, a run of statements on db), under the wait cursor;
-// a failure is told, and false leaves the list as it was.
+// Deletes saved rows as one change (`change`, a run of statements on db), under the wait cursor and
+// through the lock wait; a failure is told, and false (Cancel among them) leaves the list as it was.
 bool deleteSavedRows(fw::Database& db, const std::function<bool()>& change) {
-    bool deleted = false;
-    {
-        const fw::WaitCursor waiting;
-        deleted = changeBank(db, change);
-    }
-    if (deleted) return true;
-    reportBankFailure(db, "The saved session could not be deleted; nothing was changed.");
-    return false;
+    const fw::WaitCursor waiting;
+    return changeBankAsked(db, change, "The saved session could not be deleted; nothing was changed.") ==
+           BankRead::Done;
 }
 
 } // namespace

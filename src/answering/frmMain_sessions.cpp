@@ -28,11 +28,17 @@ bool frmMain::FileExit_Action() {
 // While another program holds the bank the person may try again or Cancel, which keeps this
 // window and the session on screen with the marks and the record as they were, so nothing is
 // lost unless the user leaves after being told. A change that failed otherwise is reported and
-// the window closes all the same.
+// the window closes all the same. The Exit button's best score is stored first, so that Cancel on
+// it leaves everything as it was; Cancel on the session's change after it leaves the best score
+// stored, which the next Exit finds beaten no more.
 void frmMain::endSession(bool handOverScore) {
     fw::seam().Speak(" ", true);
     txtChapterLook->SetText(txtK->Text());
     txtQNUMLook->SetText(sessionQuestionNumber());
+    if (handOverScore) {
+        const fw::WaitCursor waiting;
+        if (!handOverBestScore()) return;
+    }
     const BankRead ended = readBank(
         QR5D,
         [this] {
@@ -43,10 +49,6 @@ void frmMain::endSession(bool handOverScore) {
         BankInUseCancelLeaves);
     if (ended == BankRead::Abandoned) return;
     if (ended == BankRead::Failed) reportBankFailure(QR5D, "The last session could not be recorded.");
-    {
-        const fw::WaitCursor waiting;
-        if (handOverScore) handOverBestScore();
-    }
     returnToContents(true);
 }
 
@@ -78,13 +80,18 @@ bool frmMain::recordLastSession() {
 // The best score belongs to the chapter of the set on screen, which a chapter change may have made
 // another than the one this window opened on (and whose best score it took then); SaveLastScore
 // measures the score against that chapter's stored best. The whole bank keeps no best score.
-void frmMain::handOverBestScore() {
-    if (bank::isWholeBank(txtK->Text())) return;
+bool frmMain::handOverBestScore() {
+    if (bank::isWholeBank(txtK->Text())) return true;
     frmContents* contents = fw::Opened<frmContents>();
-    if (!contents) return;
+    if (!contents) return true;
+    const QString key = contents->txtK->Text();
+    const QString best = contents->txtLastScore->Text();
     contents->txtK->SetText(txtK->Text());
     contents->txtLastScore->SetText(txtScore->Text());
-    contents->SaveLastScore();
+    if (contents->SaveLastScore() != BankRead::Abandoned) return true;
+    contents->txtK->SetText(key);
+    contents->txtLastScore->SetText(best);
+    return false;
 }
 
 // Every way out of the study window hands back here. The contents window is shown before the

@@ -120,11 +120,10 @@ frmMain* frmImage::studyToChange() {
 bool frmImage::writeName(frmMain& study, QuestionFileKind kind, const QString& name) {
     const bool picture = kind == QuestionFileKind::Picture;
     questionset::CurrentRow question = study.questionSet.question();
-    if (!question.Write(study.QR5D, {{picture ? "Picture" : "Video", name}})) {
-        study.reportQuestionWriteFailure(picture ? "The picture's name could not be stored."
-                                                 : "The video's name could not be stored.");
+    if (study.writeQuestionRow(question, {{picture ? "Picture" : "Video", name}},
+                               picture ? "The picture's name could not be stored."
+                                       : "The video's name could not be stored.") != BankRead::Done)
         return false;
-    }
     (picture ? study.txtImage : study.txtVideo)->SetText(name);
     (picture ? txtImage : txtVideo)->SetText(name);
     return true;

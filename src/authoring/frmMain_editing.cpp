@@ -172,20 +172,18 @@ bool frmMain::RenumberDatabase_Action() {
     return false;
 }
 
-// One change; afterwards the set of the key (the whole bank for "All") is shown from its first
-// question, with the new numbers. The editing state and the edit fields stay as they were. A new
-// question typed on the card refuses it before anything is numbered.
+// One change, through the lock wait; afterwards the set of the key (the whole bank for "All") is
+// shown from its first question, with the new numbers. The editing state and the edit fields stay
+// as they were. A new question typed on the card refuses it before anything is numbered; Cancel
+// numbers nothing and leaves the set on screen.
 void frmMain::renumber(const BankChange& numbering, const QString& failure) {
     if (newQuestionOnCard()) return;
-    bool numbered = false;
+    BankRead numbered = BankRead::Failed;
     {
         const fw::WaitCursor wait;
-        numbered = changeBank(QR5D, {numbering});
+        numbered = changeBankAsked(QR5D, {numbering}, failure);
     }
-    if (!numbered) {
-        reportBankFailure(QR5D, failure);
-        return;
-    }
+    if (numbered != BankRead::Done) return;
     if (showWholeChapter(txtK->Text(), false)) showAidButtons();
 }
 

@@ -284,9 +284,7 @@ BankRowTexts frmMain::displayedQuestionTexts() const {
 bool frmMain::storeDisplayedQuestion(const BankRowTexts& texts) {
     questionset::CurrentRow question = questionSet.question();
     const std::optional<qint64> rowid = question.RowID();
-    if (changeBankAsked(
-            QR5D, [&] { return question.Write(QR5D, texts); },
-            [this] { reportQuestionWriteFailure("The question could not be updated."); }) != BankRead::Done)
+    if (writeQuestionRow(question, texts, "The question could not be updated.") != BankRead::Done)
         return false;
     lblB->SetText(fw::Format(fw::toInt32(fw::Val(txtQNUM->Text())), "0"));
     showStoredQuestion(rowid);
@@ -306,6 +304,12 @@ void frmMain::reportQuestionWriteFailure(const QString& failure) {
                           "its chapter again.");
     else
         reportBankFailure(QR5D, failure);
+}
+
+BankRead frmMain::writeQuestionRow(questionset::CurrentRow& question, const BankRowTexts& texts,
+                                   const QString& failure) {
+    return changeBankAsked(
+        QR5D, [&] { return question.Write(QR5D, texts); }, [&] { reportQuestionWriteFailure(failure); });
 }
 
 // The question goes and its chapter's question numbers close up, as one change. Call keeps its

@@ -2,6 +2,8 @@
 // window does them.
 #include "bank/BankJobs.h"
 
+#include "bank/BankStatements.h"
+
 #include "platform/Seam.h"
 
 bool writeBankRow(fw::Database& db, fw::RecordSet& row,
@@ -50,6 +52,19 @@ BankRead changeBankAsked(fw::Database& db, const std::function<bool()>& change,
 BankRead changeBankAsked(fw::Database& db, const QList<BankChange>& changes, const QString& failure) {
     return changeBankAsked(
         db, [&] { return changeBank(db, changes); }, failure);
+}
+
+BankRead readBankRowsTold(fw::Database& db, fw::RecordSet& into, const QString& sql,
+                          const QVariantList& params, const QString& inUse, const QString& failure,
+                          const QString& table) {
+    const BankRead read = readBankRows(db, into, sql, params, inUse);
+    if (read == BankRead::Failed && !bankLacksTable(db, table)) reportBankFailure(db, failure);
+    return read;
+}
+
+BankRead readChapterRows(fw::Database& db, fw::RecordSet& into, const QString& inUse) {
+    return readBankRowsTold(db, into, bank::sql::ChapterList, {}, inUse, "The chapters could not be read.",
+                            "Chapters");
 }
 
 void reportBankFailure(const fw::Database& db, const QString& message) {

@@ -8,6 +8,7 @@
 // (txtK, txtSkin, txtDetect, txtLastScore, the statistics and last-session fields) and push cmdGet.
 #pragma once
 
+#include "bank/BankConnection.h"
 #include "platform/Database.h"
 #include "platform/ElasticWindow.h"
 
@@ -18,7 +19,6 @@
 #include <vector>
 
 struct BankChange;
-enum class BankRead;
 
 namespace fw {
 class CheckBox;
@@ -150,9 +150,12 @@ public:
     fw::PushButton* cmdNR = nullptr;
 
     // Methods other windows call.
-    void GetScore();
-    void GetLastScore();
-    void SaveLastScore();
+    // The reads give what became of them (Abandoned: Cancel while another program held the bank,
+    // and the fields stay as they were); `inUse` is what the person is told meanwhile.
+    BankRead GetScore(const QString& inUse = BankInUseCancelLeaves);
+    BankRead GetLastScore(const QString& inUse = BankInUseCancelLeaves);
+    // Abandoned leaves the best score stored and txtLastScore as the caller set them.
+    BankRead SaveLastScore();
     void LoadList();
     void CallWhite();
     void CallBlack();
@@ -249,7 +252,9 @@ private:
 
     // Steps shared by several handlers.
     bool openingAtStartUp() const;
-    void addChapterRows();
+    void addChapterRows(fw::RecordSet chapters);
+    BankRead readBestScore(fw::RecordSet& row, const QString& inUse);
+    void showBestScore(const fw::RecordSet& row);
     // The statistics of the key (cmdGet's work), `inUse` told while another program holds the bank.
     BankRead showStatistics(const QString& inUse);
     void showUnreadableStatistics();
@@ -264,8 +269,8 @@ private:
     void restoreChapterChoice(const ChapterChoice& choice);
     void applyStoredSkin();
     void storeSkin();
-    void takeStoredWindowMode();
-    void setWindowMode(const QString& mode);
+    BankRead takeStoredWindowMode(const QString& inUse);
+    bool setWindowMode(const QString& mode);
     void enableModeItems(bool maxItem, bool normalItem);
     // How a launcher hands work to the study window (src/contents/frmContents_launchers.cpp).
     struct StudyLaunch {

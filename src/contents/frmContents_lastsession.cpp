@@ -10,9 +10,10 @@
 // Loads the last session into its fields and the panel, and makes its chapter the chapter key. A
 // record that cannot be read (Cancel while another program holds the bank among them) is never
 // shown as an empty one: the fields, the panel and the key stay as they were.
-void frmContents::GetScore() {
+BankRead frmContents::GetScore(const QString& inUse) {
     fw::RecordSet settings;
-    if (readSettings(QR5D, settings) != BankRead::Done) return;
+    const BankRead read = readSettings(QR5D, settings, inUse);
+    if (read != BankRead::Done) return read;
     txtCorrect->SetText(settings.Field("Correct").StringValue());
     txtIncorrect->SetText(settings.Field("Incorrect").StringValue());
     txtScore->SetText(settings.Field("Score").StringValue());
@@ -47,6 +48,7 @@ void frmContents::GetScore() {
 
     txtK->SetText(txtChapterLook->Text());
     txtChapter->SetText(txtChapterLook->Text());
+    return read;
 }
 
 namespace {
@@ -54,9 +56,24 @@ const QString chapterRow = QStringLiteral("SELECT * FROM Chapters WHERE UPPER(Ch
 } // namespace
 
 // Shows the best score stored for the chapter key; the whole bank, and a key that names no
-// chapter, have none.
-void frmContents::GetLastScore() {
-    rs = QR5D.SQLSelect(chapterRow, {txtK->Text()});
+// chapter, have none. A score that cannot be read is never shown as none: the line stays as it
+// was.
+BankRead frmContents::GetLastScore(const QString& inUse) {
+    fw::RecordSet row;
+    const BankRead read = readBestScore(row, inUse);
+    if (read == BankRead::Done) showBestScore(row);
+    return read;
+}
+
+// The chapter key's row, through the lock wait; a failure is told, unless opening told the table
+// missing.
+BankRead frmContents::readBestScore(fw::RecordSet& row, const QString& inUse) {
+    return readBankRowsTold(QR5D, row, chapterRow, {txtK->Text()}, inUse, "The best score could not be read.",
+                            "Chapters");
+}
+
+void frmContents::showBestScore(const fw::RecordSet& row) {
+    rs = row;
     txtLastScore->SetText(rs.Field("Line").StringValue());
     if (txtLastScore->Text().isEmpty()) {
         lblScore->SetText("");
@@ -70,17 +87,27 @@ void frmContents::GetLastScore() {
 // Stores the score the caller put in txtLastScore as the chapter key's best score, when it beats
 // the one stored (an empty one counts as 0): "New High Score --> " is shown only for a row really
 // written. Otherwise the line shows the best score that is stored, and a failed write is reported.
-void frmContents::SaveLastScore() {
+// The stored score is read inside the change that writes it, through the lock wait; Cancel leaves
+// the bank and the line as they were.
+BankRead frmContents::SaveLastScore() {
     const QString score = fw::Trim(txtLastScore->Text());
-    rs = QR5D.SQLSelect(chapterRow, {txtK->Text()});
-    if (rs.AtEOF() || fw::Val(score) <= fw::Val(rs.Field("Line").StringValue())) {
+    fw::RecordSet row;
+    bool beaten = false;
+    const BankRead stored = changeBankAsked(
+        QR5D,
+        [&] {
+            row = QR5D.SQLSelect(chapterRow, {txtK->Text()});
+            if (row.IsNull()) return false;
+            beaten = !row.AtEOF() && fw::Val(score) > fw::Val(row.Field("Line").StringValue());
+            return !beaten || writeBankRow(QR5D, row, {{"Line", score}});
+        },
+        "The new high score could not be saved.");
+    if (stored == BankRead::Abandoned) return stored;
+    if (stored == BankRead::Done && beaten) {
+        rs = row;
+        lblScore->SetText("New High Score --> ");
+    } else {
         GetLastScore();
-        return;
     }
-    if (!writeBankRow(QR5D, rs, {{"Line", score}})) {
-        reportBankFailure(QR5D, "The new high score could not be saved.");
-        GetLastScore();
-        return;
-    }
-    lblScore->SetText("New High Score --> ");
+    return stored;
 }

@@ -23,9 +23,14 @@ void frmContents::List1_Change() {
     cmdDelete->SetEnabled(!txtChapter->Text().isEmpty());
     cmdLoadChapter->SetEnabled(!bank::isWholeBank(txtChapter->Text()));
     txtK->SetText(chapter);
-    if (showStatistics(BankInUseCancelLeaves) == BankRead::Abandoned) return restoreChapterChoice(before);
+    // The best score is read before the statistics change the window, so that Cancel on either
+    // read leaves the window on the chapter chosen before.
+    fw::RecordSet best;
+    if (readBestScore(best, BankInUseCancelLeaves) == BankRead::Abandoned ||
+        showStatistics(BankInUseCancelLeaves) == BankRead::Abandoned)
+        return restoreChapterChoice(before);
     chosenRow_ = List1->ListIndex();
-    GetLastScore();
+    if (!best.IsNull()) showBestScore(best);
 }
 
 // The study window opens on the key the selection left; the row itself is not looked at.

@@ -6,6 +6,7 @@
 #include "app/frmSplash.h"
 #include "appearance/SkinCatalogue.h"
 #include "bank/BankConnection.h"
+#include "bank/BankJobs.h"
 #include "bank/BankStatements.h"
 #include "platform/Controls.h"
 #include "platform/Listbox.h"
@@ -20,15 +21,20 @@ void frmContents::Event_Open() {
     const BankOpening opening = openingAtStartUp() ? BankOpening::StartUp : BankOpening::FromWindow;
     if (!openBankConnectionOrQuit(QR5D, *this, opening)) return;
 
+    // Every read waits for another program's lock; Cancel on any of them ends the opening.
+    const QString inUse = bankInUseAt(opening);
     grpQuizwright->SetVisible(true);
-    addChapterRows();
-    GetScore();
-    if (showStatistics(bankInUseAt(opening)) == BankRead::Abandoned) return abandonOpening(*this, opening);
+    fw::RecordSet chapters;
+    const BankRead chaptersRead = readChapterRows(QR5D, chapters, inUse);
+    if (chaptersRead == BankRead::Abandoned) return abandonOpening(*this, opening);
+    addChapterRows(chapters);
+    if (GetScore(inUse) == BankRead::Abandoned || showStatistics(inUse) == BankRead::Abandoned)
+        return abandonOpening(*this, opening);
     for (const Skin& skin : skinCatalogue())
         cmbSkin->AddRow(skin.name);
     applyStoredSkin();
-    GetLastScore();
-    takeStoredWindowMode();
+    if (GetLastScore(inUse) == BankRead::Abandoned || takeStoredWindowMode(inUse) == BankRead::Abandoned)
+        return abandonOpening(*this, opening);
 }
 
 // At start-up nothing of the program is open but the splash window, which only hands over to this
@@ -40,18 +46,19 @@ bool frmContents::openingAtStartUp() const {
     });
 }
 
-// The chapters in the order the table gives them, duplicates kept, none selected.
-void frmContents::addChapterRows() {
-    rs = QR5D.SQLSelect(bank::sql::ChapterList);
-    while (!rs.AtEOF()) {
-        List1->AddRow(rs.Field("Chapter").StringValue());
-        rs.MoveNext();
-    }
+// The chapters read, in the order the table gives them, duplicates kept, none selected; a set that
+// could not be read adds none.
+void frmContents::addChapterRows(fw::RecordSet chapters) {
+    for (; !chapters.AtEOF(); chapters.MoveNext())
+        List1->AddRow(chapters.Field("Chapter").StringValue());
 }
 
+// A list that cannot be read again keeps the rows it shows, never shown emptied.
 void frmContents::LoadList() {
+    fw::RecordSet chapters;
+    if (readChapterRows(QR5D, chapters) != BankRead::Done) return;
     List1->DeleteAllRows();
-    addChapterRows();
+    addChapterRows(chapters);
 }
 
 // The backdrop and label scheme of the skin named in txtSkin, or of the fallback skin when the name

@@ -10,15 +10,20 @@
 #include "platform/Text.h"
 
 // At open: the stored mode into txtDetect and the title, and the item that would change nothing
-// disabled. A text other than "Max" and "Normal" (or no Recall row at all) leaves both enabled.
-void frmContents::takeStoredWindowMode() {
-    fw::RecordSet recall = QR5D.SQLSelect(bank::sql::RecallRows);
+// disabled. A text other than "Max" and "Normal" (or no Recall row at all) leaves both enabled. A
+// mode that cannot be read leaves the title and both items as designed.
+BankRead frmContents::takeStoredWindowMode(const QString& inUse) {
+    fw::RecordSet recall;
+    const BankRead read = readBankRowsTold(QR5D, recall, bank::sql::RecallRows, {}, inUse,
+                                           "The window mode could not be read.", "Recall");
+    if (read != BankRead::Done) return read;
     txtDetect->SetText(recall.Field("Count").StringValue());
     SetTitle(Title() + " - " + txtDetect->Text());
     if (fw::textEquals(txtDetect->Text(), "Max"))
         enableModeItems(false, true);
     else if (fw::textEquals(txtDetect->Text(), "Normal"))
         enableModeItems(true, false);
+    return read;
 }
 
 void frmContents::Timer2_Action() {
@@ -26,7 +31,7 @@ void frmContents::Timer2_Action() {
 }
 
 bool frmContents::mnuMax_Action() {
-    setWindowMode("Max");
+    if (!setWindowMode("Max")) return false;
     Maximize();
     Refresh(true);
     enableModeItems(false, true);
@@ -34,7 +39,7 @@ bool frmContents::mnuMax_Action() {
 }
 
 bool frmContents::mnuNormal_Action() {
-    setWindowMode("Normal");
+    if (!setWindowMode("Normal")) return false;
     Restore();
     Refresh(true);
     enableModeItems(true, false);
@@ -43,13 +48,20 @@ bool frmContents::mnuNormal_Action() {
 
 // Stores the mode in the first Recall row and takes it for this run. When it cannot be stored
 // (no Recall row, a failed write) the run keeps the choice and the user is told it will not last.
-void frmContents::setWindowMode(const QString& mode) {
-    fw::RecordSet recall = QR5D.SQLSelect(bank::sql::RecallRows);
-    const bool stored = writeBankRow(QR5D, recall, {{"Count", mode}});
+// Cancel while another program holds the bank changes nothing: false, and the window, its title
+// and the items stay as they were.
+bool frmContents::setWindowMode(const QString& mode) {
+    const BankRead stored = changeBankAsked(
+        QR5D,
+        [&] {
+            fw::RecordSet recall = QR5D.SQLSelect(bank::sql::RecallRows);
+            return writeBankRow(QR5D, recall, {{"Count", mode}});
+        },
+        "The window mode could not be saved; it applies until the program ends.");
+    if (stored == BankRead::Abandoned) return false;
     txtDetect->SetText(mode);
     SetTitle(ModeTitle + txtDetect->Text());
-    if (!stored)
-        reportBankFailure(QR5D, "The window mode could not be saved; it applies until the program ends.");
+    return true;
 }
 
 // AutoEnable as the window has always switched it; with no code that enables menu items, an item

@@ -35,6 +35,11 @@ QString notConnected() {
 
 int busyTimeout = 3000; // milliseconds; see Database::SetBusyTimeout
 
+std::function<void(const QString&)>& statementWatch() {
+    static std::function<void(const QString&)> watch; // see Database::SetStatementWatch
+    return watch;
+}
+
 // Whether a result code means another connection held the file locked.
 bool isBusy(int code) {
     const int primary = code & 0xFF;
@@ -55,6 +60,11 @@ QString rowKeyOf(const QList<QPair<QString, QString>>& keys, const QString& tabl
 
 namespace detail {
 
+// A copy is called, so that a watch may end itself.
+void tellStatementWatch(const QString& sql) {
+    if (const auto watch = statementWatch()) watch(sql);
+}
+
 void Connection::endWait() {
     waitCursor.reset();
 }
@@ -69,6 +79,7 @@ bool Connection::fail(int code, const QString& message) {
 
 bool Connection::execute(const QString& sql, const std::vector<Cell>& cells) {
     if (!db) return failWrite(SQLITE_MISUSE, notConnected());
+    tellStatementWatch(sql);
     QString message;
     int code = 0;
     Statement* s = preparedStatement(sql, &message, &code);
@@ -182,6 +193,10 @@ int Database::BusyTimeout() {
     return busyTimeout;
 }
 
+void Database::SetStatementWatch(std::function<void(const QString& sql)> watch) {
+    statementWatch() = std::move(watch);
+}
+
 bool Database::Connect() {
     conn_ = std::make_shared<Connection>();
     Connection& c = *conn_;
@@ -258,6 +273,7 @@ RecordSet Database::SQLSelect(const QString& sql, const QVariantList& params) {
         c.fail(SQLITE_MISUSE, notConnected());
         return {};
     }
+    detail::tellStatementWatch(sql);
     std::vector<Cell> cells;
     cells.reserve(size_t(params.size()));
     for (const QVariant& p : params)

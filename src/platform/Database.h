@@ -235,6 +235,11 @@ public:
     static void SetBusyTimeout(int milliseconds);
     static int BusyTimeout();
 
+    // Told the text of every statement of every connection just before it runs (selects, writes,
+    // and the beginning of a transaction); none unless set, and an empty one ends the watch. It
+    // lets a test stand for another program that acts between two statements of one command.
+    static void SetStatementWatch(std::function<void(const QString& sql)> watch);
+
 private:
     friend class PreparedInsert;
     QString file_;

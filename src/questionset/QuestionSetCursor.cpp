@@ -137,17 +137,21 @@ bool QuestionSetCursor::findFrom(int first, const RowTest& isSought) {
     return false;
 }
 
-void QuestionSetCursor::readMarks() {
-    marks_ = bank_.SQLSelect(bank::sql::MarkRows);
+bool QuestionSetCursor::readMarks() {
+    fw::RecordSet marks = bank_.SQLSelect(bank::sql::MarkRows);
+    if (marks.IsNull()) return false;
+    marks_ = std::move(marks);
     markRow_ = 1;
     moveTo(position_);
+    return true;
 }
 
 bool QuestionSetCursor::replace(const QString& statement, const QVariantList& params) {
     if (held()) return false;
-    select(statement, params);
+    newSelection(bank_.SQLSelect(statement, params));
+    const bool marked = topUpMarks();
     moveTo(1);
-    return !set_.IsNull();
+    return !set_.IsNull() && marked;
 }
 
 // The rowids travel as one bound list; the rows come back in the order of their place in it.
@@ -171,8 +175,12 @@ bool QuestionSetCursor::rereadQuestions(std::optional<qint64> appended) {
     const QString list = "," + rowids.join(",") + ",";
     fw::RecordSet reread = bank_.SQLSelect(rowsInOrder(from), {"[" + rowids.join(",") + "]", list});
     if (reread.IsNull()) return false;
+    const Kept before = keep();
     newSelection(reread);
-    topUpMarks();
+    if (!topUpMarks()) {
+        restore(before);
+        return false;
+    }
     moveTo(position_);
     return true;
 }
@@ -206,12 +214,16 @@ void QuestionSetCursor::restore(const Kept& kept) {
     set_ = kept.set;
     setRow_ = kept.row;
     selection_ = kept.selection;
+    // The Mark rows may have moved since they were kept: the step from row 1 starts at the first.
+    marks_ = kept.marks;
+    markRow_ = 1;
     moveTo(kept.position);
 }
 
 void QuestionSetCursor::select(const QString& statement, const QVariantList& params) {
     newSelection(bank_.SQLSelect(statement, params));
-    topUpMarks();
+    if (!topUpMarks())
+        reportBankFailure(bank_, "The position marks of this question set could not be added.");
 }
 
 void QuestionSetCursor::newSelection(fw::RecordSet set) {
@@ -224,16 +236,21 @@ void QuestionSetCursor::newSelection(fw::RecordSet set) {
 // make a set larger than it, and a bank written elsewhere can lack rows anywhere in it. Every ID
 // from 1 to the set's size that has no row gets one, and the rows there keep what they hold, so
 // that every position can be marked. Counting the IDs in that range of the table's key tells
-// whether any is missing without writing, so a set the table covers costs one quick read.
-void QuestionSetCursor::topUpMarks() {
+// whether any is missing without writing, so a set the table covers costs one quick read. Rows
+// that cannot be added because another program holds the bank give false, told to no one: the
+// caller's lock wait asks. Any other failure is told, and the set goes on without them.
+bool QuestionSetCursor::topUpMarks() {
     const int size = count();
-    if (size == 0) return;
+    if (size == 0) return true;
     const fw::RecordSet covered = bank_.SQLSelect(MarkIDsUpTo, {size});
-    if (!covered.IsNull() && covered.IdxField(1).StringValue().toInt() >= size) return;
-    if (!changeBank(bank_, {{AddMissingMarks, {size}}}))
+    if (!covered.IsNull() && covered.IdxField(1).StringValue().toInt() >= size) return true;
+    if (!changeBank(bank_, {{AddMissingMarks, {size}}})) {
+        if (bank_.Busy()) return false;
         reportBankFailure(bank_, "The position marks of this question set could not be added.");
+    }
     marks_ = bank_.SQLSelect(bank::sql::MarkRows);
     markRow_ = 1;
+    return true;
 }
 
 void QuestionSetCursor::moveTo(int target) {

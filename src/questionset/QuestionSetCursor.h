@@ -99,16 +99,20 @@ public:
     // when none does, false and nothing moves.
     bool goOnToFirstRowWhere(const RowTest& isSought);
 
-    // The Mark table read again (its rows are a snapshot), the Mark cursor on the position.
-    void readMarks();
+    // The Mark table read again (its rows are a snapshot), the Mark cursor on the position. False
+    // when the read failed: the Mark rows then stay those read before.
+    bool readMarks();
     // The rows of `statement` become the set, at position 1. The Mark table gets the rows it
-    // lacks so that every position can be marked. False when the select failed: the set is then
-    // empty, as a failed select reads.
+    // lacks so that every position can be marked. False when the select failed (the set is then
+    // empty, as a failed select reads), or when the rows could not be added because another
+    // program holds the bank: the caller's lock wait then tries the whole read again or puts back
+    // what it kept.
     bool replace(const QString& statement, const QVariantList& params = {});
     // Each row of the set read again by its rowid from the table it came from (a saved session's
     // from its own), the set keeping its rows, their order and its position; the Questions row
     // `appended` joins a set of Questions that lacks it at its end, and no set of another table.
-    // False when a row cannot be addressed or the read failed: the set then stays as it was.
+    // False when a row cannot be addressed, the read failed or the Mark rows it lacks could not be
+    // added because another program holds the bank: the set then stays as it was.
     bool rereadQuestions(std::optional<qint64> appended = std::nullopt);
     // As replace, but only the set moves: it stands on its first row while the position and the
     // Mark cursor stay where they were, for the caller to walk back to.
@@ -117,14 +121,15 @@ public:
     // `endOn`; true when every row was visited. The walk of an empty set is never held.
     bool forEachRow(const RowTest& visit, int endOn);
 
-    // The set and its position as they are, to put back when a change is refused.
+    // The set, its Mark rows and its position as they are, to put back when a change is refused.
     struct Kept {
         fw::RecordSet set;
         int row;
         int position;
         quint64 selection;
+        fw::RecordSet marks;
     };
-    Kept keep() const { return {set_, setRow_, position_, selection_}; }
+    Kept keep() const { return {set_, setRow_, position_, selection_, marks_}; }
     void restore(const Kept& kept);
 
 private:
@@ -132,7 +137,7 @@ private:
     bool walk(const RowTest& visit, int endOn);
     void select(const QString& statement, const QVariantList& params);
     void newSelection(fw::RecordSet set);
-    void topUpMarks();
+    bool topUpMarks();
     void moveTo(int target);
     bool findFrom(int row, const RowTest& isSought);
 

@@ -1,5 +1,6 @@
 // The random-test chooser's handlers: filling the list of available chapters, moving chapters
 // between the two lists by double-click with their count, and the spoken help.
+#include "bank/BankJobs.h"
 #include "bank/BankStatements.h"
 #include "platform/Seam.h"
 #include "platform/Text.h"
@@ -10,15 +11,15 @@ void frmMain::cmdLoadList_Action() {
 }
 
 // Leaves the chapters already included where they are: a reopened chooser lists every chapter on
-// the left again and counts from 0. The chapters are read before the list changes.
+// the left again and counts from 0. The chapters are read through the lock wait before the list
+// changes: a list that cannot be read is never shown emptied (a failure told, unless opening told
+// the table missing).
 bool frmMain::loadAvailableChapters() {
-    fw::RecordSet chapters = QR5D.SQLSelect(bank::sql::ChapterList);
-    if (chapters.IsNull()) return false;
+    fw::RecordSet chapters;
+    if (readChapterRows(QR5D, chapters) != BankRead::Done) return false;
     List11->DeleteAllRows();
-    while (!chapters.AtEOF()) {
+    for (; !chapters.AtEOF(); chapters.MoveNext())
         List11->AddRow(chapters.Field("Chapter").StringValue());
-        chapters.MoveNext();
-    }
     NZ = 0;
     txtCount2->SetText("0");
     return true;

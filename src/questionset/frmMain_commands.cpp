@@ -11,28 +11,38 @@
 #include <functional>
 #include <utility>
 
-// Every Mark row loses its session mark, not only the rows of the current set; a failure is told.
-void frmMain::clearSessionMarks() {
-    if (!changeBank(QR5D, {{bank::sql::ClearSessionMarks}}))
-        reportBankFailure(QR5D, "The session marks could not be cleared.");
+// Every Mark row loses its session mark, not only the rows of the current set, and the Mark rows
+// are read again in the same change; a failure is told.
+BankRead frmMain::clearSessionMarks() {
+    return changeBankAsked(
+        QR5D, [this] { return QR5D.SQLExecute(bank::sql::ClearSessionMarks) && questionSet.readMarks(); },
+        "The session marks could not be cleared.");
+}
+
+// Cancel on the clear puts back the set read before it, with its marks; a clear that failed
+// otherwise is told and the new session goes on.
+bool frmMain::selectNewSession(const QString& chosen) {
+    const questionset::QuestionSetCursor::Kept previous = questionSet.keep();
+    if (!selectChapterOrBank(chosen, true)) return false;
+    if (clearSessionMarks() != BankRead::Abandoned) return true;
+    questionSet.restore(previous);
+    return false;
 }
 
 // A new session on the chosen chapter (or the whole bank for "All"): the session marks cleared,
 // the counters at "0", the first question shown. Choosing the chapter already shown restarts it;
-// the row "List Of Chapters" chooses nothing. The new set is read before anything changes, so a
-// bank that cannot be read leaves the session, its marks and the card as they were, and the pop-up
-// goes back to the set's chapter. A pick over a new question being typed is refused before anything
-// changes, the pop-up back on the set's chapter too.
+// the row "List Of Chapters" chooses nothing. The new set is read and the marks cleared before
+// anything changes, so a bank that cannot be read leaves the session, its marks and the card as
+// they were, and the pop-up goes back to the set's chapter. A pick over a new question being typed
+// is refused before anything changes, the pop-up back on the set's chapter too.
 void frmMain::cmb1_Change() {
     const QString chosen = cmb1->Text();
     if (fw::textEquals(chosen, "List Of Chapters")) return;
     if (newQuestionOnCard()) return showSetChapterInPopup();
-    if (!selectChapterOrBank(chosen, true)) return showSetChapterInPopup();
+    if (!selectNewSession(chosen)) return showSetChapterInPopup();
     txtAnswer->SetVisible(false);
     txtSA->SetVisible(false);
-    clearSessionMarks();
     lblX->SetText("");
-    questionSet.readMarks();
     txtK->SetText(chosen);
     countBank();
     UpdateDisplay();

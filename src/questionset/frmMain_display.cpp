@@ -9,21 +9,18 @@
 #include "platform/Text.h"
 #include "study/frmMain.h"
 
-#include <optional>
-
 namespace {
 
-// The number of questions a count statement finds, waiting for another program's lock; nothing
-// when the bank cannot be read (told, unless the person chose Cancel or opening told the table
-// missing), never a 0 it did not count.
-std::optional<int> countQuestions(fw::Database& db, const QString& statement,
-                                  const QVariantList& params = {}) {
-    fw::RecordSet count;
-    const BankRead read = readBankRows(db, count, statement, params, BankInUseCancelLeaves);
-    if (read == BankRead::Failed && !bankLacksTable(db, "Questions"))
-        reportBankFailure(db, "The questions could not be counted.");
-    if (read != BankRead::Done) return std::nullopt;
-    return count.IdxField(1).StringValue().toInt();
+// The number of questions a count statement finds, waiting for another program's lock; `count`
+// changes only when the read is Done. A failure is told, unless opening told the table missing:
+// never a 0 that was not counted.
+BankRead countQuestions(fw::Database& db, int& count, const QString& statement,
+                        const QVariantList& params = {}) {
+    fw::RecordSet counted;
+    const BankRead read = readBankRowsTold(db, counted, statement, params, BankInUseCancelLeaves,
+                                           "The questions could not be counted.", "Questions");
+    if (read == BankRead::Done) count = counted.IdxField(1).StringValue().toInt();
+    return read;
 }
 
 const QString BankCount = QStringLiteral("SELECT COUNT(*) FROM Questions");
@@ -128,35 +125,45 @@ void frmMain::ReloadDatabase() {
 // Counted, not read: nothing but the numbers is wanted. A count that cannot be read leaves its
 // field as it was.
 void frmMain::GetDataBaseNumber() {
-    if (!countBank()) return;
+    if (countBank() != BankRead::Done) return;
     txtDatabaseCount->SetText(txtSqlCall->Text());
-    if (const std::optional<int> inChapter = countQuestions(QR5D, ChapterCount, {txtSelectChapter->Text()}))
-        txtQuestionCount->SetText(fw::Format(*inChapter, "0"));
+    int inChapter = 0;
+    if (countQuestions(QR5D, inChapter, ChapterCount, {txtSelectChapter->Text()}) == BankRead::Done)
+        txtQuestionCount->SetText(fw::Format(inChapter, "0"));
 }
 
 // "Total Count": the bank is counted, not read, however large it is.
-bool frmMain::countBank() {
-    const std::optional<int> questions = countQuestions(QR5D, BankCount);
-    if (questions) txtSqlCall->SetText(fw::Format(*questions, "0"));
-    return questions.has_value();
+BankRead frmMain::countBank() {
+    int questions = 0;
+    const BankRead read = countQuestions(QR5D, questions, BankCount);
+    if (read == BankRead::Done) txtSqlCall->SetText(fw::Format(questions, "0"));
+    return read;
 }
 
 bool frmMain::selectChapterOrBank(const QString& key, bool allMeansBank, const QString& failure) {
+    return readChapterOrBank(key, allMeansBank, failure) == BankRead::Done;
+}
+
+BankRead frmMain::readChapterOrBank(const QString& key, bool allMeansBank, const QString& failure) {
     const Select chapter = chapterOrBank(key, allMeansBank);
-    return selectNewSet(chapter.sql, chapter.params, failure);
+    return readNewSet(chapter.sql, chapter.params, failure);
+}
+
+bool frmMain::selectNewSet(const QString& statement, const QVariantList& params, const QString& failure) {
+    return readNewSet(statement, params, failure) == BankRead::Done;
 }
 
 // A set that could not be read is never shown as an empty one: what was on screen stays. The hold
 // is asked before the read, so that a refused set is not told as a failed one.
-bool frmMain::selectNewSet(const QString& statement, const QVariantList& params, const QString& failure) {
-    if (newQuestionOnCard()) return false;
+BankRead frmMain::readNewSet(const QString& statement, const QVariantList& params, const QString& failure) {
+    if (newQuestionOnCard()) return BankRead::Failed;
     const questionset::QuestionSetCursor::Kept previous = questionSet.keep();
     const BankRead read = readBank(
         QR5D, [&] { return questionSet.replace(statement, params); }, BankInUseCancelLeaves);
-    if (read == BankRead::Done) return true;
+    if (read == BankRead::Done) return read;
     if (read == BankRead::Failed && !failure.isEmpty()) reportBankFailure(QR5D, failure);
     questionSet.restore(previous);
-    return false;
+    return read;
 }
 
 void frmMain::showRenumberItems() {

@@ -183,10 +183,9 @@ bool frmMain::ClearAllElephantMemory_Action() {
 // the chapter key. A new question typed on the card refuses it before anything is cleared.
 bool frmMain::ClearMarkers_Action() {
     if (newQuestionOnCard()) return false;
-    if (!changeBank(QR5D, {{"UPDATE Questions SET Remember = ?", {"R"}}})) {
-        reportBankFailure(QR5D, memorytexts::NotCleared);
+    if (changeBankAsked(QR5D, {{"UPDATE Questions SET Remember = ?", {"R"}}}, memorytexts::NotCleared) !=
+        BankRead::Done)
         return false;
-    }
     showNewSet(bank::sql::AllQuestions);
     fw::seam().MsgBox(memorytexts::TakesEffectLater);
     return false;

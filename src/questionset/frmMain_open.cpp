@@ -3,6 +3,7 @@
 // click on the window that steps on.
 #include "appearance/SettingsRow.h"
 #include "bank/BankConnection.h"
+#include "bank/BankJobs.h"
 #include "bank/BankStatements.h"
 #include "bank/ChapterKey.h"
 #include "contents/frmContents.h"
@@ -25,13 +26,18 @@ void frmMain::Event_Open() {
     mov1->SetWidth(0);
     mov1->SetHeight(0);
     if (!openBankConnectionOrQuit(QR5D, *this, BankOpening::FromWindow)) return;
+    // Every read waits for another program's lock; Cancel on any of them ends the opening, the
+    // window it was opened from staying as it was.
     txtCloneTell->SetText("");
-    questionSet.readMarks();
+    if (readBank(QR5D, [this] { return questionSet.readMarks(); }) == BankRead::Abandoned)
+        return abandonOpening(*this, BankOpening::FromWindow);
     cmdTransfer->SetVisible(true);
     if (contents) txtSkin->SetText(contents->txtSkin->Text());
     GetColors();
-    for (fw::RecordSet chapters = QR5D.SQLSelect(bank::sql::ChapterList); !chapters.AtEOF();
-         chapters.MoveNext())
+    fw::RecordSet chapters;
+    const BankRead chaptersRead = readChapterRows(QR5D, chapters);
+    if (chaptersRead == BankRead::Abandoned) return abandonOpening(*this, BankOpening::FromWindow);
+    for (; !chapters.AtEOF(); chapters.MoveNext())
         cmb1->AddRow(chapters.Field("Chapter").StringValue());
     // The chapter key the contents window chose; the question set is built from it.
     if (contents) txtK->SetText(contents->txtK->Text());
@@ -44,23 +50,24 @@ void frmMain::Event_Open() {
     StartStopWatch();
     lblDate->SetText(fw::seam().LongDate());
     lblTime->SetText(fw::seam().LongTime());
-    openQuestionSet();
+    if (!openQuestionSet()) abandonOpening(*this, BankOpening::FromWindow);
 }
 
 // The question set of the key with its first question, then the counters, the stored text
 // appearance, the answer mode and the edit state.
-void frmMain::openQuestionSet() {
+bool frmMain::openQuestionSet() {
     showRenumberItems();
     // The whole bank's set holds every question, so the set's count is the bank's: a large bank is
     // not read a second time just to count it.
     const bool setIsWholeBank = bank::isWholeBank(txtK->Text());
-    if (!setIsWholeBank) countBank();
+    if (!setIsWholeBank && countBank() == BankRead::Abandoned) return false;
     // Opening the connection has already told what the file lacks; the window opens on what it holds.
-    const bool shown = selectChapterOrBank(txtK->Text(), true, {});
-    if (setIsWholeBank && shown)
+    const BankRead shown = readChapterOrBank(txtK->Text(), true, {});
+    if (shown == BankRead::Abandoned) return false;
+    if (setIsWholeBank && shown == BankRead::Done)
         txtSqlCall->SetText(fw::Format(questionSet.count(), "0"));
-    else if (setIsWholeBank)
-        countBank();
+    else if (setIsWholeBank && countBank() == BankRead::Abandoned)
+        return false;
     UpdateDisplay();
     mov1->SetVisible(false);
     showAidButtons();
@@ -72,7 +79,9 @@ void frmMain::openQuestionSet() {
     ProgressBar1->SetMaximum(fw::toInt32(fw::Val(txtCount->Text())));
 
     // A settings row that cannot be read leaves the appearance and the answer mode as designed.
-    if (readSettings(QR5D, rs2) == BankRead::Done) {
+    const BankRead settings = readSettings(QR5D, rs2);
+    if (settings == BankRead::Abandoned) return false;
+    if (settings == BankRead::Done) {
         recTextColor->SetFillColor(rs2.Field("backcolor").ColorValue());
         txtFont->SetText(rs2.Field("fontmain").StringValue());
         txtFontSize->SetText(rs2.Field("fontbold").StringValue());
@@ -108,6 +117,7 @@ void frmMain::openQuestionSet() {
     recTextColor->SetVisible(false);
     recTextColor->SetEnabled(false);
     cmdOk->Push();
+    return true;
 }
 
 // The empty chapter's question, once the open has finished and New has begun the first question:

@@ -534,6 +534,10 @@ public:
     // no longer the one read (another program changed or removed it), or else `failure`
     // (src/authoring/).
     void reportQuestionWriteFailure(const QString& failure);
+    // Writes the texts into a question's row as one change through the lock wait: Retry writes
+    // once, Cancel (Abandoned) writes nothing, and a failure is told as above (src/authoring/).
+    BankRead writeQuestionRow(questionset::CurrentRow& question, const BankRowTexts& texts,
+                              const QString& failure);
     // The one check of every command that judges the card or moves in, reorders, filters,
     // renumbers, walks or replaces the set under it: while a new question is typed, over any set,
     // an empty one's included, says that it must be saved first and gives true, and the command is
@@ -637,11 +641,12 @@ private:
     Rows timerRows();
 
     // What opening does beyond the first steps: the skin, the chapter list, the stopwatch, the
-    // question set and the answer mode (src/questionset/).
-    void openQuestionSet();
-    // txtSqlCall: the number of questions in the bank (src/questionset/). False, the field as it
-    // was, when the bank could not be read.
-    bool countBank();
+    // question set and the answer mode (src/questionset/). False when the person chose Cancel
+    // on a read while another program held the bank: the window is not to open.
+    bool openQuestionSet();
+    // txtSqlCall: the number of questions in the bank (src/questionset/). Unless Done, the field
+    // as it was.
+    BankRead countBank();
     // The chapter of a key becomes the question set at position 1, or the whole bank for "All"
     // when `allMeansBank`; false as selectNewSet (src/questionset/).
     bool selectChapterOrBank(const QString& key, bool allMeansBank,
@@ -652,10 +657,19 @@ private:
     // and the Mark cursor are then as they were (src/questionset/).
     bool selectNewSet(const QString& statement, const QVariantList& params,
                       const QString& failure = "The questions could not be read.");
-    // Clears the session mark XX of every Mark row, telling the user when that fails (src/questionset/).
-    void clearSessionMarks();
-    // Fills the random-test chooser's list of available chapters afresh and counts from 0; false,
-    // the lists and the count as they were, when the chapters could not be read (src/questionset/).
+    // The same two, telling Cancel (Abandoned) apart from a failure.
+    BankRead readChapterOrBank(const QString& key, bool allMeansBank, const QString& failure);
+    BankRead readNewSet(const QString& statement, const QVariantList& params, const QString& failure);
+    // Clears the session mark XX of every Mark row through the lock wait, telling the user when
+    // that fails, and reads the Mark rows again with it (src/questionset/).
+    BankRead clearSessionMarks();
+    // A chapter pick's new session: the set of `chosen`, with the session marks cleared and read
+    // again. False, the set, its marks and the bank as they were, when the set cannot be read or
+    // the person chose Cancel (src/questionset/).
+    bool selectNewSession(const QString& chosen);
+    // The random-test chooser's "Available Chapters" list filled with every chapter and the count
+    // of included chapters at 0, once the chapters are read; false, both lists and the count as
+    // they were, when they cannot be read (src/questionset/).
     bool loadAvailableChapters();
     // Puts the chapter pop-up back on the chapter of the set (its key; the prompt row when no row
     // names it) without that counting as a pick: a pick that was cancelled or refused is not left
@@ -690,8 +704,9 @@ private:
     // The session's figures into the last-session columns of Settings1 (src/answering/).
     bool recordLastSession();
     // The session's score to the contents window, stored there when it beats its chapter's best
-    // (src/answering/).
-    void handOverBestScore();
+    // (src/answering/). False when the person chose Cancel while another program held the bank:
+    // the contents window's best score and chapter key are then as they were.
+    bool handOverBestScore();
     // Elapsed time 0, then start and stop (src/answering/).
     void resetStopWatch();
     // Moves the selected chapter of one chooser list to the end of the other and counts the move

@@ -262,27 +262,31 @@ TEST_F(frmMainAnswer, APickWithNoQuestionWritesNothing) {
     EXPECT_EQ(fx().databaseBytes(), before);
 }
 
-TEST_F(frmMainAnswer, AFailedWriteIsReportedAndNotCounted) {
+// Another program's lock is asked about, once; Cancel writes and counts nothing.
+TEST_F(frmMainAnswer, ACancelledWriteIsNotCounted) {
     frmMain& w = openIn("Bypass Answer Button");
     {
         support::BankLock lock(fx().databasePath());
+        seam->answerMsgBox(fw::MsgCancel);
         support::click(w.optA);
     }
-    EXPECT_EQ(seam->messageTexts(), QStringList{"Your answer could not be saved."});
+    EXPECT_EQ(seam->messageTexts(), QStringList{BankInUseCancelLeaves});
     EXPECT_EQ(w.txtIncorrect->Text(), "0");
     EXPECT_EQ(w.txtCount1->Text(), "0");
     EXPECT_EQ(fx().value("SELECT Snoop FROM Questions WHERE Question = 'Q1'"), "");
 }
 
-// The failed write is settled there and then: the next pick is written, counted and not reported.
-TEST_F(frmMainAnswer, ThePickAfterAFailedWriteIsSavedWithoutAFalseReport) {
+// The cancelled write is settled there and then: the next pick is written, counted and not
+// reported.
+TEST_F(frmMainAnswer, ThePickAfterACancelledWriteIsSavedWithoutAFalseReport) {
     frmMain& w = openIn("Bypass Answer Button");
     {
         support::BankLock lock(fx().databasePath());
+        seam->answerMsgBox(fw::MsgCancel);
         support::click(w.optA);
     }
     support::click(w.optB);
-    EXPECT_EQ(seam->messageTexts(), QStringList{"Your answer could not be saved."});
+    EXPECT_EQ(seam->messageTexts(), QStringList{BankInUseCancelLeaves});
     EXPECT_EQ(w.txtCorrect->Text(), "1");
     EXPECT_EQ(fx().value("SELECT Snoop FROM Questions WHERE Question = 'Q1'"), "B");
 }
@@ -295,9 +299,10 @@ TEST_F(frmMainAnswer, ARefusedPickLeavesTheCardAsItWasAndTheNextRightPickCounts)
     const QString xShown = w.txtX->Text();
     {
         support::BankLock lock(fx().databasePath());
+        seam->answerMsgBox(fw::MsgCancel);
         support::click(w.optA);
     }
-    EXPECT_EQ(seam->messageTexts(), QStringList{"Your answer could not be saved."});
+    EXPECT_EQ(seam->messageTexts(), QStringList{BankInUseCancelLeaves});
     for (const fw::RadioButton* option : {w.optA, w.optB, w.optC, w.optD})
         EXPECT_FALSE(option->Value()) << option->Name().toStdString();
     for (const fw::TextField* counter : {w.txtCorrect, w.txtIncorrect, w.txtCount1})
@@ -308,22 +313,25 @@ TEST_F(frmMainAnswer, ARefusedPickLeavesTheCardAsItWasAndTheNextRightPickCounts)
     support::click(w.cmdNext);
     support::runEventLoop();
     support::click(w.optC);
-    EXPECT_EQ(seam->messageTexts(), QStringList{"Your answer could not be saved."});
+    EXPECT_EQ(seam->messageTexts(), QStringList{BankInUseCancelLeaves});
     EXPECT_EQ(w.txtCorrect->Text(), "1");
     EXPECT_EQ(w.txtCount1->Text(), "1");
     EXPECT_EQ(fx().value("SELECT Snoop FROM Questions WHERE Question = 'Q2'"), "C");
 }
 
-// Answer counts the position only once its Mark row is written: a refused mark counts nothing,
-// stays on the question, and Answer once the bank is let go counts it once.
+// Answer counts the position only once its Mark row is written: a mark cancelled under another
+// program's lock counts nothing, reveals nothing, stays on the question, and Answer once the bank
+// is let go counts it once.
 TEST_F(frmMainAnswer, AnswerCountsOnlyOnceTheMarkIsWritten) {
     frmMain& w = openIn("Use Answer Button");
     support::click(w.optB);
     {
         support::BankLock lock(fx().databasePath());
+        seam->answerMsgBox(fw::MsgCancel);
         support::click(w.cmdAnswer2);
     }
-    EXPECT_EQ(seam->messageTexts(), QStringList{"This question could not be marked as answered."});
+    EXPECT_EQ(seam->messageTexts(), QStringList{BankInUseCancelLeaves});
+    EXPECT_FALSE(w.txtAnswer->Visible());
     EXPECT_EQ(w.txtCount1->Text(), "0");
     EXPECT_EQ(w.lblX->Text(), "");
     EXPECT_EQ(fx().value("SELECT XX FROM Mark WHERE ID = 1"), "");
@@ -385,18 +393,55 @@ TEST_F(frmMainAnswer, AMarkTableWithGapsStillMarksEveryPositionAndCountsItOnce) 
     EXPECT_EQ(fx().value("SELECT Count FROM Settings1"), "5");
 }
 
-// A position whose Mark row could not be added (the bank held for another program's writes while
-// the set was read) is told when Answer cannot mark it, and is not counted as answered.
+// The Mark rows a larger set lacks are added as it is read, through the lock wait: while another
+// program holds the bank for its writes, Cancel keeps the set on screen and adds nothing; Retry
+// once it has let go reads the set and adds the rows.
+TEST_F(frmMainAnswer, TheMarkRowsOfALargerSetWaitForAHeldBank) {
+    fx().setMarkRows(2);
+    fx().addQuestion({{"Chapter", "Hose"}, {"Question", "Q3"}, {"Answer", "A"}});
+    frmMain& w = openIn("Bypass Answer Button");
+    const int shown = w.questionSet.count();
+    const QString question = w.txtQuestion->Text();
+    const auto search = [&w] {
+        support::click(w.cmdSearch);
+        w.txtInput->SetText("Q");
+        support::typeKey(w.txtInput, Qt::Key_Return, "\r");
+    };
+    {
+        support::BankLock lock(fx().databasePath(), support::BankLock::Hold::Writes);
+        seam->answerMsgBox(fw::MsgCancel);
+        search();
+    }
+    support::runEventLoop();
+    EXPECT_EQ(seam->messageTexts(), QStringList{BankInUseCancelLeaves});
+    EXPECT_EQ(w.questionSet.count(), shown);
+    EXPECT_EQ(w.txtQuestion->Text(), question);
+    EXPECT_EQ(fx().count("SELECT ID FROM Mark"), 2);
+    {
+        support::BankLock lock(fx().databasePath(), support::BankLock::Hold::Writes);
+        seam->answerMsgBoxWith([&lock] {
+            lock.Release();
+            return fw::MsgRetry;
+        });
+        search();
+    }
+    support::runEventLoop();
+    EXPECT_EQ(seam->messageTexts().size(), 2);
+    EXPECT_EQ(w.questionSet.count(), 3);
+    EXPECT_EQ(fx().count("SELECT ID FROM Mark"), 3);
+}
+
+// A position whose Mark row could not be added (the bank refused the rows as the set was read) is
+// told when Answer cannot mark it, and is not counted as answered.
 TEST_F(frmMainAnswer, APositionWithoutAMarkRowIsToldAndNotCountedAsAnswered) {
     fx().setMarkRows(2);
     fx().addQuestion({{"Chapter", "Hose"}, {"Question", "Q3"}, {"Answer", "A"}});
     frmMain& w = openIn("Bypass Answer Button");
-    {
-        support::BankLock lock(fx().databasePath(), support::BankLock::Hold::Writes);
-        support::click(w.cmdSearch);
-        w.txtInput->SetText("Q");
-        support::typeKey(w.txtInput, Qt::Key_Return, "\r");
-    }
+    fx().exec("CREATE TRIGGER refuse_marks BEFORE INSERT ON Mark BEGIN SELECT RAISE(ABORT, 'no'); END");
+    support::click(w.cmdSearch);
+    w.txtInput->SetText("Q");
+    support::typeKey(w.txtInput, Qt::Key_Return, "\r");
+    fx().exec("DROP TRIGGER refuse_marks");
     support::runEventLoop();
     ASSERT_EQ(seam->messageTexts(),
               QStringList{"The position marks of this question set could not be added."});

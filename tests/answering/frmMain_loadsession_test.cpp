@@ -1,6 +1,7 @@
 // The saved-sessions panel: loading a session back as the current set with its counters and its
 // question, deleting one session or all of them, and what stays offered after each.
 #include "answering/SavedSessionTest.h"
+#include "bank/BankConnection.h"
 #include "support/BankLock.h"
 #include "support/UserInput.h"
 
@@ -269,18 +270,23 @@ TEST_F(frmMainLoadSession, LoadAndDeleteOfASessionGoneSinceTheListingSaySo) {
 }
 
 // A delete that cannot be written is told, and the list keeps what the table keeps.
-TEST_F(frmMainLoadSession, AFailedDeleteIsToldAndKeepsTheList) {
+// Another program's lock is asked about once after the confirmation; Cancel deletes nothing, says
+// nothing more and keeps the list.
+TEST_F(frmMainLoadSession, ADeleteCancelledUnderALockKeepsTheList) {
     storeRow("1", "1", "1");
     frmMain& w = openOn("Pumps");
     openPanel(w, 0);
     for (fw::PushButton* button : {w.cmdDelete2, w.cmdDeleteAll}) {
         SCOPED_TRACE(button->Name().toStdString());
+        const qsizetype seen = seam->messageTexts().size();
         {
             support::BankLock lock(fx().databasePath());
+            seam->answerMsgBox(fw::MsgYes);
+            seam->answerMsgBox(fw::MsgCancel);
             support::click(button);
         }
-        EXPECT_EQ(seam->messageTexts().back(),
-                  "The saved session could not be deleted; nothing was changed.");
+        ASSERT_EQ(seam->messageTexts().size(), seen + 2);
+        EXPECT_EQ(seam->messageTexts().back(), BankInUseCancelLeaves);
         EXPECT_EQ(fx().count("SELECT * FROM Clone"), 1);
         EXPECT_EQ(w.List2->ListCount(), 1);
         EXPECT_TRUE(w.cmdLoad->Enabled());

@@ -1,8 +1,10 @@
 // The authoring panel's Answer: the question is stored, then the selected choice is judged into
 // its row, counted on every press, scored, revealed as the answer mode wants and spoken; a write
 // the bank refuses is reported and leaves the screen as it was.
+#include "bank/BankConnection.h"
 #include "contents/frmContents.h"
 #include "study/frmMain.h"
+#include "support/BankLock.h"
 #include "support/BankWindowTest.h"
 #include "support/UserInput.h"
 
@@ -142,6 +144,55 @@ TEST_F(frmMainPanelAnswer, ARefusedWriteIsReportedAndCountsNothing) {
         fx().exec("DROP TRIGGER refuse");
         fx().exec("UPDATE Questions SET X = 'X', Snoop = NULL, Remember = NULL, XX = NULL WHERE ID = 1");
         fx().exec("UPDATE Mark SET XX = ''");
+        w.Close();
+        support::runEventLoop();
+    }
+}
+
+// Another program takes the bank as the press comes to its question's update, its answer's
+// memories or its position's mark, and the person answers Cancel: asked once, nothing more said.
+// What the steps before stored stays stored, and the window says so and nothing more: the
+// question stored keeps the counters as they were; the answer stored too is counted and shown, and
+// the position, whose mark was not written, shows unmarked and stays on screen.
+TEST_F(frmMainPanelAnswer, CancelUnderALockLeavesWhatTheStepsBeforeStored) {
+    const struct {
+        const char* name;
+        int change; // the press's changes of the bank, counted from 1, at which the bank is taken
+        QStringList shown;
+        const char* row;
+        const char* mark;
+    } cases[] = {
+        {"at the update", 1, {"0", "0", "0", "0", "", "X", "", ""}, "X|||", ""},
+        {"at the answer", 2, {"0", "0", "0", "0", "", "X", "", ""}, "X|||X", ""},
+        {"at the mark", 3, {"1", "0", "1", "100", "Correct", "", "B", "X"}, "|B|X|X", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fx().exec("UPDATE Questions SET X = 'X', Snoop = NULL, Remember = NULL, XX = NULL WHERE ID = 1");
+        frmMain& w = openIn("Bypass Answer Button");
+        select(w.optB);
+        const qsizetype seen = seam->messageTexts().size();
+        {
+            int changes = 0;
+            support::BankLockAt lock(fx().databasePath(), [&changes, &c](const QString& sql) {
+                return sql.startsWith("BEGIN") && ++changes == c.change;
+            });
+            seam->answerMsgBox(fw::MsgCancel);
+            w.cmdAnswer->Push();
+            EXPECT_TRUE(lock.Taken());
+        }
+        support::runEventLoop();
+        EXPECT_EQ(seam->messageTexts().mid(seen), QStringList{BankInUseCancelLeaves});
+        QStringList shown;
+        for (fw::TextField* field : {w.txtCorrect, w.txtIncorrect, w.txtCount1, w.txtScore, w.txtSA, w.txtX,
+                                     w.txtSnoop, w.txtRemember})
+            shown << field->Text();
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(firstRow(), QStringList{c.row});
+        EXPECT_EQ(w.lblX->Text(), c.mark);
+        EXPECT_EQ(fx().value("SELECT XX FROM Mark WHERE ID = 1"), "");
+        EXPECT_EQ(w.txtQuestion->Text(), "Q1");
+        EXPECT_EQ(w.txtSet->Text(), "1");
         w.Close();
         support::runEventLoop();
     }

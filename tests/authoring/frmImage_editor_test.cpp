@@ -4,14 +4,17 @@
 // which it refuses; and a name it could not store.
 #include "authoring/AidEditorTest.h"
 #include "authoring/frmImage.h"
+#include "bank/BankConnection.h"
 #include "platform/Canvas.h"
 #include "platform/Menu.h"
 #include "platform/MoviePlayer.h"
+#include "support/BankLock.h"
 #include "support/DesignCheck.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <functional>
 
 namespace {
 
@@ -374,6 +377,78 @@ TEST_F(frmImageEditor, ANameTheBankRefusesIsToldAndPIsNotPushed) {
     EXPECT_FALSE(w.cmdVideo->Visible());
     EXPECT_FALSE(w.mov1->Visible());
     EXPECT_EQ(w.txtImage->Text(), "");
+}
+
+// Another program holds the bank (for everything, or for its writes) as a name is loaded or
+// deleted: asked once after any confirmation, Cancel stores nothing and shows nothing as stored;
+// Retry once it has let go stores the name and the update once.
+TEST_F(frmImageEditor, ANameWriteUnderAHeldBankAsksAndCancelStoresNothing) {
+    const struct {
+        const char* name;
+        int confirmations;
+        std::function<void(frmImage&)> press;
+        const char* column;
+        const char* stored; // once Retry has stored it
+    } commands[] = {
+        {"Load Image", 0,
+         [this](frmImage& e) {
+             seam->answerOpenFile(path("Pictures/ladder.jpg"));
+             support::click(e.cmdLoad);
+         },
+         "Picture", "ladder.jpg"},
+        {"Delete Image", 1, [](frmImage& e) { e.cmdDelete->Push(); }, "Picture", ""},
+        {"Load Video", 0,
+         [this](frmImage& e) {
+             seam->answerOpenFile(path("Video/pump.mov"));
+             support::click(e.cmdLoadVideo);
+         },
+         "Video", "pump.mov"},
+        {"Delete Video", 1, [](frmImage& e) { e.cmdDeleteVideo->Push(); }, "Video", ""},
+    };
+    for (const auto hold : {support::BankLock::Hold::Everything, support::BankLock::Hold::Writes}) {
+        for (const auto& c : commands) {
+            SCOPED_TRACE(support::heldCaseName(c.name, hold));
+            fx().exec("UPDATE Questions SET Picture = 'engine.jpg', Video = 'drill.mp4' WHERE ID = 1");
+            frmMain& w = openUnlocked();
+            frmImage& editor = images(w);
+            const QStringList before = {editor.txtImage->Text(), editor.txtVideo->Text(), w.txtImage->Text(),
+                                        w.txtVideo->Text()};
+            const QByteArray bytes = fx().databaseBytes();
+            const qsizetype seen = seam->messageTexts().size();
+            {
+                support::BankLock lock(fx().databasePath(), hold);
+                for (int i = 0; i < c.confirmations; ++i)
+                    seam->answerMsgBox(fw::MsgYes);
+                seam->answerMsgBox(fw::MsgCancel);
+                c.press(editor);
+            }
+            ASSERT_EQ(seam->messageTexts().size(), seen + c.confirmations + 1);
+            EXPECT_EQ(seam->messageTexts().back(), BankInUseCancelLeaves);
+            EXPECT_EQ(QStringList({editor.txtImage->Text(), editor.txtVideo->Text(), w.txtImage->Text(),
+                                   w.txtVideo->Text()}),
+                      before);
+            EXPECT_EQ(fx().databaseBytes(), bytes);
+
+            fw::CloseAllWindows();
+            support::runEventLoop();
+            frmMain& again = openUnlocked();
+            frmImage& reopened = images(again);
+            {
+                support::BankLock lock(fx().databasePath(), hold);
+                for (int i = 0; i < c.confirmations; ++i)
+                    seam->answerMsgBox(fw::MsgYes);
+                seam->answerMsgBoxWith([&lock] {
+                    lock.Release();
+                    return fw::MsgRetry;
+                });
+                c.press(reopened);
+            }
+            EXPECT_EQ(stored(c.column, 1), c.stored);
+            EXPECT_EQ(seam->messageTexts().mid(seen + c.confirmations + 1).count(BankInUseCancelLeaves), 1);
+            fw::CloseAllWindows();
+            support::runEventLoop();
+        }
+    }
 }
 
 // The update that follows the stored name is refused (a letter no choice has, typed on screen):

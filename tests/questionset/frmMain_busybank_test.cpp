@@ -196,6 +196,44 @@ TEST_F(frmMainBusyBank, TheCountDialogsOkUnderAHeldBankNeverQuits) {
     EXPECT_EQ(w.txtSet->Text(), "2");
 }
 
+// The random-test chooser's chapters are read through the lock wait: Cancel asks once and leaves
+// "Available Chapters", the chapters to include and their count as they were, never emptied; Retry
+// lists every chapter again and counts from 0.
+TEST_F(frmMainBusyBank, TheChoosersChaptersAreNeverShownEmptied) {
+    frmMain& w = openOnSecond();
+    ASSERT_TRUE(w.ChooseMenuItem("RandomMultiple"));
+    ASSERT_EQ(support::rowsOf(w.List11), (QStringList{"Pumps", "Hose"}));
+    support::doubleClick(w.List11->viewport(), w.List11->visualItemRect(w.List11->topLevelItem(1)).center());
+    ASSERT_EQ(support::rowsOf(w.List12), QStringList{"Hose"});
+    support::click(w.cmdCancel1);
+    fx().addChapter("Ladders");
+    const QByteArray before = fx().databaseBytes();
+    {
+        support::BankLock lock(fx().databasePath());
+        seam->answerMsgBox(fw::MsgCancel);
+        w.ChooseMenuItem("RandomMultiple");
+    }
+    EXPECT_EQ(seam->messageTexts(), QStringList{BankInUseCancelLeaves});
+    EXPECT_EQ(support::rowsOf(w.List11), QStringList{"Pumps"});
+    EXPECT_EQ(support::rowsOf(w.List12), QStringList{"Hose"});
+    EXPECT_EQ(w.txtCount2->Text(), "1");
+    EXPECT_EQ(w.txtQuestion->Text(), "P2");
+    EXPECT_EQ(w.txtSet->Text(), "2");
+    EXPECT_EQ(seam->quitCalls(), 0);
+    EXPECT_EQ(fx().databaseBytes(), before);
+    {
+        support::BankLock lock(fx().databasePath());
+        seam->answerMsgBoxWith([&] {
+            lock.Release();
+            return fw::MsgRetry;
+        });
+        w.ChooseMenuItem("RandomMultiple");
+    }
+    EXPECT_EQ(seam->messageTexts().size(), 2);
+    EXPECT_EQ(support::rowsOf(w.List11), (QStringList{"Pumps", "Hose", "Ladders"}));
+    EXPECT_EQ(w.txtCount2->Text(), "0");
+}
+
 // Picking the authoring panel's chapter counts the bank and the chapter: a held bank asks, and
 // Cancel leaves every count as it stood, never a 0 it did not count; Retry counts them.
 TEST_F(frmMainBusyBank, TheQuestionCountsOfAHeldBankAreNeverShownAsZero) {

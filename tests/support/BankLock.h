@@ -9,7 +9,9 @@
 
 #include "platform/Database.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 namespace support {
@@ -45,6 +47,44 @@ private:
     int timeout_;
     fw::Database db_;
 };
+
+// Another program that takes the file the moment this program is about to run a statement that
+// `isAwaited` picks (see fw::Database::SetStatementWatch), and holds it from then on, until
+// Release or the end of the scope: it meets a command at a read or write that comes after others.
+//
+//     support::BankLockAt lock(fx().databasePath(), support::statementStarting("SELECT * FROM Recall"));
+class BankLockAt {
+public:
+    BankLockAt(const QString& path, std::function<bool(const QString& sql)> isAwaited,
+               BankLock::Hold hold = BankLock::Hold::Everything) {
+        fw::Database::SetStatementWatch(
+            [this, path, isAwaited = std::move(isAwaited), hold](const QString& sql) {
+                if (!isAwaited(sql)) return;
+                fw::Database::SetStatementWatch({});
+                taken_ = true;
+                lock_.emplace(path, hold);
+            });
+    }
+    ~BankLockAt() { Release(); }
+    BankLockAt(const BankLockAt&) = delete;
+    BankLockAt& operator=(const BankLockAt&) = delete;
+
+    // Whether the statement awaited has come, and the file was taken then.
+    bool Taken() const { return taken_; }
+    void Release() {
+        fw::Database::SetStatementWatch({});
+        lock_.reset();
+    }
+
+private:
+    bool taken_ = false;
+    std::optional<BankLock> lock_;
+};
+
+// Picks a statement by how its text begins, in any letter case.
+inline std::function<bool(const QString&)> statementStarting(const QString& text) {
+    return [text](const QString& sql) { return sql.trimmed().startsWith(text, Qt::CaseInsensitive); };
+}
 
 // The name of a parameterised case run under either hold: "<name>_held" for Everything,
 // "<name>_written" for Writes, blanks as underscores.
