@@ -214,6 +214,7 @@ TEST_F(frmMainBusyBank, TheChoosersChaptersAreNeverShownEmptied) {
         w.ChooseMenuItem("RandomMultiple");
     }
     EXPECT_EQ(seam->messageTexts(), QStringList{BankInUseCancelLeaves});
+    EXPECT_FALSE(w.canChapters->Visible());
     EXPECT_EQ(support::rowsOf(w.List11), QStringList{"Pumps"});
     EXPECT_EQ(support::rowsOf(w.List12), QStringList{"Hose"});
     EXPECT_EQ(w.txtCount2->Text(), "1");
@@ -230,6 +231,7 @@ TEST_F(frmMainBusyBank, TheChoosersChaptersAreNeverShownEmptied) {
         w.ChooseMenuItem("RandomMultiple");
     }
     EXPECT_EQ(seam->messageTexts().size(), 2);
+    EXPECT_TRUE(w.canChapters->Visible());
     EXPECT_EQ(support::rowsOf(w.List11), (QStringList{"Pumps", "Hose", "Ladders"}));
     EXPECT_EQ(w.txtCount2->Text(), "0");
 }

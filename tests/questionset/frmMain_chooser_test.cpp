@@ -111,8 +111,7 @@ TEST_F(frmMainChooser, NothingChangesBeforeTheChaptersAreRead) {
             command();
         }
         const QStringList said = seam->messageTexts().mid(told);
-        EXPECT_TRUE(said.isEmpty() || said == QStringList{BankInUseCancelLeaves})
-            << said.join('|').toStdString();
+        EXPECT_EQ(said, QStringList{BankInUseCancelLeaves});
         EXPECT_EQ(fx().databaseBytes(), bank);
         EXPECT_EQ(seam->quitCalls(), 0);
     };
