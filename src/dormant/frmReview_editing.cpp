@@ -3,6 +3,7 @@
 // does them (EntryEditor.h), but for the table's first row, which Delete keeps.
 #include "dormant/frmReview.h"
 
+#include "bank/ListedRows.h"
 #include "platform/MagicSpellerTA.h"
 
 void frmReview::cmdUnlock_Action() {
@@ -31,13 +32,14 @@ void frmReview::cmdDelete_Action() {
 }
 
 // The first row of Recall also holds the contents window's window mode, which the contents window
-// reads from the table's first row: deleting it would hand that role to another narrative. A first
-// row that cannot be read (told, or Cancel chosen while another program holds the bank) deletes
-// nothing and says no more.
+// reads from the table's first row: deleting it would hand that role to another narrative. The
+// first row is the first stored, by rowid: in a bank another tool wrote, its ID may be NULL or
+// larger than another row's. A first row that cannot be read (told, or Cancel chosen while another
+// program holds the bank) deletes nothing and says no more.
 std::optional<QString> frmReview::deleteRefusal() {
     fw::RecordSet first;
-    if (!editor_->read(first, "SELECT MIN(ID) AS First FROM Recall")) return std::nullopt;
-    if (rs.Field("ID").StringValue() != first.Field("First").StringValue()) return QString();
+    if (!editor_->read(first, "SELECT MIN(rowid) AS First FROM Recall")) return std::nullopt;
+    if (ListedRows::tagOf(rs) != QVariant(first.Field("First").StringValue().toLongLong())) return QString();
     return "This chapter review cannot be deleted: its row also keeps the size of the Table Of Contents "
            "window.";
 }

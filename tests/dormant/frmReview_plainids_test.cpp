@@ -1,6 +1,7 @@
 // The chapter-review notes window on a bank another tool wrote, whose Recall.ID is a plain column:
 // once that tool's DELETE and VACUUM have renumbered the rowids under the review shown, Update and
-// Delete write nothing and say so.
+// Delete write nothing and say so; the first row, which keeps the window mode, is the first stored
+// whatever its ID.
 #include "dormant/DormantTest.h"
 
 #include <functional>
@@ -72,6 +73,38 @@ TEST_F(frmReviewPlainIds, UpdateAndDeleteOfAReviewWhoseRowidMovedWriteNothing) {
             w.Close();
             support::runEventLoop();
         }
+    }
+}
+
+// The first stored row keeps the window mode and is never deleted, though another row has the
+// smaller ID or its own ID is NULL; the row with the smallest ID goes like any other narrative.
+TEST_F(frmReviewPlainIds, TheFirstStoredRowIsKeptWhateverItsId) {
+    const QString why =
+        "This chapter review cannot be deleted: its row also keeps the size of the Table Of Contents window.";
+    for (const QVariant& firstId : {QVariant(50), QVariant()}) {
+        SCOPED_TRACE(firstId.isNull() ? "first row's ID NULL" : "first row's ID 50");
+        fx().exec("DELETE FROM Recall");
+        fx().exec(
+            "INSERT INTO Recall (ID, Count, Chapter, Time) VALUES (?, 'Normal', 'Pumps', 'Pumps narrative.')",
+            {firstId});
+        fx().exec("INSERT INTO Recall (ID, Chapter, Time) VALUES (1, 'Hose', 'Hose narrative.')");
+        frmReview& w = openReviews();
+        support::click(w.cmdUnlock);
+        const size_t seen = seam->messages().size();
+
+        support::clickRow(w.List1, "Pumps");
+        support::click(w.cmdDelete);
+        ASSERT_EQ(seam->messageTexts().mid(seen), QStringList{why});
+        seam->answerMsgBox(fw::MsgYes);
+        support::clickRow(w.List1, "Hose");
+        support::click(w.cmdDelete);
+
+        EXPECT_EQ(seam->messageTexts().mid(seen),
+                  (QStringList{why, "Do you really want to delete definition Hose? "}));
+        EXPECT_EQ(fx().column("SELECT rowid || ':' || Chapter || ':' || IFNULL(Count, '') FROM Recall"),
+                  QStringList{"1:Pumps:Normal"});
+        w.Close();
+        support::runEventLoop();
     }
 }
 
