@@ -404,8 +404,6 @@ void frmContents::followChapter(const QString& chapter, const QString& becomes) 
 // The list's own change, a refill or a row taken away, is not the person choosing a chapter: the
 // chapter field, the key, Load Chapter, the best score and the statistics stay as they were.
 void frmContents::changeListQuietly(const std::function<void()>& change) {
-    const std::function<void()> chosen = std::exchange(List1->Change, nullptr);
-    change();
-    List1->Change = chosen;
+    fw::changeQuietly(List1->Change, change);
     chosenRow_ = List1->ListIndex();
 }

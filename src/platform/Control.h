@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QString>
 #include <functional>
+#include <utility>
 
 class QKeyEvent;
 class QWidget;
@@ -147,6 +148,14 @@ template <class Fn, class... Args> auto fire(const Fn& handler, Args&&... args) 
     if (!handler) return Result();
     HandlerScope scope;
     return handler(std::forward<Args>(args)...);
+}
+
+// Runs `change` with the event handler `handler` unbound, so that a change made from code (a list
+// or a choice put back) raises no event of its own; the handler is bound again afterwards.
+inline void changeQuietly(std::function<void()>& handler, const std::function<void()>& change) {
+    const std::function<void()> bound = std::exchange(handler, nullptr);
+    change();
+    handler = bound;
 }
 
 } // namespace fw

@@ -13,9 +13,6 @@
 #include "platform/Text.h"
 #include "study/frmMain.h"
 
-#include <functional>
-#include <utility>
-
 namespace {
 
 // The designer's order: each group box before the controls inside it.
@@ -221,9 +218,7 @@ void frmBuild::Event_Resizing() {
 void frmBuild::optDefaultTitle_Action() {
     const frmMain* study = fw::Opened<frmMain>();
     if (!study) {
-        const std::function<void()> emptiesTitle = std::exchange(optCustomTitle->Action, nullptr);
-        optCustomTitle->SetValue(true);
-        optCustomTitle->Action = emptiesTitle;
+        fw::changeQuietly(optCustomTitle->Action, [this] { optCustomTitle->SetValue(true); });
         return;
     }
     txtTestTitle->SetText(study->txtChapter->Text());

@@ -8,9 +8,6 @@
 #include "platform/Text.h"
 #include "study/frmMain.h"
 
-#include <functional>
-#include <utility>
-
 // Every Mark row loses its session mark, not only the rows of the current set, and the Mark rows
 // are read again in the same change; a failure is told.
 BankRead frmMain::clearSessionMarks() {
@@ -63,7 +60,5 @@ void frmMain::showSetChapterInPopup() {
             row = i;
             break;
         }
-    const std::function<void()> pick = std::exchange(cmb1->Change, nullptr);
-    cmb1->SetListIndex(row);
-    cmb1->Change = pick;
+    fw::changeQuietly(cmb1->Change, [this, row] { cmb1->SetListIndex(row); });
 }
