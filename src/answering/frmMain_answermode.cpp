@@ -51,8 +51,9 @@ void frmMain::setUpAnswerMode() {
 // a command sets every control the mode touches.
 void frmMain::chooseAnswerMode(const QString& mode) {
     const QString stored = fw::Trim(mode);
-    if (!storeSettings(QR5D, rs2, "The answer mode",
-                       [&stored](fw::RecordSet& row) { row.Field("state").SetStringValue(stored); }))
+    if (storeSettings(QR5D, rs2, "The answer mode", [&stored](fw::RecordSet& row) {
+            row.Field("state").SetStringValue(stored);
+        }) != BankRead::Done)
         return;
     txtOption->SetText(stored);
     for (const char* item :

@@ -16,13 +16,14 @@ namespace {
 
 // Stored numbers are text: read as numbers, "10" comes after "9".
 const QString LastSessionNumber = QStringLiteral("SELECT MAX(CAST(Bookmark AS INTEGER)) FROM Clone");
-// The rows of the sessions in the order they were saved, a session's rows one after another.
+// The rows of the sessions in the order they were saved, a session's rows one after another: by
+// rowid, since a bank written elsewhere may hold NULL or repeated IDs.
 const QString SessionListRows =
-    QStringLiteral("SELECT Bookmark, Time, Date, Chapter, Score FROM Clone ORDER BY ID");
+    QStringLiteral("SELECT Bookmark, Time, Date, Chapter, Score FROM Clone ORDER BY rowid");
 // A session is found as the list shows its number: a row without one (NULL, from a bank written
 // elsewhere) is listed with an empty number and belongs to the session numbered "".
 const QString SessionRows =
-    QStringLiteral("SELECT * FROM Clone WHERE UPPER(IFNULL(Bookmark, '')) = UPPER(?) ORDER BY ID");
+    QStringLiteral("SELECT * FROM Clone WHERE UPPER(IFNULL(Bookmark, '')) = UPPER(?) ORDER BY rowid");
 const QString SessionRowCount =
     QStringLiteral("SELECT COUNT(*) FROM Clone WHERE UPPER(IFNULL(Bookmark, '')) = UPPER(?)");
 const QString DeleteSession =

@@ -34,22 +34,22 @@ BankRead refreshSettings(fw::Database& db, fw::RecordSet& row) {
     return db.Busy() ? BankRead::Abandoned : BankRead::Failed;
 }
 
-bool storeSettings(fw::Database& db, fw::RecordSet& row, const QString& what,
-                   const std::function<void(fw::RecordSet& row)>& assign) {
+BankRead storeSettings(fw::Database& db, fw::RecordSet& row, const QString& what,
+                       const std::function<void(fw::RecordSet& row)>& assign) {
     const BankRead read = readSettings(db, row);
-    if (read == BankRead::Abandoned) return false;
+    if (read == BankRead::Abandoned) return read;
     if (read == BankRead::Failed) {
         const QString why = db.ErrorMessage();
         // A bank without the settings table was told whole, once, when it was opened.
         if (!bankLacksTable(db, "Settings1")) reportBankFailure(db, what + " could not be saved.", why);
-        return false;
+        return read;
     }
     if (row.AtEOF()) {
         reportBankFailure(db, what + " could not be saved.", "The question bank has no settings row.");
-        return false;
+        return BankRead::Failed;
     }
     const BankRead written = readBank(
         db, [&] { return writeBankRow(db, row, assign); }, BankInUseCancelLeaves);
     if (written == BankRead::Failed) reportBankFailure(db, what + " could not be saved.");
-    return written == BankRead::Done;
+    return written;
 }

@@ -29,6 +29,7 @@ BankRead refreshSettings(fw::Database& db, fw::RecordSet& row);
 // write too waiting for another program's lock; Cancel stores nothing and says no more. A bank
 // without the row, or a read or write that fails, is told to the user as "<what> could not be
 // saved." with the cause in the detail; what was chosen still stands on screen. A bank without
-// the settings table stores nothing and says no more. True when the row was written.
-bool storeSettings(fw::Database& db, fw::RecordSet& row, const QString& what,
-                   const std::function<void(fw::RecordSet& row)>& assign);
+// the settings table stores nothing and says no more. Done when the row was written; Abandoned
+// (Cancel) tells a caller that its command leaves the window as it was.
+BankRead storeSettings(fw::Database& db, fw::RecordSet& row, const QString& what,
+                       const std::function<void(fw::RecordSet& row)>& assign);

@@ -8,6 +8,9 @@
 #include "platform/Picture.h"
 #include "platform/Text.h"
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 // The seventeen skin-coloured labels; the chapter-authoring panel's four turn black when mixed.
@@ -61,9 +64,21 @@ void frmContents::Event_Resizing() {
 
 // txtSkin names the chosen skin before the lists repaint, since they paint their rows in the colours
 // it names and the window's repaint at the end does not paint the rows again: rows repainted while
-// it still named the previous skin kept that skin's colours until a row was clicked.
+// it still named the previous skin kept that skin's colours until a row was clicked. The choice is
+// stored first: Cancel while another program holds the bank leaves the skin and the pop-up as they
+// were.
 void frmContents::cmbSkin_Change() {
-    if (fw::textEquals(cmbSkin->Text(), "Available Skins")) return;
+    if (fw::textEquals(cmbSkin->Text(), "Available Skins")) {
+        skinRowShown_ = cmbSkin->ListIndex();
+        return;
+    }
+    if (storeSkin(cmbSkin->Text()) == BankRead::Abandoned) {
+        const std::function<void()> pick = std::exchange(cmbSkin->Change, nullptr);
+        cmbSkin->SetListIndex(skinRowShown_);
+        cmbSkin->Change = pick;
+        return;
+    }
+    skinRowShown_ = cmbSkin->ListIndex();
     txtSkin->SetText(cmbSkin->Text());
     if (const Skin* skin = findSkin(cmbSkin->Text())) {
         SetBackdrop(fw::ProjectPicture(skin->contentsPicture));
@@ -79,15 +94,13 @@ void frmContents::cmbSkin_Change() {
     List1->InvalidateCell(-1, -1);
     List2->InvalidateCell(-1, -1);
     UpdateNow();
-    storeSkin();
     Refresh(true);
 }
 
 // The choice is kept for the next start; it stands for this run even when it cannot be stored.
-void frmContents::storeSkin() {
-    storeSettings(QR5D, rs2, "The skin", [this](fw::RecordSet& row) {
-        row.Field("skin").SetStringValue(fw::Trim(txtSkin->Text()));
-    });
+BankRead frmContents::storeSkin(const QString& name) {
+    return storeSettings(QR5D, rs2, "The skin",
+                         [&name](fw::RecordSet& row) { row.Field("skin").SetStringValue(fw::Trim(name)); });
 }
 
 void frmContents::CallWhite() {

@@ -83,14 +83,18 @@ bool frmMain::recTextColor_MouseDown(int, int) {
     return false;
 }
 
+// Stored before it is applied: Cancel while another program holds the bank leaves the panel open
+// and the areas as they were. A write that fails otherwise is told, and the choice still applies
+// for this run.
 void frmMain::cmdOk_Action() {
-    canFont->SetVisible(false);
-    applyTextAppearance();
-    storeSettings(QR5D, rs2, "The type face", [this](fw::RecordSet& row) {
+    const BankRead stored = storeSettings(QR5D, rs2, "The type face", [this](fw::RecordSet& row) {
         row.Field("fontmain").SetStringValue(txtFont->Text());
         row.Field("fontbold").SetStringValue(txtFontSize->Text());
         row.Field("backcolor").SetColorValue(recTextColor->FillColor());
     });
+    if (stored == BankRead::Abandoned) return;
+    canFont->SetVisible(false);
+    applyTextAppearance();
 }
 
 // The printer's size goes back to 10 with the rest; the print-out's title colour stays. The
@@ -99,13 +103,13 @@ void frmMain::cmdOk_Action() {
 // write and say so a second time).
 void frmMain::cmdDefaults_Action() {
     const QColor black(0, 0, 0);
-    const bool stored = storeSettings(QR5D, rs2, "The type face", [&black](fw::RecordSet& row) {
+    const BankRead stored = storeSettings(QR5D, rs2, "The type face", [&black](fw::RecordSet& row) {
         row.Field("backcolor").SetColorValue(black);
         row.Field("fontmain").SetStringValue("System");
         row.Field("fontbold").SetStringValue("0");
         row.Field("fontItal").SetStringValue("10");
     });
-    if (!stored) return;
+    if (stored != BankRead::Done) return;
     recTextColor->SetFillColor(black);
     txtFont->SetText("System");
     txtFontSize->SetText("0");
@@ -125,12 +129,18 @@ void frmMain::cmb2_Open() {
     cmb2->AddRows(fw::seam().Fonts());
 }
 
-// Opening the panel puts the prompt into the box, which is no typeface to keep.
+// Opening the panel puts the prompt into the box, which is no typeface to keep. A pick cancelled
+// while another program holds the bank leaves the typeface field as it was and puts the prompt
+// back, so that the same typeface picked again is a pick.
 void frmMain::cmb2_Change() {
     if (fw::textEquals(cmb2->Text(), kPrompt)) return;
-    txtFont->SetText(cmb2->Text());
-    storeSettings(QR5D, rs2, "The type face", [this](fw::RecordSet& row) {
-        row.Field("fontmain").SetStringValue(txtFont->Text());
-        row.Field("fontbold").SetStringValue(txtFontSize->Text());
-    });
+    const QString picked = cmb2->Text();
+    if (storeSettings(QR5D, rs2, "The type face", [&](fw::RecordSet& row) {
+            row.Field("fontmain").SetStringValue(picked);
+            row.Field("fontbold").SetStringValue(txtFontSize->Text());
+        }) == BankRead::Abandoned) {
+        cmb2->SetText(kPrompt);
+        return;
+    }
+    txtFont->SetText(picked);
 }

@@ -35,12 +35,12 @@ const QString MoveChapterQuestions =
     QStringLiteral("UPDATE Questions SET Chapter = ? WHERE UPPER(Chapter) = UPPER(?)");
 // A copy keeps its numbers, level, notes, teaching text and Unanswered marker; it has no picture,
 // video, memories or session mark. The source is read whole before the first copy is added, so a
-// chapter copied into itself is doubled once.
+// chapter copied into itself is doubled once; the copies follow the source's own order, by rowid.
 const QString CopyChapterQuestions = QStringLiteral(
     "INSERT INTO Questions (Question, Answer, QNUM, Call, A, B, C, D, Memo, Remember, Teach, FF, Chapter) "
     "SELECT IFNULL(Question, ''), IFNULL(Answer, ''), IFNULL(QNUM, ''), IFNULL(Call, ''), IFNULL(A, ''), "
     "IFNULL(B, ''), IFNULL(C, ''), IFNULL(D, ''), IFNULL(Memo, ''), IFNULL(Remember, ''), IFNULL(Teach, ''), "
-    "IFNULL(FF, ''), ? FROM Questions WHERE UPPER(Chapter) = UPPER(?) ORDER BY ID");
+    "IFNULL(FF, ''), ? FROM Questions WHERE UPPER(Chapter) = UPPER(?) ORDER BY rowid");
 
 const QString NoDestination = QStringLiteral("Please type your new chapter name in the box.");
 

@@ -268,7 +268,7 @@ private:
     ChapterChoice chapterChoice() const;
     void restoreChapterChoice(const ChapterChoice& choice);
     void applyStoredSkin();
-    void storeSkin();
+    BankRead storeSkin(const QString& name);
     BankRead takeStoredWindowMode(const QString& inUse);
     bool setWindowMode(const QString& mode);
     void enableModeItems(bool maxItem, bool normalItem);
@@ -305,4 +305,7 @@ private:
     // The chapter list's row of the choice the window shows (-1: none), which a pick cancelled
     // while another program holds the bank selects again.
     int chosenRow_ = -1;
+    // The skin pop-up's row as the window shows it (0: its prompt), which a pick cancelled while
+    // another program holds the bank shows again.
+    int skinRowShown_ = 0;
 };

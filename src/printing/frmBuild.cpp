@@ -266,7 +266,8 @@ void frmBuild::popFont_Open() {
 }
 
 // The first row is the pop-up's prompt, no typeface. The screen size goes with the typeface as it
-// stands in its field, typed or not.
+// stands in its field, typed or not. A pick not stored puts the pop-up back on its prompt, so that
+// the same typeface picked again is a pick.
 void frmBuild::popFont_Change() {
     if (popFont->ListIndex() <= 0) return;
     const QString shown = txtFont->Text();
@@ -275,7 +276,9 @@ void frmBuild::popFont_Change() {
         row.Field("fontmain").SetStringValue(txtFont->Text());
         row.Field("fontbold").SetStringValue(txtFontSize->Text());
     });
-    if (!stored) txtFont->SetText(shown);
+    if (stored) return;
+    txtFont->SetText(shown);
+    popFont->SetListIndex(0);
 }
 
 // The texts are stored as typed; each is read as a number only where it is used.
@@ -312,5 +315,5 @@ void frmBuild::cmdExit_Action() {
 }
 
 bool frmBuild::storePrintSettings(const QString& what, const std::function<void(fw::RecordSet&)>& assign) {
-    return storeSettings(QR5D, rs, what, assign);
+    return storeSettings(QR5D, rs, what, assign) == BankRead::Done;
 }

@@ -69,6 +69,24 @@ TEST_F(frmMainLoadSession, SaveListAndLoadRestoreTheCountersAndTheQuestion) {
     EXPECT_EQ(w.txtQuestion->Text(), "Q3");
 }
 
+// In a bank another tool wrote, whose Clone.ID is a plain column, the rows saved carry no ID of
+// their own, and IDs there may run against the order saved: the session comes back in its own order.
+TEST_F(frmMainLoadSession, ASessionOnABankWithPlainIDsComesBackInTheOrderItWasSaved) {
+    fx().makeIdPlain("Clone");
+    frmMain& w = openOn("Pumps");
+    support::click(w.cmdClone);
+    fx().exec("UPDATE Clone SET ID = CASE rowid WHEN 2 THEN NULL ELSE 10 - rowid END");
+    seam->answerMsgBox(fw::MsgYes);
+    support::click(openPanel(w, 0).cmdLoad);
+    w.cmdFirst->Push();
+    QStringList walked{w.txtQuestion->Text()};
+    for (int i = 0; i < 2; ++i) {
+        w.cmdNext->Push();
+        walked << w.txtQuestion->Text();
+    }
+    EXPECT_EQ(walked, (QStringList{"Q1", "Q2", "Q3"}));
+}
+
 // The question on screen at the save is found by its Call; when no row has it the first row shows,
 // and the set still walks from there to its end.
 TEST_F(frmMainLoadSession, LoadFindsTheSavedQuestionOrStartsAtTheFirst) {

@@ -1,7 +1,10 @@
 // The contents window's skin: the chooser applies a skin at once (backdrop, label colours, list
 // colours) and stores it for the next start; the stored skin applies at opening; the chapter and
-// question lists paint their rows in the skin's colours; an unknown name shows the default skin.
+// question lists paint their rows in the skin's colours; an unknown name shows the default skin; a
+// pick cancelled while another program holds the bank changes nothing.
 #include "appearance/SkinTest.h"
+#include "bank/BankConnection.h"
+#include "support/BankLock.h"
 #include "support/RecordingGraphics.h"
 #include "support/UserInput.h"
 
@@ -158,6 +161,48 @@ TEST_F(frmContentsSkin, ABankWithoutASettingsRowReportsTheSkinNotSaved) {
     EXPECT_EQ(seam->messageTexts(), QStringList{"The skin could not be saved."});
     EXPECT_TRUE(seam->messages()[0].detail.startsWith("The question bank has no settings row."));
     EXPECT_EQ(fx().count("SELECT * FROM Settings1"), 0);
+}
+
+// With the bank held for everything or for its writes, Cancel leaves the skin, the pop-up and the
+// bank as they were and says nothing more, also where the pop-up showed its prompt; Retry once the
+// other program has let go applies and stores the skin.
+TEST_F(frmContentsSkin, APickCancelledUnderAnotherProgramsLockChangesNothing) {
+    for (const auto hold : {support::BankLock::Hold::Everything, support::BankLock::Hold::Writes}) {
+        for (const char* shownFirst : {"Dune", "Available Skins"}) {
+            SCOPED_TRACE(support::heldCaseName(shownFirst, hold));
+            frmContents& w = openWithRows();
+            chooseSkin(w, "Dune");
+            chooseSkin(w, shownFirst);
+            const QByteArray bytes = fx().databaseBytes();
+            const qsizetype seen = seam->messageTexts().size();
+            {
+                support::BankLock lock(fx().databasePath(), hold);
+                seam->answerMsgBox(fw::MsgCancel);
+                chooseSkin(w, "Sunset");
+            }
+            EXPECT_EQ(seam->messageTexts().mid(seen), QStringList{BankInUseCancelLeaves});
+            EXPECT_EQ(fx().databaseBytes(), bytes);
+            EXPECT_EQ(w.cmbSkin->Text(), shownFirst);
+            EXPECT_EQ(w.txtSkin->Text(), "Dune");
+            EXPECT_EQ(pictureOf(w.Backdrop()), "Dune2");
+            expectLabels(w, 'B');
+
+            {
+                support::BankLock lock(fx().databasePath(), hold);
+                seam->answerMsgBoxWith([&lock] {
+                    lock.Release();
+                    return fw::MsgRetry;
+                });
+                chooseSkin(w, "Sunset");
+            }
+            EXPECT_EQ(seam->messageTexts().mid(seen + 1), QStringList{BankInUseCancelLeaves});
+            EXPECT_EQ(fx().value("SELECT skin FROM Settings1"), "Sunset");
+            EXPECT_EQ(w.txtSkin->Text(), "Sunset");
+            EXPECT_EQ(pictureOf(w.Backdrop()), "sunset");
+            fw::CloseAllWindows();
+            fx().exec("UPDATE Settings1 SET skin = ''");
+        }
+    }
 }
 
 // What the screen shows: the list draws its rows through the hooks.

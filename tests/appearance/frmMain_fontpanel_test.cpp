@@ -1,8 +1,10 @@
 // The font panel: opened by the "Type" label and "Change Type Face" with a prompt that is never
 // kept as a typeface; a typeface picked is stored at once; Return, Enter and Ok apply and store
 // the size as typed; Defaults stores the system typeface and size, black and the printer's 10;
-// a write that fails is told.
+// a write that fails is told; Cancel while another program holds the bank leaves the panel as it was.
 #include "appearance/TextAppearanceTest.h"
+#include "bank/BankConnection.h"
+#include "support/BankLock.h"
 #include "support/ListRows.h"
 #include "support/UserInput.h"
 
@@ -217,6 +219,64 @@ TEST_F(frmMainFontPanel, AWriteThatFailsIsTold) {
         EXPECT_EQ(fx().value("SELECT fontmain FROM Settings1"), "System");
         fw::CloseAllWindows();
         fx().exec("DROP TRIGGER keep");
+    }
+}
+
+// Ok and a typeface picked, with the bank held for everything or for its writes: Cancel leaves the
+// panel open, its fields, the pop-up's prompt, the areas and the bank as they were, and says
+// nothing more; Retry once the other program has let go stores once. A pick cancelled and made
+// again is a pick.
+TEST_F(frmMainFontPanel, CancelUnderAnotherProgramsLockLeavesThePanelAsItWas) {
+    const struct {
+        const char* command;
+        std::function<void(frmMain&)> press;
+        QStringList stored; // once Retry has stored it
+    } cases[] = {
+        {"Ok", [](frmMain& w) { support::click(w.cmdOk); }, {"DejaVu Serif", "30", "1056816", "10"}},
+        {"a typeface picked",
+         [](frmMain& w) { w.cmb2->SetListIndex(1); },
+         {"Able Serif", "30", "1056816", "10"}},
+    };
+    for (const auto hold : {support::BankLock::Hold::Everything, support::BankLock::Hold::Writes}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.command) +
+                         (hold == support::BankLock::Hold::Writes ? ", writes held" : ""));
+            seam->setFonts({"Zed Sans", "Able Serif"});
+            storeAppearance("DejaVu Serif", "22", qRgb(0x10, 0x20, 0x30));
+            frmMain& w = openPanel();
+            typeSize(w, "30");
+            const auto shown = [&w] {
+                return QStringList{w.txtFont->Text(), w.txtFontSize->Text(), w.cmb2->Text(),
+                                   w.recTextColor->FillColor().name(), QString::number(w.canFont->Visible())};
+            };
+            const QStringList before = shown();
+            ASSERT_EQ(before[2], kPrompt);
+            const QByteArray bytes = fx().databaseBytes();
+            const qsizetype seen = seam->messageTexts().size();
+            {
+                support::BankLock lock(fx().databasePath(), hold);
+                seam->answerMsgBox(fw::MsgCancel);
+                c.press(w);
+            }
+            EXPECT_EQ(seam->messageTexts().mid(seen), QStringList{BankInUseCancelLeaves});
+            EXPECT_EQ(fx().databaseBytes(), bytes);
+            EXPECT_EQ(shown(), before);
+            expectAreas(w, {"DejaVu Serif", 22, QColor(0x10, 0x20, 0x30)});
+
+            const qsizetype asked = seam->messageTexts().size();
+            {
+                support::BankLock lock(fx().databasePath(), hold);
+                seam->answerMsgBoxWith([&lock] {
+                    lock.Release();
+                    return fw::MsgRetry;
+                });
+                c.press(w);
+            }
+            EXPECT_EQ(seam->messageTexts().mid(asked), QStringList{BankInUseCancelLeaves});
+            EXPECT_EQ(storedAppearance(), c.stored);
+            EXPECT_EQ(w.txtFont->Text(), c.stored[0]);
+            fw::CloseAllWindows();
+        }
     }
 }
 

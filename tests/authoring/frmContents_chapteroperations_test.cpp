@@ -251,6 +251,18 @@ TEST_F(frmContentsChapterOperations, CopyAddsTheQuestionsToTheDestinationKeeping
     EXPECT_TRUE(idle(w));
 }
 
+// In a bank another tool wrote, whose Questions.ID is a plain column, IDs may be NULL or run against
+// the order the questions were stored in: the copies follow the source chapter's own order.
+TEST_F(frmContentsChapterOperations, CopyOnABankWithPlainIDsKeepsTheSourcesOrder) {
+    fx().makeIdPlain("Questions");
+    fx().exec("UPDATE Questions SET ID = CASE rowid WHEN 1 THEN 9 WHEN 4 THEN NULL ELSE ID END");
+    frmContents& w = armed(&frmContents::cmdCopy, "Hose");
+    seam->answerMsgBox(fw::MsgYes);
+    support::click(w.cmdRename);
+    EXPECT_EQ(fx().column("SELECT QNUM FROM Questions WHERE Chapter = 'Hose' ORDER BY rowid"),
+              (QStringList{"1", "1", "2", "3"}));
+}
+
 // A destination typed with blanks is created trimmed and then found. Yes to the repeated copy
 // question copies; No leaves the chapter empty, the panel armed, and a notice that says so.
 TEST_F(frmContentsChapterOperations, CopyIntoAMissingChapterCreatesItAndAsksTheCopyAgain) {

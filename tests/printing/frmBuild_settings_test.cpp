@@ -140,6 +140,8 @@ TEST_F(frmBuildSettings, AStoreThatFailsIsToldAndTheWindowKeepsShowingWhatIsStor
         EXPECT_TRUE(seam->messages().back().detail.contains("locked"));
         EXPECT_EQ(stored(), kStart);
         EXPECT_EQ(shown(w), kStart);
+        // The pop-up is back on its prompt: the same typeface picked again is a pick.
+        EXPECT_EQ(w.popFont->ListIndex(), 0);
         fw::CloseAllWindows();
         fx().exec("DROP TRIGGER keep");
     }
