@@ -61,6 +61,29 @@ TEST_F(DatabaseBusy, ReadsAndWritesFailAsBusyWithoutWritingAndWorkOnceTheLockGoe
     EXPECT_EQ(fx.value("SELECT Remember FROM Questions"), "X");
 }
 
+// A reader with a transaction left open lets a change begin and run its statements, but not
+// commit: the change is rolled back whole and fails as busy, and goes through once the reader ends.
+TEST_F(DatabaseBusy, AReadersOpenTransactionStopsTheCommitOfAChangeThatBegan) {
+    fw::Database db = fx.connect();
+    const QByteArray before = fx.databaseBytes();
+    support::BankLock reader(fx.databasePath(), support::BankLock::Hold::Reads);
+    bool ran = false;
+    const auto change = [&] {
+        ran = true;
+        return db.SQLExecute("UPDATE Questions SET Remember = 'X'");
+    };
+
+    EXPECT_FALSE(db.SQLSelect("SELECT * FROM Questions").IsNull());
+    EXPECT_FALSE(db.Transaction(change));
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(db.Busy());
+
+    reader.Release();
+    EXPECT_EQ(fx.databaseBytes(), before);
+    EXPECT_TRUE(db.Transaction(change));
+    EXPECT_EQ(fx.value("SELECT Remember FROM Questions"), "X");
+}
+
 // A job that shows the wait cursor itself keeps it up through a wait for the lock inside it;
 // only the job's end brings the arrow back.
 TEST_F(DatabaseBusy, AWaitInsideALongerJobLeavesTheJobsWaitCursorUp) {

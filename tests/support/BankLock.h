@@ -1,6 +1,8 @@
 // Another program holding a database file: a connection of its own with an exclusive lock on the
-// file (BEGIN EXCLUSIVE), or with the file held for its own writes only (BEGIN IMMEDIATE: others
-// still read it), until Release or the end of the scope. While it exists the database layer waits
+// file (BEGIN EXCLUSIVE), with the file held for its own writes only (BEGIN IMMEDIATE: others
+// still read it), or only reading it, inside a transaction left open (BEGIN, then a select: others
+// still read it and begin their writes, but none can commit), until Release or the end of the
+// scope. While it exists the database layer waits
 // no time for a lock, so that a test meets a busy file at once.
 //
 //     support::BankLock lock(fx().databasePath());
@@ -21,14 +23,18 @@ public:
     enum class Hold {
         Everything, // no other connection reads or writes the file
         Writes,     // other connections read the file, but none writes it
+        Reads,      // a reader's open transaction: others read and begin writes, none commits
     };
 
     explicit BankLock(const QString& path, Hold hold = Hold::Everything)
         : timeout_(fw::Database::BusyTimeout()) {
         fw::Database::SetBusyTimeout(0);
         db_.SetDatabaseFile(path);
-        EXPECT_TRUE(db_.Connect() &&
-                    db_.SQLExecute(hold == Hold::Everything ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE"))
+        const char* begin = hold == Hold::Everything ? "BEGIN EXCLUSIVE"
+                            : hold == Hold::Writes   ? "BEGIN IMMEDIATE"
+                                                     : "BEGIN";
+        EXPECT_TRUE(db_.Connect() && db_.SQLExecute(begin) &&
+                    (hold != Hold::Reads || !db_.SQLSelect("SELECT count(*) FROM sqlite_master").IsNull()))
             << db_.ErrorMessage().toStdString();
     }
     ~BankLock() {
@@ -86,11 +92,12 @@ inline std::function<bool(const QString&)> statementStarting(const QString& text
     return [text](const QString& sql) { return sql.trimmed().startsWith(text, Qt::CaseInsensitive); };
 }
 
-// The name of a parameterised case run under either hold: "<name>_held" for Everything,
-// "<name>_written" for Writes, blanks as underscores.
+// The name of a parameterised case run under a hold: "<name>_held" for Everything, "<name>_written"
+// for Writes, "<name>_read" for Reads, blanks as underscores.
 inline std::string heldCaseName(const char* name, BankLock::Hold hold) {
-    return QString(name).replace(' ', '_').toStdString() +
-           (hold == BankLock::Hold::Everything ? "_held" : "_written");
+    return QString(name).replace(' ', '_').toStdString() + (hold == BankLock::Hold::Everything ? "_held"
+                                                            : hold == BankLock::Hold::Writes   ? "_written"
+                                                                                               : "_read");
 }
 
 } // namespace support
