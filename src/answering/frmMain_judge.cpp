@@ -60,12 +60,11 @@ bool storeMemories(frmMain& w, questionset::CurrentRow question, const QList<Mem
 // The row is written before anything is counted, and a failed write is reported and counts
 // nothing: the counters and the stored memories never disagree. A refused pick (a write the bank
 // refused, or a card that shows no row of the set, such as a new question typed there, left by
-// Lock too) leaves the card as it was before it, no choice checked, so that the same pick can be
-// tried again. With no question on screen there is nothing to judge. In "Use Answer Button" mode
-// each pick before Answer counts.
+// Lock too, over an empty set as over any other) leaves the card as it was before it, no choice
+// checked, so that the same pick can be tried again. In "Use Answer Button" mode each pick before
+// Answer counts.
 void frmMain::judge(const QString& letter) {
     questionset::CurrentRow question = questionSet.question();
-    if (!question.HasRow()) return;
     const JudgeDecision decision =
         judgeDecision(txtAnswer->Text(), letter, answerModeOf(txtOption->Text()), lblX->Text());
     if (cardRefusedAsStoredRow() || !storeMemories(*this, question, decision.writes)) {
@@ -164,8 +163,9 @@ std::array<fw::Canvas*, 4> frmMain::pictureRadios() const {
 // in txtSA belongs to an earlier question and is neither shown nor spoken. The feedback is taken
 // before Next, so that it names the judged question and not the one Next shows. The position is
 // counted only once its Mark row is written: a refused mark counts nothing and moves nowhere, so
-// that Answer can be pressed again. A new question typed on the card (left there by Lock too) has
-// nothing yet to reveal, count or mark.
+// that Answer can be pressed again. A card that shows no stored row (a new question typed there,
+// left by Lock too, and whatever a card over an empty set holds) has nothing to reveal, count or
+// mark.
 void frmMain::cmdAnswer2_Action() {
     if (cardRefusedAsStoredRow()) return;
     fw::seam().Speak(" ", true);

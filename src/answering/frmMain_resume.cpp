@@ -44,10 +44,7 @@ bool frmMain::reopenAtQuestion(const QString& chapter, const QString& number) {
     const QString key = wholeBank ? bank::wholeBankKey() : chapter;
     // An opening on an empty chapter has begun a new question, which Resume gives up with the
     // editing before it reads the session's set: the set it was begun for is replaced.
-    if (AddMode) {
-        lockQuestions();
-        AddMode = false;
-    }
+    giveUpNewQuestion();
     if (!selectChapterOrBank(key, true)) return false;
     // The opening has also armed its question about adding questions to the empty chapter; the set
     // it asks about is replaced here, so it is not asked.

@@ -74,7 +74,8 @@ void frmMain::cmdClone_Action() {
     if (newQuestionOnCard()) return;
     std::optional<fw::WaitCursor> waiting(std::in_place);
     const QString lastClone = txtLastClone->Text();
-    txtLastClone->SetText(txtCall->Text());
+    // The question Load returns to is the one the set stands on, as Exit records it.
+    txtLastClone->SetText(setQuestionText(txtCall, "Call"));
     // A whole bank is a hundred thousand rows: each question's texts go from the set to the insert
     // as the bytes the set holds, trimmed as they are, through one prepared statement.
     const auto save = [&] {

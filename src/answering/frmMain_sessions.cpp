@@ -52,12 +52,16 @@ void frmMain::endSession(bool handOverScore) {
     returnToContents(true);
 }
 
-// The number of the question the set stands on: the card's, unless the card shows no row of the
-// set (a new question typed there, left by Lock too), whose proposed number no question carries.
 QString frmMain::sessionQuestionNumber() const {
     const bool wholeBank = bank::isWholeBank(txtK->Text());
-    if (cardShowsStoredRow()) return (wholeBank ? txtCall : txtQNUM)->Text();
-    return questionSet.question().Field(wholeBank ? "Call" : "QNUM").StringValue();
+    return setQuestionText(wholeBank ? txtCall : txtQNUM, wholeBank ? "Call" : "QNUM");
+}
+
+// The card's text, unless the card shows no row of the set (a new question typed there, left by
+// Lock too), whose proposed numbers no question carries.
+QString frmMain::setQuestionText(const fw::TextField* field, const char* column) const {
+    if (cardShowsStoredRow()) return field->Text();
+    return questionSet.question().Field(column).StringValue();
 }
 
 // The figures as the screen shows them; Total is the question's number in the set's own

@@ -76,6 +76,13 @@ void frmMain::lockQuestions() {
     cmdNext->SetVisible(true);
 }
 
+bool frmMain::giveUpNewQuestion() {
+    if (!AddMode) return false;
+    lockQuestions();
+    AddMode = false;
+    return true;
+}
+
 // The state stays "Unlocked": the question on screen is being changed and must be updated before
 // the window moves on or is left.
 void frmMain::LockStuff() {

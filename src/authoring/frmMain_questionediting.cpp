@@ -35,11 +35,16 @@ const QString NumbersInUse =
 
 // The numbers are read from the bank as New runs, not counted from the set on screen (a drill or
 // a filter of the chapter) nor from a count of the bank taken earlier; Save reads them again.
+// New leaves the chapter field alone, with one exception: over a chapter without questions (the
+// chapter pop-up shows one with an empty chapter field) the new question takes the chapter key,
+// as Open and the empty chapter's Yes give it; stored in no chapter, it would be lost to its own.
 void frmMain::cmdNew_Action() {
+    const bool intoKey = questionSet.count() == 0 && !bank::isWholeBank(txtK->Text()) &&
+                         fw::Trim(txtChapter->Text()).isEmpty();
+    const QString chapter = fw::Trim(intoKey ? txtK->Text() : txtChapter->Text());
     authoring::NextNumbers next;
     const BankRead read = readBank(
-        QR5D, [&] { return authoring::readNextNumbers(QR5D, fw::Trim(txtChapter->Text()), next); },
-        NumbersInUse);
+        QR5D, [&] { return authoring::readNextNumbers(QR5D, chapter, next); }, NumbersInUse);
     if (read == BankRead::Abandoned) return;
     // A bank that cannot be read (a file without the bank's tables, already reported when it was
     // opened) is counted as empty, as the bank's count is; a question typed there is refused by
@@ -49,6 +54,7 @@ void frmMain::cmdNew_Action() {
         fw::seam().MsgBox(authoring::NumbersExhausted);
         return;
     }
+    if (intoKey) txtChapter->SetText(txtK->Text());
     lblState->SetText("New");
     // The card now holds no row: nothing may take it for the question the set stands on, and the
     // aids of the question left go with it (P and V stay as they were).
@@ -179,13 +185,9 @@ void frmMain::cmdSave2_Action() {
 // A loaded saved session's rows are copies kept for the session: updating one would write into the
 // copy and then show the chapter's own question unchanged. A new question is not stored yet, also
 // once Lock has left it on the card: updating would write it over the question the set still
-// stands on.
+// stands on. Over an empty set no stored question is on the card, whatever it holds.
 bool frmMain::displayedQuestionStorable() {
     if (cardRefusedAsStoredRow()) return false;
-    if (!questionSet.question().HasRow()) {
-        fw::seam().MsgBox("There is no question on screen to update.");
-        return false;
-    }
     if (savedSessionOnScreen()) {
         fw::seam().MsgBox(
             "A question of a saved session can not be updated.  Please open its chapter to edit it.");
@@ -218,9 +220,11 @@ bool frmMain::cardShowsStoredRow() const {
     return cardPlace != questionset::QuestionSetCursor::Place{} && cardPlace == questionSet.place();
 }
 
+// An empty set is no exception: a card over it shows no stored row whatever it holds (a question
+// typed there and left by Lock too), and the set's cursor would still find a Mark row to write.
 bool frmMain::cardRefusedAsStoredRow() {
     if (newQuestionOnCard()) return true;
-    if (!questionSet.question().HasRow() || cardShowsStoredRow()) return false;
+    if (cardShowsStoredRow()) return false;
     fw::seam().MsgBox(NotStored);
     return true;
 }
@@ -316,15 +320,11 @@ BankRead frmMain::writeQuestionRow(questionset::CurrentRow& question, const Bank
 // gap: other chapters' questions carry the bank's numbers, and Resume Test and the saved sessions
 // find questions by them, until Renumber Database numbers the bank again. Afterwards the whole
 // chapter is shown at the deleted question's position, or at its last question when that was the
-// last. A card that shows no row of the set (a question typed after New and left there by Lock)
-// deletes nothing: the row behind it would go.
+// last. A card that shows no row of the set (a question typed after New and left there by Lock,
+// or nothing over an empty set) deletes nothing: the row behind it would go.
 void frmMain::cmdDelete_Action() {
     if (cardRefusedAsStoredRow()) return;
     questionset::CurrentRow question = questionSet.question();
-    if (!question.HasRow()) {
-        fw::seam().MsgBox("There is no question on screen to delete.");
-        return;
-    }
     if (savedSessionOnScreen()) {
         fw::seam().MsgBox(
             "A question of a saved session can not be deleted.  Please open its chapter to delete it.");

@@ -101,18 +101,21 @@ void frmContents::PushButton2_Action() {
 // found, shown, given the key, its hidden button pushed; only then does this window step aside,
 // and only while a study window is still open, since the pushed command (or a failed open) may
 // have closed it: a window must stay shown. A study window already open keeps its own key unless
-// the launcher gives it this one. A command handed to an open study window where a new question
-// is being typed, over an empty chapter too, is refused there before it takes the key, and this
-// window stays; a study window opened now on an empty chapter has begun its new question itself,
-// and the command handed over keeps its own rule. A study window whose opening was cancelled
-// while another program held the bank is handed nothing, and this window stays as it was.
+// the launcher gives it this one. Every launch into an open study window where a new question is
+// being typed, over an empty chapter too, is refused there before it takes the key or a command,
+// and this window stays. A study window opened now holds nothing typed: on an empty chapter it has
+// begun its first question itself, which it sets aside for a command handed over, so that the
+// command runs as over any empty set and the empty chapter's question follows it. A study window
+// whose opening was cancelled while another program held the bank is handed nothing, and this
+// window stays as it was.
 void frmContents::launchStudy(const StudyLaunch& launch) {
     const bool wasOpen = fw::Existing<frmMain>() != nullptr;
     frmMain* opened = fw::Opened<frmMain>();
     if (!opened) return;
     frmMain& study = *opened;
     if (launch.show) study.Show();
-    if ((launch.button || launch.find) && wasOpen && study.newQuestionOnCard()) return;
+    if (wasOpen && study.newQuestionOnCard()) return;
+    if (!wasOpen && (launch.button || launch.find)) study.setAsideUntypedQuestion();
     if (launch.giveKey) study.txtK->SetText(txtK->Text());
     if (launch.button) (study.*launch.button)->Push();
     if (launch.find) (study.*launch.find)();

@@ -92,19 +92,7 @@ bool frmMain::openQuestionSet() {
 
     // An empty set is one without rows: a first question that merely lacks its chapter is shown.
     if (questionSet.count() == 0) {
-        cmdNew->SetEnabled(true);
-        txtChapter->SetText(txtK->Text());
-        txtQuestion->SetFocus();
-        for (fw::TextArea* area : {txtQuestion, txtA, txtB, txtC, txtD})
-            area->SetReadOnly(false);
-        txtAnswer->SetReadOnly(false);
-        txtNotes->SetReadOnly(false);
-        txtLevel->SetReadOnly(false);
-        Item("QuestionsUnlockQuestions")->SetVisible(false);
-        Item("QuestionsLockQuestions")->SetVisible(true);
-        txtAnswer->SetVisible(true);
-        lblState->SetText("Unlocked");
-        cmdNew->Push();
+        beginEmptyChaptersQuestion();
         Timer8->SetMode(fw::Timer::ModeSingle);
     }
 
@@ -120,12 +108,40 @@ bool frmMain::openQuestionSet() {
     return true;
 }
 
+// The questions unlocked and the chapter's first question begun, to be typed into the chapter key.
+void frmMain::beginEmptyChaptersQuestion() {
+    cmdNew->SetEnabled(true);
+    txtChapter->SetText(txtK->Text());
+    txtQuestion->SetFocus();
+    for (fw::TextArea* area : {txtQuestion, txtA, txtB, txtC, txtD})
+        area->SetReadOnly(false);
+    txtAnswer->SetReadOnly(false);
+    txtNotes->SetReadOnly(false);
+    txtLevel->SetReadOnly(false);
+    Item("QuestionsUnlockQuestions")->SetVisible(false);
+    Item("QuestionsLockQuestions")->SetVisible(true);
+    txtAnswer->SetVisible(true);
+    lblState->SetText("Unlocked");
+    cmdNew->Push();
+}
+
+// A command a launcher hands to the window it has just opened runs as over any empty set, with
+// the card showing the empty set; the empty chapter's question comes after it.
+void frmMain::setAsideUntypedQuestion() {
+    if (!giveUpNewQuestion()) return;
+    UpdateDisplay();
+}
+
 // The empty chapter's question, once the open has finished and New has begun the first question:
-// Yes leaves it on the card to be typed; No goes back to the contents window.
+// Yes leaves it on the card to be typed; No goes back to the contents window. Where a launcher's
+// command set the question aside, Yes begins it again; where the command showed a set with rows,
+// the chapter is no longer on screen and nothing is asked.
 void frmMain::Timer8_Action() {
+    if (questionSet.count() > 0) return;
     const int answer = fw::seam().MsgBox(
         "There are no questions in Chapter " + txtK->Text() + ", would you like to add some?", 36);
-    if (answer == fw::MsgNo) returnToContents();
+    if (answer == fw::MsgNo) return returnToContents();
+    if (!fw::textEquals(lblState->Text(), "New")) beginEmptyChaptersQuestion();
 }
 
 // A contextual click on the window's background steps on while the questions are locked.

@@ -555,9 +555,14 @@ public:
     bool cardShowsStoredRow() const;
     // The check of every command that writes, copies, deletes or judges the card's question as the
     // row the set stands on: while a new question is typed (newQuestionOnCard), or while the card
-    // shows no row of the set, says why and gives true, and the command writes nothing. A set
-    // without a current row is left to each command's own rule (src/authoring/).
+    // shows no row of the set, an empty set's card included, says why and gives true, and the
+    // command writes nothing (src/authoring/).
     bool cardRefusedAsStoredRow();
+    // A window just opened on an empty chapter has begun its first question with nothing typed:
+    // it is given up and the card shows the empty set, for a launcher to hand its command over as
+    // to any empty set; the empty chapter's question asks afterwards whether to begin it again
+    // (src/questionset/).
+    void setAsideUntypedQuestion();
     // Whether the teaching-text, picture and video editors may change the question on screen:
     // only while "Unlocked", on a stored question of the bank. If not, the user has been told why
     // (src/authoring/).
@@ -644,6 +649,9 @@ private:
     // question set and the answer mode (src/questionset/). False when the person chose Cancel
     // on a read while another program held the bank: the window is not to open.
     bool openQuestionSet();
+    // Over a chapter without questions: the edit fields writable and a new question begun in the
+    // chapter key, as the window opens on it (src/questionset/).
+    void beginEmptyChaptersQuestion();
     // txtSqlCall: the number of questions in the bank (src/questionset/). Unless Done, the field
     // as it was.
     BankRead countBank();
@@ -699,8 +707,11 @@ private:
     void returnToContents(bool sessionRecorded = false);
     // Both exits' steps; only the Exit button hands over the score (src/answering/).
     void endSession(bool handOverScore);
-    // The number an ending session records for the question on screen (src/answering/).
+    // The number an ending session records for the question the set stands on (src/answering/).
     QString sessionQuestionNumber() const;
+    // A field of the question the set stands on, as the card shows it in `field` or the set's row
+    // holds it in `column` (src/answering/).
+    QString setQuestionText(const fw::TextField* field, const char* column) const;
     // The session's figures into the last-session columns of Settings1 (src/answering/).
     bool recordLastSession();
     // The session's score to the contents window, stored there when it beats its chapter's best
@@ -767,6 +778,9 @@ private:
     // Questions menu's two items to match (src/authoring/).
     void unlockQuestions();
     void lockQuestions();
+    // A new question begun (typed or not, left by Lock too) is given up with the editing: the
+    // questions locked, nothing kept for Save. False when none was begun (src/authoring/).
+    bool giveUpNewQuestion();
     // The answer letter and the level of the displayed question are ones the bank can hold; if
     // not, the user is told and the focus goes where to mend it (src/authoring/).
     bool questionFieldsAcceptable();

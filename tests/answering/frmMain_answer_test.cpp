@@ -249,6 +249,8 @@ TEST_F(frmMainAnswer, OddAnswerLettersAreJudgedWithoutFault) {
     EXPECT_TRUE(seam->messages().empty());
 }
 
+// The window opened on an empty chapter has begun its first question: the pick is refused as every
+// judging of the card is while a new question is on it, and leaves no choice checked.
 TEST_F(frmMainAnswer, APickWithNoQuestionWritesNothing) {
     fx().addChapter("Empty");
     fx().exec("UPDATE Settings1 SET state = 'Bypass Answer Button'");
@@ -258,7 +260,9 @@ TEST_F(frmMainAnswer, APickWithNoQuestionWritesNothing) {
     support::click(w.optA);
     EXPECT_EQ(w.txtCorrect->Text(), "0");
     EXPECT_EQ(w.txtIncorrect->Text(), "0");
-    EXPECT_TRUE(seam->messages().empty());
+    EXPECT_EQ(seam->messageTexts(),
+              QStringList{"The new question is not saved yet.  Please press Save to store it first."});
+    EXPECT_FALSE(w.optA->Value());
     EXPECT_EQ(fx().databaseBytes(), before);
 }
 

@@ -67,6 +67,16 @@ protected:
                  EXPECT_TRUE(w.ChooseMenuItem("QuestionsUnlockQuestions"));
              },
              "The question on screen is not stored.  Please move to a stored question first."},
+            // Last, since the chapter it makes stays in the bank; the pop-up lists it as an opening
+            // would.
+            {"a chapter without questions picked in the chapter pop-up",
+             [](AidEditorTest& t, frmMain& w) {
+                 t.fx().addChapter("Empty");
+                 w.cmb1->AddRow("Empty");
+                 w.cmb1->SetListIndex(w.cmb1->ListCount() - 1);
+                 EXPECT_EQ(w.questionSet.count(), 0);
+             },
+             "The question on screen is not stored.  Please move to a stored question first."},
         };
     }
 

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QTreeWidgetItem>
 #include <functional>
 #include <utility>
 
@@ -138,6 +139,25 @@ void hiddenFindFast(frmMain& w) {
     w.cmdFindFast->Push();
 }
 
+// The row of Hose in the contents window's chapter list.
+QTreeWidgetItem* hoseInContents() {
+    fw::Listbox* chapters = fw::Instance<frmContents>().List1;
+    for (int i = 0; i < chapters->ListCount(); ++i)
+        if (chapters->List(i) == "Hose") return chapters->topLevelItem(i);
+    return nullptr;
+}
+
+void loadChapterHose(frmMain&) {
+    frmContents& contents = fw::Instance<frmContents>();
+    contents.List1->SetListIndex(contents.List1->indexOfTopLevelItem(hoseInContents()));
+    support::click(contents.cmdLoadChapter);
+}
+
+void doubleClickChapterHose(frmMain&) {
+    fw::Listbox* chapters = fw::Instance<frmContents>().List1;
+    support::doubleClick(chapters->viewport(), chapters->visualItemRect(hoseInContents()).center());
+}
+
 struct Command {
     const char* name;
     Step command;
@@ -248,6 +268,9 @@ TEST_F(frmMainTypingNew, EveryCommandOverTheSetIsRefusedAndSaveStoresTheTypedQue
              contents.List2_DoubleClick();
          }},
         {"a tag finder", pushInContents(&frmContents::cmdFindNew)},
+        {"the contents window's Load Chapter", loadChapterHose},
+        {"the contents window's Load All Chapters", pushInContents(&frmContents::cmdLoadAll)},
+        {"a double-click in the contents window's chapter list", doubleClickChapterHose},
         // The printing centre's print-outs of the set.
         {"Build Test without answers", buildTest(&frmBuild::optNoAnswers), openCentre},
         {"Build Test with answers", buildTest(&frmBuild::optAnswers), openCentre},
@@ -283,6 +306,7 @@ TEST_F(frmMainTypingNew, EveryCommandOverTheSetIsRefusedAndSaveStoresTheTypedQue
         EXPECT_EQ(seam->messageTexts().mid(seen), QStringList{kNotSaved});
         EXPECT_EQ(seam->printDialogsShown(), 0);
         EXPECT_EQ(fw::Existing<frmInput>(), nullptr);
+        EXPECT_TRUE(fw::Instance<frmContents>().Visible());
         EXPECT_EQ(w.txtK->Text(), "Pumps");
         EXPECT_EQ(w.cmb1->Text(), shownInPopup(c, popup, "Pumps"));
         EXPECT_EQ(fx().databaseBytes(), bank);
@@ -335,6 +359,8 @@ TEST_F(frmMainTypingNew, OverAnEmptyChapterEveryCommandIsRefusedOnceAndSaveStore
         {"the hidden Old Load", oldLoad},
         {"a tag finder", pushInContents(&frmContents::cmdFindNew)},
         {"the contents window's Elephant", pushInContents(&frmContents::PushButton2)},
+        {"the contents window's Load Chapter", loadChapterHose},
+        {"a double-click in the contents window's chapter list", doubleClickChapterHose},
     };
     const QStringList rowsBefore = everyRow();
     for (const Command& c : commands) {
@@ -356,6 +382,7 @@ TEST_F(frmMainTypingNew, OverAnEmptyChapterEveryCommandIsRefusedOnceAndSaveStore
 
         EXPECT_EQ(seam->messageTexts().mid(seen), QStringList{kNotSaved});
         EXPECT_EQ(fx().databaseBytes(), bank);
+        EXPECT_TRUE(fw::Instance<frmContents>().Visible());
         EXPECT_EQ(w.txtK->Text(), "Empty");
         EXPECT_EQ(w.cmb1->Text(), shownInPopup(c, popup, "Empty"));
         EXPECT_EQ(w.questionSet.count(), 0);
@@ -442,30 +469,162 @@ TEST_P(frmMainTypedAndLocked, WritesNothingUntilAMoveShowsAStoredQuestion) {
     EXPECT_NE(fx().databaseBytes(), bank);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, frmMainTypedAndLocked,
-    ::testing::Values(
-        StoredRowCommand{"PanelUpdateDatabase", [](frmMain& w) { support::click(w.cmdUpdateDatabase); }},
-        StoredRowCommand{"PanelAnswer", [](frmMain& w) { support::click(w.cmdAnswer); }},
-        StoredRowCommand{"PanelAdd", [](frmMain& w) { support::click(w.cmdAdd); }},
-        StoredRowCommand{"HiddenUpdate", push(&frmMain::cmdSave2)},
-        StoredRowCommand{"UpdateAfterUnlock",
-                         [](frmMain& w) {
-                             support::typeText(w.txtNotes->widget(), "!");
-                             support::click(w.cmdSave2);
-                         },
-                         true},
-        StoredRowCommand{"DeleteAfterUnlock", [](frmMain& w) { support::click(w.cmdDelete); }, true, true},
-        StoredRowCommand{"Choice", [](frmMain& w) { support::click(w.optA); }},
-        StoredRowCommand{"ChoiceLetter", [](frmMain& w) { support::click(w.lblA); }},
-        StoredRowCommand{"PictureRadio",
-                         [](frmMain& w) {
-                             w.Timer3->SetPeriod(0);
-                             w.radA_MouseDown(0, 0);
-                             support::runEventLoop();
-                         }},
-        StoredRowCommand{"AnswerButton", push(&frmMain::cmdAnswer2)}),
-    [](const auto& info) { return std::string(info.param.name); });
+const StoredRowCommand storedRowCommands[] = {
+    StoredRowCommand{"PanelUpdateDatabase", [](frmMain& w) { support::click(w.cmdUpdateDatabase); }},
+    StoredRowCommand{"PanelAnswer", [](frmMain& w) { support::click(w.cmdAnswer); }},
+    StoredRowCommand{"PanelAdd", [](frmMain& w) { support::click(w.cmdAdd); }},
+    StoredRowCommand{"HiddenUpdate", push(&frmMain::cmdSave2)},
+    StoredRowCommand{"UpdateAfterUnlock",
+                     [](frmMain& w) {
+                         support::typeText(w.txtNotes->widget(), "!");
+                         support::click(w.cmdSave2);
+                     },
+                     true},
+    StoredRowCommand{"DeleteAfterUnlock", [](frmMain& w) { support::click(w.cmdDelete); }, true, true},
+    StoredRowCommand{"Choice", [](frmMain& w) { support::click(w.optA); }},
+    StoredRowCommand{"ChoiceLetter", [](frmMain& w) { support::click(w.lblA); }},
+    StoredRowCommand{"PictureRadio",
+                     [](frmMain& w) {
+                         w.Timer3->SetPeriod(0);
+                         w.radA_MouseDown(0, 0);
+                         support::runEventLoop();
+                     }},
+    StoredRowCommand{"AnswerButton", push(&frmMain::cmdAnswer2)}};
+
+std::string commandName(const ::testing::TestParamInfo<StoredRowCommand>& info) {
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, frmMainTypedAndLocked, ::testing::ValuesIn(storedRowCommands),
+                         commandName);
+
+class frmMainTypedAndLockedOverAnEmptyChapter : public frmMainTypedAndLocked {
+protected:
+    // The study window opened on a chapter without questions, its first question typed and left on
+    // the card by Lock, the copy-to-chapter panel open on Hose.
+    frmMain& typedAndLockedInEmpty() {
+        fx().addChapter("Empty");
+        frmMain& w = openOn("Empty");
+        seam->answerMsgBox(fw::MsgYes); // Yes to adding questions to the empty chapter
+        w.Timer8->SetPeriod(0);
+        support::runEventLoop();
+        support::typeText(w.txtQuestion->widget(), "Typed?");
+        support::typeText(w.txtAnswer->widget(), "a");
+        EXPECT_TRUE(w.ChooseMenuItem("QuestionsLockQuestions"));
+        support::click(w.cmdTransfer);
+        w.List1->SetListIndex(1);
+        EXPECT_EQ(w.txtSelectChapter->Text(), "Hose");
+        return w;
+    }
+};
+
+// Over a set without rows nothing on the card is a stored row: each command says so once and
+// writes, marks and counts nothing, whatever Mark row the set's cursor stands on.
+TEST_P(frmMainTypedAndLockedOverAnEmptyChapter, SaysNotStoredOnceAndWritesNothing) {
+    const StoredRowCommand& c = GetParam();
+    frmMain& w = typedAndLockedInEmpty();
+    if (c.unlock) {
+        ASSERT_TRUE(w.ChooseMenuItem("QuestionsUnlockQuestions"));
+    }
+    const QString state = w.lblState->Text();
+    if (c.asks) seam->answerMsgBox(fw::MsgYes);
+    const QByteArray bank = fx().databaseBytes();
+    const qsizetype seen = seam->messageTexts().size();
+
+    c.command(w);
+    support::runEventLoop();
+
+    EXPECT_EQ(seam->messageTexts().mid(seen), QStringList{kNotStored});
+    EXPECT_EQ(seam->unusedMsgBoxAnswers(), c.asks ? 1u : 0u) << "refused before it asks";
+    EXPECT_EQ(fx().databaseBytes(), bank);
+    EXPECT_EQ(w.questionSet.count(), 0);
+    EXPECT_EQ(w.lblState->Text(), state);
+    EXPECT_EQ(w.txtQuestion->Text(), "Typed?");
+    EXPECT_EQ(w.txtAnswer->Text(), "a");
+    EXPECT_EQ(w.txtQNUM->Text(), "1");
+    for (fw::TextField* counter : {w.txtCorrect, w.txtIncorrect, w.txtCount1})
+        EXPECT_EQ(counter->Text(), "0") << counter->Name().toStdString();
+    EXPECT_EQ(w.lblX->Text(), "");
+    EXPECT_FALSE(w.optA->Value() || w.optB->Value() || w.optC->Value() || w.optD->Value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, frmMainTypedAndLockedOverAnEmptyChapter,
+                         ::testing::ValuesIn(storedRowCommands), commandName);
+
+// The Answer button refused there counts nothing, so the session Exit records has answered nothing.
+TEST_F(frmMainTypingNew, AnswerRefusedOverAnEmptyChapterLeavesExitNothingToCount) {
+    fx().addChapter("Empty");
+    frmMain& w = openOn("Empty");
+    seam->answerMsgBox(fw::MsgYes);
+    w.Timer8->SetPeriod(0);
+    support::runEventLoop();
+    support::typeText(w.txtQuestion->widget(), "Typed?");
+    ASSERT_TRUE(w.ChooseMenuItem("QuestionsLockQuestions"));
+    support::click(w.cmdAnswer2);
+    support::click(w.cmdExit);
+    support::runEventLoop();
+    EXPECT_EQ(fx().value("SELECT Count || '|' || Correct || '|' || Incorrect FROM Settings1"), "0|0|0");
+}
+
+// A chapter without questions picked in the chapter pop-up shows the empty set, whose chapter field
+// is empty. New gives the new question the picked chapter, numbered first, and Save stores it
+// there, where the chapter then finds it; another chapter's question keeps its own chapter.
+TEST_F(frmMainTypingNew, NewOverAnEmptyChapterPickedInThePopupStoresTheQuestionInIt) {
+    fx().addChapter("Empty");
+    frmMain& w = openOn("Pumps");
+    selectRow(w.cmb1, "Empty");
+    ASSERT_EQ(w.txtK->Text(), "Empty");
+    ASSERT_EQ(w.questionSet.count(), 0);
+    ASSERT_EQ(w.txtChapter->Text(), "");
+    ASSERT_TRUE(w.ChooseMenuItem("QuestionsUnlockQuestions"));
+
+    support::click(w.cmdNew);
+    EXPECT_EQ(w.txtChapter->Text(), "Empty");
+    EXPECT_EQ(w.txtQNUM->Text(), "1");
+    support::typeText(w.txtQuestion->widget(), "Typed?");
+    support::typeText(w.txtAnswer->widget(), "c");
+    support::click(w.cmdSave);
+
+    EXPECT_TRUE(seam->messageTexts().isEmpty()) << seam->messageTexts().join("\n").toStdString();
+    EXPECT_EQ(fx().column("SELECT Chapter || '|' || Question || '|' || QNUM FROM Questions WHERE ID > 3"),
+              QStringList{"Empty|Typed?|1"});
+    EXPECT_EQ(w.questionSet.count(), 1);
+    EXPECT_EQ(w.txtQuestion->Text(), "Typed?");
+    EXPECT_EQ(w.txtChapter->Text(), "Empty");
+    EXPECT_EQ(fx().value("SELECT COUNT(*) FROM Questions WHERE UPPER(Chapter) = 'EMPTY'"), "1");
+
+    // Over a set with rows the chapter field is the person's: New leaves it as typed.
+    support::click(w.cmdNew);
+    w.txtChapter->SetText("Hose");
+    support::typeText(w.txtQuestion->widget(), "Hose?");
+    support::typeText(w.txtAnswer->widget(), "a");
+    support::click(w.cmdSave);
+    EXPECT_EQ(fx().value("SELECT Chapter FROM Questions WHERE Question = 'Hose?'"), "Hose");
+}
+
+// CL records, as the question Load comes back to, the Call of the question the set stands on, not
+// the number New proposed for the typed question, which no question carries.
+TEST_F(frmMainTypingNew, CLAfterNewAndLockRecordsTheSetsQuestion) {
+    fx().exec("UPDATE Questions SET Call = '7' WHERE Question = 'Flow?'");
+    frmMain& w = openOn("Pumps", true);
+    support::click(w.cmdNext);
+    ASSERT_EQ(w.txtQuestion->Text(), "Flow?");
+    support::click(w.cmdNew);
+    support::typeText(w.txtQuestion->widget(), "Typed?");
+    ASSERT_TRUE(w.ChooseMenuItem("QuestionsLockQuestions"));
+    ASSERT_NE(w.txtCall->Text(), "7");
+
+    support::click(w.cmdClone);
+    EXPECT_EQ(seam->messageTexts(), QStringList{"Cloning Operation Completed"});
+    EXPECT_EQ(fx().column("SELECT DISTINCT MarkLast FROM Clone WHERE Bookmark = '2'"), QStringList{"7"});
+
+    support::click(w.cmdRecall);
+    ASSERT_EQ(w.List2->ListCount(), 2);
+    w.List2->SetListIndex(1);
+    seam->answerMsgBox(fw::MsgYes);
+    support::click(w.cmdLoad);
+    EXPECT_EQ(w.txtQuestion->Text(), "Flow?");
+}
 
 // Exit records the question the set stands on, not the number New proposed for the typed one,
 // which no question carries.

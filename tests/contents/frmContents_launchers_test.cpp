@@ -5,6 +5,7 @@
 #include "support/UserInput.h"
 
 #include <QTreeWidgetItem>
+#include <functional>
 
 namespace {
 
@@ -86,6 +87,96 @@ TEST_F(frmContentsLaunchers, TheElephantDrillReachesTheStudyWindow) {
     ASSERT_NE(fw::Existing<frmMain>(), nullptr);
     EXPECT_TRUE(fw::Existing<frmMain>()->Visible());
     EXPECT_FALSE(w.Visible());
+}
+
+const QString kEmptyChaptersQuestion = "There are no questions in Chapter Empty, would you like to add some?";
+
+// A launcher that opens the study window on a chapter without questions and hands it a command.
+struct EmptyChapterLaunch {
+    const char* launcher;
+    std::function<void(frmContents&)> press;
+    QStringList messages; // the command's own, before the empty chapter's question if the window stays
+    bool studyStays;      // and asks the empty chapter's question
+};
+
+// The window opened on the empty chapter has begun its first question with nothing typed, so the
+// command handed over runs as over any empty set: its own messages, then, while the study window
+// stays on the empty chapter, the empty chapter's question, whose Yes begins the question there.
+// Never the refusal of a typed question.
+TEST_F(frmContentsLaunchers, ACommandHandedToAWindowOpenedOnAnEmptyChapterRunsAsOverAnEmptySet) {
+    fx().addChapter("Empty");
+    fx().addChapter("Pumps");
+    fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "Tagged?"}, {"Memo", "NTQ"}, {"X", "X"}});
+    setLastSession({{"Chapter", "Empty"}, {"Total", "1"}});
+    const EmptyChapterLaunch launches[] = {
+        {"Load Unanswered",
+         [](frmContents& w) {
+             w.txtUn->SetText("1"); // a count left from an earlier statistics run
+             support::click(w.PushButton1);
+         },
+         {"You have no unanswered questions currently stored."},
+         false},
+        {"Load Elephant",
+         [](frmContents& w) { support::click(w.PushButton2); },
+         {"You have no Elephant Memory questions currently stored.\r\rQuestion Database Resetting."},
+         true},
+        {"Load Incorrect",
+         [](frmContents& w) { support::click(w.cmdMistakes); },
+         {"You have no incorrectly answered questions currently stored."},
+         false},
+        {"Resume Test",
+         [](frmContents& w) { support::click(w.cmdReLoad); },
+         {"Are you sure you would like to resume the last saved test? "},
+         false},
+        {"Print Test Results", [](frmContents& w) { support::click(w.cmdPrint); }, {}, true},
+        {"Print", [](frmContents& w) { support::click(w.cmdReport2); }, {}, false},
+        {"missed question double-click",
+         [](frmContents& w) {
+             w.List2->AddRow("Tagged?");
+             w.List2->SetListIndex(w.List2->ListCount() - 1);
+             w.List2_DoubleClick();
+         },
+         {},
+         true},
+        {"New Questions, finding one in another chapter",
+         [](frmContents& w) { w.cmdFindNew->Push(); },
+         {},
+         false},
+        {"the finder of changed questions, finding none",
+         [](frmContents& w) { w.cmdChange->Push(); },
+         {},
+         true},
+    };
+    for (const EmptyChapterLaunch& l : launches) {
+        SCOPED_TRACE(l.launcher);
+        frmContents& w = contents();
+        w.txtK->SetText("Empty");
+        w.txtChapter->SetText("Empty");
+        const QByteArray bank = fx().databaseBytes();
+        const qsizetype before = seam->messageTexts().size();
+        l.press(w); // the Yes/No boxes answer Yes
+        frmMain* study = fw::Existing<frmMain>();
+        if (study) study->Timer8->SetPeriod(0);
+        support::runEventLoop();
+
+        QStringList expected = l.messages;
+        if (l.studyStays) expected << kEmptyChaptersQuestion;
+        EXPECT_EQ(seam->messageTexts().mid(before), expected);
+        study = fw::Existing<frmMain>();
+        if (l.studyStays) {
+            ASSERT_NE(study, nullptr);
+            EXPECT_EQ(study->txtK->Text(), "Empty");
+            EXPECT_EQ(study->lblState->Text(), "New");
+            EXPECT_EQ(study->txtChapter->Text(), "Empty");
+            EXPECT_EQ(study->txtQNUM->Text(), "1");
+            EXPECT_EQ(fx().databaseBytes(), bank);
+        } else if (study) {
+            EXPECT_NE(study->lblState->Text(), "New");
+        }
+        EXPECT_TRUE(w.Visible() || (study && study->Visible()));
+        fw::CloseAllWindows();
+        support::runEventLoop();
+    }
 }
 
 } // namespace

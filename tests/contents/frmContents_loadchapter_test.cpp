@@ -29,9 +29,12 @@ TEST_F(frmContentsLoadChapter, OpensTheStudyWindowOnTheChosenChapter) {
     EXPECT_TRUE(seam->messages().empty());
 }
 
+// The study window shows a question of Pumps: opened on a chapter without questions it would hold
+// a new question, which refuses the key.
 TEST_F(frmContentsLoadChapter, AStudyWindowAlreadyOpenTakesTheNewKey) {
     fx().addChapter("Pumps");
     fx().addChapter("Hose");
+    fx().addQuestion({{"Chapter", "Pumps"}});
     frmContents& w = contents();
     choose(w, "Pumps");
     frmMain& study = fw::Instance<frmMain>();
