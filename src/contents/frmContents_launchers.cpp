@@ -105,7 +105,9 @@ void frmContents::PushButton2_Action() {
 // is being typed, over an empty chapter too, is refused there before it takes the key, and this
 // window stays; a study window opened now on an empty chapter has begun its new question itself,
 // and the command handed over keeps its own rule. A study window whose opening was cancelled
-// while another program held the bank is handed nothing, and this window stays as it was.
+// while another program held the bank is handed nothing, and this window stays as it was. So it
+// does when the command handed over meets Cancel at any of its steps: a study window opened for
+// the command goes again, and one open before keeps what the command left as it was.
 void frmContents::launchStudy(const StudyLaunch& launch) {
     const bool wasOpen = fw::Existing<frmMain>() != nullptr;
     frmMain* opened = fw::Opened<frmMain>();
@@ -114,8 +116,13 @@ void frmContents::launchStudy(const StudyLaunch& launch) {
     if (launch.show) study.Show();
     if ((launch.button || launch.find) && wasOpen && study.newQuestionOnCard()) return;
     if (launch.giveKey) study.txtK->SetText(txtK->Text());
+    const int cancels = bankCancelsChosen();
     if (launch.button) (study.*launch.button)->Push();
     if (launch.find) (study.*launch.find)();
+    if (bankCancelsChosen() != cancels) {
+        if (!wasOpen) study.Close();
+        return;
+    }
     if (launch.stepAside && fw::Existing<frmMain>()) Hide();
 }
 

@@ -116,8 +116,9 @@ bool frmMain::openQuestionSet() {
     Item("OptionsReviewMode")->SetVisible(!wholeBank);
     recTextColor->SetVisible(false);
     recTextColor->SetEnabled(false);
-    cmdOk->Push();
-    return true;
+    // Ok stores the appearance read above: Cancel on that write, which a bank held only for writes
+    // or by a reader reaches after every read went through, opens nothing either.
+    return storeTextAppearance() != BankRead::Abandoned;
 }
 
 // The empty chapter's question, once the open has finished and New has begun the first question:
