@@ -107,7 +107,7 @@ void frmContents::PushButton2_Action() {
 // and the command handed over keeps its own rule. A study window whose opening was cancelled
 // while another program held the bank is handed nothing, and this window stays as it was. So it
 // does when the command handed over meets Cancel at any of its steps: a study window opened for
-// the command goes again, and one open before keeps what the command left as it was.
+// the command goes again, and one open before stays as the command's Cancel left it, as it was.
 void frmContents::launchStudy(const StudyLaunch& launch) {
     const bool wasOpen = fw::Existing<frmMain>() != nullptr;
     frmMain* opened = fw::Opened<frmMain>();
