@@ -110,7 +110,8 @@ void frmMain::returnToContents(bool sessionRecorded) {
     Close();
     if (!sessionRecorded) return;
     // Closing has only hidden this window; it goes once the handler that closed it has returned.
-    contents->GetScore();
+    // Cancel on the record's read leaves the statistics as they were too, asked no more.
+    if (contents->GetScore() == BankRead::Abandoned) return;
     contents->cmdGet->Push();
 }
 

@@ -18,12 +18,13 @@ double textSizeFromText(const QString& text);
 // only when the read is Done (a bank without the row gives a set with none). Failed leaves the
 // cause on db for the caller to tell, or not: a bank without the settings table was told of when
 // it was opened.
-BankRead readSettings(fw::Database& db, fw::RecordSet& row, const QString& inUse = BankInUseCancelLeaves);
+[[nodiscard]] BankRead readSettings(fw::Database& db, fw::RecordSet& row,
+                                    const QString& inUse = BankInUseCancelLeaves);
 // The same read for a display that shows the row again as it moves: it waits for another
 // program's lock as long as every statement does, but when the lock stays it asks nothing and
 // gives Abandoned, so that a person who has just cancelled a command is not asked again by the
 // display that follows it, and the display keeps what it shows.
-BankRead refreshSettings(fw::Database& db, fw::RecordSet& row);
+[[nodiscard]] BankRead refreshSettings(fw::Database& db, fw::RecordSet& row);
 
 // Reads the settings row afresh into `row`, lets `assign` set its columns, then writes them, the
 // write too waiting for another program's lock; Cancel stores nothing and says no more. A bank
@@ -31,5 +32,5 @@ BankRead refreshSettings(fw::Database& db, fw::RecordSet& row);
 // saved." with the cause in the detail; what was chosen still stands on screen. A bank without
 // the settings table stores nothing and says no more. Done when the row was written; Abandoned
 // (Cancel) tells a caller that its command leaves the window as it was.
-BankRead storeSettings(fw::Database& db, fw::RecordSet& row, const QString& what,
-                       const std::function<void(fw::RecordSet& row)>& assign);
+[[nodiscard]] BankRead storeSettings(fw::Database& db, fw::RecordSet& row, const QString& what,
+                                     const std::function<void(fw::RecordSet& row)>& assign);

@@ -87,14 +87,19 @@ bool frmMain::recTextColor_MouseDown(int, int) {
 // and the areas as they were. A write that fails otherwise is told, and the choice still applies
 // for this run.
 void frmMain::cmdOk_Action() {
+    storeTextAppearance();
+}
+
+BankRead frmMain::storeTextAppearance() {
     const BankRead stored = storeSettings(QR5D, rs2, "The type face", [this](fw::RecordSet& row) {
         row.Field("fontmain").SetStringValue(txtFont->Text());
         row.Field("fontbold").SetStringValue(txtFontSize->Text());
         row.Field("backcolor").SetColorValue(recTextColor->FillColor());
     });
-    if (stored == BankRead::Abandoned) return;
+    if (stored == BankRead::Abandoned) return stored;
     canFont->SetVisible(false);
     applyTextAppearance();
+    return stored;
 }
 
 // The printer's size goes back to 10 with the rest; the print-out's title colour stays. The
@@ -119,10 +124,11 @@ void frmMain::cmdDefaults_Action() {
 void frmMain::cmdColor_Action() {
     QColor chosen(0, 0, 0);
     if (!fw::seam().SelectColor(chosen, "Choose a color")) return;
-    recTextColor->SetFillColor(chosen);
-    storeSettings(QR5D, rs2, "The type face", [this](fw::RecordSet& row) {
-        row.Field("backcolor").SetColorValue(recTextColor->FillColor());
+    // Cancel while another program holds the bank leaves the colour shown as it was.
+    const BankRead stored = storeSettings(QR5D, rs2, "The type face", [&chosen](fw::RecordSet& row) {
+        row.Field("backcolor").SetColorValue(chosen);
     });
+    if (stored != BankRead::Abandoned) recTextColor->SetFillColor(chosen);
 }
 
 void frmMain::cmb2_Open() {

@@ -356,7 +356,7 @@ void frmMain::cmdDelete_Action() {
 
 // Yes begins the chapter's first question; No goes back to the contents window as an emptied
 // drill does, the session's marks cleared, and there the statistics are counted again, since the
-// bank has lost a question.
+// bank has lost a question. Cancel on the clear keeps this window open on the emptied chapter.
 void frmMain::offerQuestionForEmptyChapter() {
     const int answer = fw::seam().MsgBox(
         "There are no questions in Chapter " + txtK->Text() + ", would you like to add some?", 36);
@@ -366,8 +366,7 @@ void frmMain::offerQuestionForEmptyChapter() {
         txtQuestion->SetFocus();
         return;
     }
-    clearSessionMarks();
-    returnToContents();
+    if (!leaveWithMarksCleared()) return;
     if (frmContents* contents = fw::Existing<frmContents>()) contents->cmdGet->Push();
 }
 

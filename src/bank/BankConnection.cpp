@@ -119,11 +119,22 @@ bool reconnectBank(fw::Database& db, const QString& failure) {
     return true;
 }
 
+namespace {
+int cancelsChosen = 0;
+} // namespace
+
+int bankCancelsChosen() {
+    return cancelsChosen;
+}
+
 BankRead readBank(fw::Database& db, const std::function<bool()>& read, const QString& inUse) {
     while (!read()) {
         if (!db.Busy()) return BankRead::Failed;
         const int answer = fw::seam().MsgBox(inUse, 5 + 48, {}, bankFailureDetail(db));
-        if (answer != fw::MsgRetry) return BankRead::Abandoned;
+        if (answer != fw::MsgRetry) {
+            ++cancelsChosen;
+            return BankRead::Abandoned;
+        }
     }
     return BankRead::Done;
 }

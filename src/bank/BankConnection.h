@@ -33,7 +33,7 @@ enum class BankOpening {
 // the file's path in the box's detail), closes the window, so that it is never shown, and quits
 // the program. On false the window's Open handler does no further work. A file that lacks some of
 // the bank's tables is opened, and said to lack them the first time it is opened in the run.
-bool openBankConnectionOrQuit(fw::Database& db, fw::Window& window, BankOpening opening);
+[[nodiscard]] bool openBankConnectionOrQuit(fw::Database& db, fw::Window& window, BankOpening opening);
 
 // Ends the opening of `window` after Cancel on another program's lock: the window closes, so that
 // it never opens and nothing is handed to it; at start-up the program quits with it.
@@ -47,7 +47,7 @@ bool bankLacksTable(fw::Database& db, const QString& table);
 // program holds the bank the person is asked to try again or cancel, and Cancel, or a bank that
 // cannot be opened (told with `failure`), leaves `db` with the connection it had. True when `db`
 // holds the fresh connection.
-bool reconnectBank(fw::Database& db, const QString& failure);
+[[nodiscard]] bool reconnectBank(fw::Database& db, const QString& failure);
 
 enum class BankRead {
     Done,
@@ -72,20 +72,25 @@ QString bankInUseAt(BankOpening opening);
 // fails because another program holds the bank, says so with `inUse` and asks whether to try
 // again; Cancel gives Abandoned, and what it then does is the caller's, as `inUse` tells it (the
 // default: the window stays as it was before the command, the program running).
-BankRead readBank(fw::Database& db, const std::function<bool()>& read,
-                  const QString& inUse = BankInUseCancelLeaves);
+[[nodiscard]] BankRead readBank(fw::Database& db, const std::function<bool()>& read,
+                                const QString& inUse = BankInUseCancelLeaves);
+
+// How many times in this run the person has chosen Cancel while another program held the bank. A
+// window that hands a command to another, which may ask at any of its steps, tells by a change of
+// it that the command met Cancel, and takes its own step back.
+int bankCancelsChosen();
 
 // The rows of `sql` read into `into` through readBank, `inUse` told while another program holds
 // the bank; `into` changes only when the read is Done.
-BankRead readBankRows(fw::Database& db, fw::RecordSet& into, const QString& sql, const QVariantList& params,
-                      const QString& inUse);
+[[nodiscard]] BankRead readBankRows(fw::Database& db, fw::RecordSet& into, const QString& sql,
+                                    const QVariantList& params, const QString& inUse);
 
 // A new connection into `db` for `window`, as it opens or for one of its commands (which passes a
 // fresh `db` to keep the connection it has). While another program holds the bank the person is
 // asked with `inUse` to try again or cancel; Cancel gives Abandoned, and what follows is the
 // caller's. When the bank cannot be opened at all, says so with
 // "Cannot open the database.  Aborting.", closes `window` and quits the program (Failed).
-BankRead connectBankOrQuit(fw::Database& db, fw::Window& window, const QString& inUse);
+[[nodiscard]] BankRead connectBankOrQuit(fw::Database& db, fw::Window& window, const QString& inUse);
 
 // Why the last operation on db failed (or `cause`), and the bank file's path: the detail text of
 // a message.

@@ -56,11 +56,12 @@ using BankRowTexts = std::vector<std::pair<const char*, QString>>;
 
 // readBankRows, with a read that fails for a reason other than the lock told as `failure`, unless
 // the bank lacks `table` (opening the bank has told that already).
-BankRead readBankRowsTold(fw::Database& db, fw::RecordSet& into, const QString& sql,
-                          const QVariantList& params, const QString& inUse, const QString& failure,
-                          const QString& table);
+[[nodiscard]] BankRead readBankRowsTold(fw::Database& db, fw::RecordSet& into, const QString& sql,
+                                        const QVariantList& params, const QString& inUse,
+                                        const QString& failure, const QString& table);
 // The chapters as every chapter list shows them (bank::sql::ChapterList), read so.
-BankRead readChapterRows(fw::Database& db, fw::RecordSet& into, const QString& inUse = BankInUseCancelLeaves);
+[[nodiscard]] BankRead readChapterRows(fw::Database& db, fw::RecordSet& into,
+                                       const QString& inUse = BankInUseCancelLeaves);
 
 // Tells the user that a job on the bank failed: `message` (what could not be done) is the box's
 // text; why (db's last failure, or `cause`) and the bank file's path are its detail text.

@@ -152,7 +152,7 @@ public:
     // Methods other windows call.
     // The reads give what became of them (Abandoned: Cancel while another program held the bank,
     // and the fields stay as they were); `inUse` is what the person is told meanwhile.
-    BankRead GetScore(const QString& inUse = BankInUseCancelLeaves);
+    [[nodiscard]] BankRead GetScore(const QString& inUse = BankInUseCancelLeaves);
     BankRead GetLastScore(const QString& inUse = BankInUseCancelLeaves);
     // Abandoned leaves the best score stored and txtLastScore as the caller set them.
     BankRead SaveLastScore();
@@ -253,7 +253,7 @@ private:
     // Steps shared by several handlers.
     bool openingAtStartUp() const;
     void addChapterRows(fw::RecordSet chapters);
-    BankRead readBestScore(fw::RecordSet& row, const QString& inUse);
+    [[nodiscard]] BankRead readBestScore(fw::RecordSet& row, const QString& inUse);
     void showBestScore(const fw::RecordSet& row);
     // The statistics of the key (cmdGet's work), `inUse` told while another program holds the bank.
     BankRead showStatistics(const QString& inUse);
@@ -268,8 +268,8 @@ private:
     ChapterChoice chapterChoice() const;
     void restoreChapterChoice(const ChapterChoice& choice);
     void applyStoredSkin();
-    BankRead storeSkin(const QString& name);
-    BankRead takeStoredWindowMode(const QString& inUse);
+    [[nodiscard]] BankRead storeSkin(const QString& name);
+    [[nodiscard]] BankRead takeStoredWindowMode(const QString& inUse);
     bool setWindowMode(const QString& mode);
     void enableModeItems(bool maxItem, bool normalItem);
     // How a launcher hands work to the study window (src/contents/frmContents_launchers.cpp).
@@ -289,11 +289,11 @@ private:
     void renameChapter();
     bool mergeChapter();
     bool creationWanted();
-    BankRead changeIntoDestination(const QString& source, bool create, const QString& destination,
-                                   const QList<BankChange>& changes, const QString& failure,
-                                   const QString& noSource);
-    BankRead changeSourceChapter(const QString& source, const QList<BankChange>& changes,
-                                 const QString& failure, const QString& noSource);
+    [[nodiscard]] BankRead changeIntoDestination(const QString& source, bool create,
+                                                 const QString& destination, const QList<BankChange>& changes,
+                                                 const QString& failure, const QString& noSource);
+    [[nodiscard]] BankRead changeSourceChapter(const QString& source, const QList<BankChange>& changes,
+                                               const QString& failure, const QString& noSource);
     void followChapter(const QString& chapter, const QString& becomes);
     void changeListQuietly(const std::function<void()>& change);
     std::optional<QString> storedChapterName(const QString& name);

@@ -108,6 +108,8 @@ void frmContents::PushButton2_Action() {
 // command runs as over any empty set and the empty chapter's question follows it. A study window
 // whose opening was cancelled while another program held the bank is handed nothing, and this
 // window stays as it was.
+// So it does when the command handed over meets Cancel at any of its steps: a study window opened
+// for the command goes again, and one open before stays as the command's Cancel left it, as it was.
 void frmContents::launchStudy(const StudyLaunch& launch) {
     const bool wasOpen = fw::Existing<frmMain>() != nullptr;
     frmMain* opened = fw::Opened<frmMain>();
@@ -117,8 +119,13 @@ void frmContents::launchStudy(const StudyLaunch& launch) {
     if (wasOpen && study.newQuestionOnCard()) return;
     if (!wasOpen && (launch.button || launch.find)) study.setAsideUntypedQuestion();
     if (launch.giveKey) study.txtK->SetText(txtK->Text());
+    const int cancels = bankCancelsChosen();
     if (launch.button) (study.*launch.button)->Push();
     if (launch.find) (study.*launch.find)();
+    if (bankCancelsChosen() != cancels) {
+        if (!wasOpen) study.Close();
+        return;
+    }
     if (launch.stepAside && fw::Existing<frmMain>()) Hide();
 }
 

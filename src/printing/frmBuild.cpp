@@ -169,7 +169,8 @@ frmBuild::Rows frmBuild::hiddenRows() {
 
 // The pop-up has its typefaces by now (its Open runs before this). The centre works over the study
 // window, which it makes when none is open; when that one's opening is cancelled while another
-// program holds the bank, the centre does not open either.
+// program holds the bank, the centre does not open either, nor when its own read of the print
+// settings is: it never shows without the title colour and sizes they give.
 void frmBuild::Event_Open() {
     ResizeMode(0);
     if (!openBankConnectionOrQuit(QR5D, *this, BankOpening::FromWindow)) return;
@@ -180,6 +181,7 @@ void frmBuild::Event_Open() {
                                                                 : study.txtK->Text());
     fw::RecordSet settings;
     const BankRead read = readSettings(QR5D, settings);
+    if (read == BankRead::Abandoned) return abandonOpening(*this, BankOpening::FromWindow);
     if (read == BankRead::Failed) reportBankFailure(QR5D, "The print settings could not be read.");
     if (read == BankRead::Done && !settings.AtEOF()) {
         rs = settings;

@@ -89,9 +89,10 @@ void frmMain::cmdTerms_Action() {
     fw::Instance<frmTerms>().Show();
 }
 
-// The printing centre opens over this window, which stays open behind it.
+// The printing centre opens over this window, which stays open behind it; a centre whose opening
+// was cancelled while another program held the bank is not shown.
 void frmMain::cmdBuild_Action() {
-    fw::Instance<frmBuild>().Show();
+    if (frmBuild* centre = fw::Opened<frmBuild>()) centre->Show();
 }
 
 // Review mode reads one chapter; the message keeps its original wording, without a full stop. A

@@ -14,8 +14,8 @@ namespace {
 // The number of questions a count statement finds, waiting for another program's lock; `count`
 // changes only when the read is Done. A failure is told, unless opening told the table missing:
 // never a 0 that was not counted.
-BankRead countQuestions(fw::Database& db, int& count, const QString& statement,
-                        const QVariantList& params = {}) {
+[[nodiscard]] BankRead countQuestions(fw::Database& db, int& count, const QString& statement,
+                                      const QVariantList& params = {}) {
     fw::RecordSet counted;
     const BankRead read = readBankRowsTold(db, counted, statement, params, BankInUseCancelLeaves,
                                            "The questions could not be counted.", "Questions");

@@ -29,17 +29,25 @@ Select markedSelect(const char* column, const QString& value, const QString& key
 
 bool frmMain::showNewSet(const QString& statement, const QVariantList& params) {
     if (!selectNewSet(statement, params)) return false;
-    UpdateDisplay();
-    showCardOfNewSet();
+    showFirstOfNewSet();
     return true;
 }
 
+void frmMain::showFirstOfNewSet() {
+    UpdateDisplay();
+    showCardOfNewSet();
+}
+
+// An empty set is never shown: the card stays as it was until the way back has gone through, so
+// that Cancel on it leaves the window as it was before the command.
 void frmMain::showMarked(const char* column, const QString& value, const QString& key,
                          const QString& emptyMessage) {
+    const questionset::QuestionSetCursor::Kept before = questionSet.keep();
     const Select marked = markedSelect(column, value, key);
-    if (!showNewSet(marked.sql, marked.params)) return;
+    if (!selectNewSet(marked.sql, marked.params)) return;
     // A set without rows is empty, even where its first question has no chapter.
-    if (questionSet.count() == 0) leaveEmptySet(emptyMessage);
+    if (questionSet.count() > 0) return showFirstOfNewSet();
+    if (!leaveEmptySet(emptyMessage)) questionSet.restore(before);
 }
 
 bool frmMain::showWholeChapter(const QString& key, bool randomOrder) {
@@ -50,10 +58,25 @@ bool frmMain::showWholeChapter(const QString& key, bool randomOrder) {
 
 // Nothing of the session is recorded, as nothing was studied; its marks are cleared so that the
 // next run starts without them.
-void frmMain::leaveEmptySet(const QString& message) {
+bool frmMain::leaveEmptySet(const QString& message) {
     fw::seam().MsgBox(message);
-    clearSessionMarks();
+    return leaveWithMarksCleared();
+}
+
+// The contents window is made first when its close box closed it, so that Cancel on its opening
+// clears nothing; a contents window made so goes again when the clear is cancelled.
+bool frmMain::leaveWithMarksCleared() {
+    const bool contentsWasOpen = fw::Existing<frmContents>() != nullptr;
+    frmContents* contents = fw::Opened<frmContents>();
+    if (!contents) return false;
+    const questionset::QuestionSetCursor::Kept marked = questionSet.keep();
+    if (clearSessionMarks() == BankRead::Abandoned) {
+        questionSet.restore(marked);
+        if (!contentsWasOpen) contents->Close();
+        return false;
+    }
     returnToContents();
+    return true;
 }
 
 // The contents window decides the whole bank; a chapter comes from this window's own key.
@@ -115,16 +138,20 @@ void frmMain::cmdUnanswered_Action() {
 }
 
 // With no question in the Elephant Memory the study window stays open on the whole chapter (or
-// bank); the contents window's button steps aside once this returns.
+// bank); the contents window's button steps aside once this returns. The empty set is not shown:
+// Cancel on the whole chapter's read leaves the set and the card as they were before the command,
+// and the contents window as it was.
 void frmMain::cmdElephant_Action() {
     const std::optional<QString> drilled = drillKey();
     if (!drilled) return;
     const QString key = *drilled;
+    const questionset::QuestionSetCursor::Kept before = questionSet.keep();
     const Select marked = markedSelect("Elephant", "X", key);
-    if (!showNewSet(marked.sql, marked.params) || questionSet.count() > 0) return;
+    if (!selectNewSet(marked.sql, marked.params)) return;
+    if (questionSet.count() > 0) return showFirstOfNewSet();
     fw::seam().MsgBox("You have no Elephant Memory questions currently stored." + fw::CR + fw::CR +
                       "Question Database Resetting.");
-    showWholeChapter(key, false);
+    if (!showWholeChapter(key, false)) return questionSet.restore(before);
     if (frmContents* contents = fw::Opened<frmContents>()) contents->Show();
 }
 
@@ -146,7 +173,7 @@ void frmMain::clearChapter(const QString& memory, const QString& explanation,
     if (!clearMemory("Are you sure you want to delete the " + memory + " For This Chapter? ", explanation,
                      changes))
         return;
-    showWholeChapter(txtK->Text(), false);
+    if (!showWholeChapter(txtK->Text(), false)) return;
     fw::seam().MsgBox(memorytexts::TakesEffectLater);
 }
 
@@ -186,7 +213,7 @@ bool frmMain::ClearMarkers_Action() {
     if (changeBankAsked(QR5D, {{"UPDATE Questions SET Remember = ?", {"R"}}}, memorytexts::NotCleared) !=
         BankRead::Done)
         return false;
-    showNewSet(bank::sql::AllQuestions);
+    if (!showNewSet(bank::sql::AllQuestions)) return false;
     fw::seam().MsgBox(memorytexts::TakesEffectLater);
     return false;
 }

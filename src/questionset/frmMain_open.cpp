@@ -104,8 +104,9 @@ bool frmMain::openQuestionSet() {
     Item("OptionsReviewMode")->SetVisible(!wholeBank);
     recTextColor->SetVisible(false);
     recTextColor->SetEnabled(false);
-    cmdOk->Push();
-    return true;
+    // Ok stores the appearance read above: Cancel on that write, which a bank held only for writes
+    // or by a reader reaches after every read went through, opens nothing either.
+    return storeTextAppearance() != BankRead::Abandoned;
 }
 
 // The questions unlocked and the chapter's first question begun, to be typed into the chapter key.

@@ -536,8 +536,8 @@ public:
     void reportQuestionWriteFailure(const QString& failure);
     // Writes the texts into a question's row as one change through the lock wait: Retry writes
     // once, Cancel (Abandoned) writes nothing, and a failure is told as above (src/authoring/).
-    BankRead writeQuestionRow(questionset::CurrentRow& question, const BankRowTexts& texts,
-                              const QString& failure);
+    [[nodiscard]] BankRead writeQuestionRow(questionset::CurrentRow& question, const BankRowTexts& texts,
+                                            const QString& failure);
     // The one check of every command that judges the card or moves in, reorders, filters,
     // renumbers, walks or replaces the set under it: while a new question is typed, over any set,
     // an empty one's included, says that it must be saved first and gives true, and the command is
@@ -600,6 +600,10 @@ public:
     // The typeface in txtFont, the size txtFontSize reads as and the colour of recTextColor, on
     // the question, the four choices and the notes.
     void applyTextAppearance();
+    // The font panel's Ok: its typeface, size and colour stored in the settings row, then the panel
+    // hidden and the six areas in them. Abandoned when the person chose Cancel while another
+    // program held the bank: the panel and the areas are as they were.
+    BankRead storeTextAppearance();
     double shownTextSize = 0; // the size applyTextAppearance gave the six areas last
 
 protected:
@@ -648,7 +652,7 @@ private:
     // What opening does beyond the first steps: the skin, the chapter list, the stopwatch, the
     // question set and the answer mode (src/questionset/). False when the person chose Cancel
     // on a read while another program held the bank: the window is not to open.
-    bool openQuestionSet();
+    [[nodiscard]] bool openQuestionSet();
     // Over a chapter without questions: the edit fields writable and a new question begun in the
     // chapter key, as the window opens on it (src/questionset/).
     void beginEmptyChaptersQuestion();
@@ -657,24 +661,25 @@ private:
     BankRead countBank();
     // The chapter of a key becomes the question set at position 1, or the whole bank for "All"
     // when `allMeansBank`; false as selectNewSet (src/questionset/).
-    bool selectChapterOrBank(const QString& key, bool allMeansBank,
-                             const QString& failure = "The questions could not be read.");
+    [[nodiscard]] bool selectChapterOrBank(const QString& key, bool allMeansBank,
+                                           const QString& failure = "The questions could not be read.");
     // The rows of `statement` become the question set at position 1, waiting for another
     // program's lock and asking Retry/Cancel while it stays. False when the bank could not be
     // read (`failure` told, when there is one and the person did not choose Cancel): the set, its position
     // and the Mark cursor are then as they were (src/questionset/).
-    bool selectNewSet(const QString& statement, const QVariantList& params,
-                      const QString& failure = "The questions could not be read.");
+    [[nodiscard]] bool selectNewSet(const QString& statement, const QVariantList& params,
+                                    const QString& failure = "The questions could not be read.");
     // The same two, telling Cancel (Abandoned) apart from a failure.
-    BankRead readChapterOrBank(const QString& key, bool allMeansBank, const QString& failure);
-    BankRead readNewSet(const QString& statement, const QVariantList& params, const QString& failure);
+    [[nodiscard]] BankRead readChapterOrBank(const QString& key, bool allMeansBank, const QString& failure);
+    [[nodiscard]] BankRead readNewSet(const QString& statement, const QVariantList& params,
+                                      const QString& failure);
     // Clears the session mark XX of every Mark row through the lock wait, telling the user when
     // that fails, and reads the Mark rows again with it (src/questionset/).
-    BankRead clearSessionMarks();
+    [[nodiscard]] BankRead clearSessionMarks();
     // A chapter pick's new session: the set of `chosen`, with the session marks cleared and read
     // again. False, the set, its marks and the bank as they were, when the set cannot be read or
     // the person chose Cancel (src/questionset/).
-    bool selectNewSession(const QString& chosen);
+    [[nodiscard]] bool selectNewSession(const QString& chosen);
     // The random-test chooser's "Available Chapters" list filled with every chapter and the count
     // of included chapters at 0, once the chapters are read; false, both lists and the count as
     // they were, when they cannot be read (src/questionset/).
@@ -713,11 +718,11 @@ private:
     // holds it in `column` (src/answering/).
     QString setQuestionText(const fw::TextField* field, const char* column) const;
     // The session's figures into the last-session columns of Settings1 (src/answering/).
-    bool recordLastSession();
+    [[nodiscard]] bool recordLastSession();
     // The session's score to the contents window, stored there when it beats its chapter's best
     // (src/answering/). False when the person chose Cancel while another program held the bank:
     // the contents window's best score and chapter key are then as they were.
-    bool handOverBestScore();
+    [[nodiscard]] bool handOverBestScore();
     // Elapsed time 0, then start and stop (src/answering/).
     void resetStopWatch();
     // Moves the selected chapter of one chooser list to the end of the other and counts the move
@@ -728,7 +733,7 @@ private:
     bool askRandomTestCount(const QString& mode);
     // Makes the drawn questions the set at position 1; an empty or failed draw keeps the set as it
     // was and tells the user why, returning false (src/questionset/).
-    bool drawRandomTest(const QString& statement, const QVariantList& params);
+    [[nodiscard]] bool drawRandomTest(const QString& statement, const QVariantList& params);
     // The Answer and Cheat buttons, the score panel and the Options menu's mode items as the
     // answer mode in txtOption wants them; the four choices as it shows them (src/answering/).
     void setUpAnswerMode();
@@ -752,7 +757,8 @@ private:
     void showNoSessionChosen();
     // The memory clears: ask, then run the statements as one change; true when they ran, a
     // failure told (src/answering/).
-    bool clearMemory(const QString& question, const QString& explanation, const QList<BankChange>& changes);
+    [[nodiscard]] bool clearMemory(const QString& question, const QString& explanation,
+                                   const QList<BankChange>& changes);
 
     // The Questions menu's drills and the hidden drills (src/questionset/). A new set starts at
     // position 1 with the Mark cursor on its first row, and is shown.
@@ -763,8 +769,14 @@ private:
                     const QString& emptyMessage);
     // The chapter of `key` (the whole bank for "All"), in stored or in random order.
     bool showWholeChapter(const QString& key, bool randomOrder);
+    // The first question of the set just selected on the card, with the answer area of a new set.
+    void showFirstOfNewSet();
     // An empty set's way back: the message, the session marks cleared, the contents window shown.
-    void leaveEmptySet(const QString& message);
+    // False when the person chose Cancel while another program held the bank: this window stays
+    // open, the session marks as they were, and no contents window is opened for it.
+    [[nodiscard]] bool leaveEmptySet(const QString& message);
+    // The way back with the session marks cleared, false as leaveEmptySet.
+    [[nodiscard]] bool leaveWithMarksCleared();
     // The hidden drills' chapter: the whole bank when the contents window chose "All". Nothing when
     // a contents window made afresh for it did not open (Cancel while another program held the
     // bank): the drill then does nothing.
@@ -824,7 +836,7 @@ private:
     // The chapter (the whole bank for "All", which becomes the key) reopened as the set, standing
     // on its first question numbered `number` (the Call in the whole bank, the QNUM in a chapter),
     // or on its first question; false as selectNewSet (src/answering/).
-    bool reopenAtQuestion(const QString& chapter, const QString& number);
+    [[nodiscard]] bool reopenAtQuestion(const QString& chapter, const QString& number);
     // The texts of the displayed question's columns that every update writes, trimmed: the
     // question, its answer, numbers, choices, chapter and notes (src/authoring/).
     BankRowTexts displayedQuestionTexts() const;
@@ -841,5 +853,5 @@ private:
     void findTagged(const QString& pattern);
     // The Question Memory questions of the chapter key (of the whole bank for "All") become the
     // set, shown from its first; false, told, when the bank could not be read (src/printing/).
-    bool showQuestionMemory();
+    [[nodiscard]] bool showQuestionMemory();
 };

@@ -222,10 +222,10 @@ TEST_F(frmMainFontPanel, AWriteThatFailsIsTold) {
     }
 }
 
-// Ok and a typeface picked, with the bank held for everything or for its writes: Cancel leaves the
-// panel open, its fields, the pop-up's prompt, the areas and the bank as they were, and says
-// nothing more; Retry once the other program has let go stores once. A pick cancelled and made
-// again is a pick.
+// Ok, a typeface picked and a colour picked, with the bank held for everything or for its writes:
+// Cancel leaves the panel open, its fields, the pop-up's prompt, the colour, the areas and the bank
+// as they were, and says nothing more; Retry once the other program has let go stores once. A pick cancelled
+// and made again is a pick.
 TEST_F(frmMainFontPanel, CancelUnderAnotherProgramsLockLeavesThePanelAsItWas) {
     const struct {
         const char* command;
@@ -236,6 +236,12 @@ TEST_F(frmMainFontPanel, CancelUnderAnotherProgramsLockLeavesThePanelAsItWas) {
         {"a typeface picked",
          [](frmMain& w) { w.cmb2->SetListIndex(1); },
          {"Able Serif", "30", "1056816", "10"}},
+        {"a colour picked",
+         [this](frmMain& w) {
+             seam->answerColor(QColor(0x12, 0x34, 0x56));
+             w.cmdColor->Push();
+         },
+         {"DejaVu Serif", "22", QString::number(0x123456), "10"}},
     };
     for (const auto hold : {support::BankLock::Hold::Everything, support::BankLock::Hold::Writes}) {
         for (const auto& c : cases) {

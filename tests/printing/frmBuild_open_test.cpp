@@ -1,9 +1,12 @@
 // The printing centre as the study window's "Print" opens it: its design, the title from the study
-// window's chapter key, the settings from the settings row, the window mode, the forms that enable
-// "Build Test ", Escape, and the commands that are not built yet.
+// window's chapter key, the settings from the settings row (or no centre at all when another
+// program holds the bank at their read and the person cancels), the window mode, the forms that
+// enable "Build Test ", Escape, and the commands that are not built yet.
+#include "bank/BankConnection.h"
 #include "platform/Canvas.h"
 #include "platform/Menu.h"
 #include "printing/PrintingTest.h"
+#include "support/BankLock.h"
 #include "support/DesignCheck.h"
 #include "support/ListRows.h"
 
@@ -189,6 +192,48 @@ TEST_F(frmBuildOpen, TheSwatchesOpenTheirPickers) {
     support::click(w.recTextColor);
     support::typeKey(w.recTextColor, Qt::Key_Space, " ");
     EXPECT_EQ(seam->colorPrompts().size(), 3);
+}
+
+// Another program takes the bank as the centre reads its settings: Cancel opens no centre, never
+// one with the designed white title colour and no sizes, and leaves the study window shown as it
+// was; Retry once it has let go opens the centre with the stored settings.
+TEST_F(frmBuildOpen, CancelAtTheSettingsReadOpensNoCentreAndRetryOpensItOnce) {
+    addQuestions("Hose", 3);
+    fx().exec("UPDATE Settings1 SET fontbold = '16', fontItal = '14', fontColor = ?", {int(0x123456)});
+    frmMain& study = openStudy("Hose");
+    support::click(study.cmdNext);
+    const QByteArray bank = fx().databaseBytes();
+    {
+        support::BankLockAt lock(fx().databasePath(), support::statementStarting("select fontmain"));
+        seam->answerMsgBox(fw::MsgCancel);
+        support::click(study.cmdBuild);
+        EXPECT_TRUE(lock.Taken());
+    }
+    support::runEventLoop();
+    EXPECT_EQ(seam->messageTexts(), QStringList{BankInUseCancelLeaves});
+    EXPECT_EQ(seam->quitCalls(), 0);
+    EXPECT_EQ(fw::Existing<frmBuild>(), nullptr);
+    EXPECT_TRUE(study.Visible());
+    EXPECT_EQ(study.txtQuestion->Text(), "Q2");
+    EXPECT_EQ(study.txtSet->Text(), "2");
+    EXPECT_EQ(fx().databaseBytes(), bank);
+
+    {
+        support::BankLockAt lock(fx().databasePath(), support::statementStarting("select fontmain"));
+        seam->answerMsgBoxWith([&lock] {
+            lock.Release();
+            return fw::MsgRetry;
+        });
+        support::click(study.cmdBuild);
+    }
+    EXPECT_EQ(seam->messageTexts(), (QStringList{BankInUseCancelLeaves, BankInUseCancelLeaves}));
+    frmBuild* centre = fw::Existing<frmBuild>();
+    ASSERT_NE(centre, nullptr);
+    EXPECT_TRUE(centre->Visible());
+    EXPECT_EQ(centre->recTitleColor->FillColor(), QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(centre->txtFontSize->Text(), "16");
+    EXPECT_EQ(centre->txtPrintFont->Text(), "14");
+    EXPECT_EQ(centre->txtTestTitle->Text(), "Hose");
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -90,6 +91,15 @@ private:
 // Picks a statement by how its text begins, in any letter case.
 inline std::function<bool(const QString&)> statementStarting(const QString& text) {
     return [text](const QString& sql) { return sql.trimmed().startsWith(text, Qt::CaseInsensitive); };
+}
+
+// Picks the n-th statement (from 1) that begins so, in any letter case: the read or change of a
+// command that comes after others of the same text. The count is shared by every copy of the
+// picker, since the database layer may copy its watch for each statement.
+inline std::function<bool(const QString&)> nthStatementStarting(const QString& text, int n) {
+    return [text, n, seen = std::make_shared<int>(0)](const QString& sql) {
+        return sql.trimmed().startsWith(text, Qt::CaseInsensitive) && ++*seen == n;
+    };
 }
 
 // The name of a parameterised case run under a hold: "<name>_held" for Everything, "<name>_written"
