@@ -11,9 +11,22 @@
 
 namespace {
 
-// The tables of a question bank, as data/schema.sql makes them.
-constexpr const char* bankTables[] = {"Questions", "Chapters",  "Mark",  "Clone",
-                                      "Recall",    "Settings1", "Terms", "Vocab"};
+// The tables of a question bank, as data/schema.sql makes them, each with the texts its rows are
+// known by on screen besides their ID: a question, its choices and its answer; a chapter review's
+// chapter and narrative; a term and its definition; a word of the vocabulary test.
+const struct {
+    const char* name;
+    QStringList compared;
+} bankTables[] = {
+    {"Questions", {"Question", "A", "B", "C", "D", "Answer"}},
+    {"Chapters", {}},
+    {"Mark", {}},
+    {"Clone", {}},
+    {"Recall", {"Chapter", "Time"}},
+    {"Settings1", {}},
+    {"Terms", {"terms", "def"}},
+    {"Vocab", {"Terms"}},
+};
 
 // A file that is not a whole question bank opens, so that the program goes on; the person is told
 // once which tables it lacks, and nothing is created in it.
@@ -25,8 +38,9 @@ void reportMissingTables(fw::Database& db) {
     for (; !tables.AtEOF(); tables.MoveNext())
         present << tables.Field("name").StringValue();
     QStringList missing;
-    for (const char* table : bankTables)
-        if (!present.contains(QLatin1String(table), Qt::CaseInsensitive)) missing << QLatin1String(table);
+    for (const auto& table : bankTables)
+        if (!present.contains(QLatin1String(table.name), Qt::CaseInsensitive))
+            missing << QLatin1String(table.name);
     if (missing.isEmpty() || reported.contains(db.DatabaseFile())) return;
     reported.insert(db.DatabaseFile());
     fw::seam().MsgBox("The database lacks these tables of the question bank: " + missing.join(", ") +
@@ -46,8 +60,12 @@ fw::Database openBankConnection() {
     // A row read earlier is written or deleted only while its rowid still holds the ID read with it:
     // in a bank another tool wrote, ID may be a plain column, and that tool's VACUUM renumbers the
     // rowids. Where ID is the rowid, as in the program's own banks, the rowid alone addresses it.
-    for (const char* table : bankTables)
-        db.SetRowKey(table, "ID");
+    // Such a bank may also hold NULL or repeated IDs, which tell no row from another: the texts a
+    // window shows a row by are compared too. The columns that the program's own commands change in
+    // many rows at once (the memories and marks, the numbers, the chapter) are not, so that none of
+    // those commands makes a later write of a row read before it fail.
+    for (const auto& table : bankTables)
+        db.SetRowKey(table.name, "ID", table.compared);
     db.Connect();
     return db;
 }

@@ -1,11 +1,11 @@
-// The stored rows a list shows, known by their rowid and the ID read with them.
+// The stored rows a list shows, known by their rowid and the address read with them.
 #include "bank/ListedRows.h"
 
 QVariant ListedRows::add(const fw::RecordSet& row) {
-    const QVariant tag = tagOf(row);
-    const fw::DatabaseField id = row.Field("ID");
-    if (tag.isValid()) ids_.insert(tag.toLongLong(), id.IsNull() ? QVariant() : id.Value());
-    return tag;
+    const fw::RowAddress address = row.Address();
+    if (address.IsNull()) return {};
+    rows_.insert(*address.RowID(), address);
+    return *address.RowID();
 }
 
 QVariant ListedRows::tagOf(const fw::RecordSet& row) {
@@ -13,18 +13,23 @@ QVariant ListedRows::tagOf(const fw::RecordSet& row) {
     return rowid ? QVariant(*rowid) : QVariant();
 }
 
-QVariantList ListedRows::address(const QVariant& tag) const {
-    return {tag, ids_.value(tag.toLongLong())};
+QString ListedRows::where(const QVariant& tag) const {
+    const auto it = rows_.find(tag.toLongLong());
+    return it == rows_.end() || !tag.isValid() ? QStringLiteral("0") : it->Where();
+}
+
+QVariantList ListedRows::values(const QVariant& tag) const {
+    const auto it = rows_.find(tag.toLongLong());
+    return it == rows_.end() || !tag.isValid() ? QVariantList() : it->Values();
 }
 
 void ListedRows::remove(const QVariant& tag) {
-    ids_.remove(tag.toLongLong());
+    if (tag.isValid()) rows_.remove(tag.toLongLong());
 }
 
 bool ListedRows::deleteRow(fw::Database& db, const QString& table, const QVariant& tag) {
     rowGone_ = false;
-    if (!db.SQLExecute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, QLatin1String(Where)),
-                       address(tag)))
+    if (!db.SQLExecute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where(tag)), values(tag)))
         return false;
     const fw::RecordSet deleted = db.SQLSelect(QStringLiteral("SELECT changes() AS Deleted"));
     if (deleted.IsNull()) return false;

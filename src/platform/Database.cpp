@@ -46,13 +46,25 @@ bool isBusy(int code) {
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
-// The column that keeps the rows of `table` besides their rowid (Database::SetRowKey); none
-// where there is no key or the key is the rowid, whose origin is the INTEGER PRIMARY KEY's name.
-QString rowKeyOf(const QList<QPair<QString, QString>>& keys, const QString& table,
-                 const QString& rowidOrigin) {
-    for (const auto& [keyTable, column] : keys)
-        if (keyTable.compare(table, Qt::CaseInsensitive) == 0)
-            return column.compare(rowidOrigin, Qt::CaseInsensitive) == 0 ? QString() : column;
+// The columns that keep the rows of `table` besides their rowid (Database::SetRowKey): the key
+// first, then the compared columns the table has. None where there is no key, where the key is the
+// rowid (whose origin is the INTEGER PRIMARY KEY's name) or where the table lacks the key.
+template <typename RowKey>
+QStringList rowKeyOf(const QList<RowKey>& keys, sqlite3* db, const char* schema, const char* table,
+                     const QString& rowidOrigin) {
+    const auto has = [&](const QString& column) {
+        return sqlite3_table_column_metadata(db, schema, table, column.toUtf8().constData(), nullptr, nullptr,
+                                             nullptr, nullptr, nullptr) == SQLITE_OK;
+    };
+    const QString tableName = QString::fromUtf8(table);
+    for (const RowKey& key : keys) {
+        if (key.table.compare(tableName, Qt::CaseInsensitive) != 0) continue;
+        if (key.column.compare(rowidOrigin, Qt::CaseInsensitive) == 0 || !has(key.column)) return {};
+        QStringList columns{key.column};
+        for (const QString& column : key.compared)
+            if (has(column)) columns << column;
+        return columns;
+    }
     return {};
 }
 
@@ -177,13 +189,13 @@ bool Database::RowGone() const {
     return (conn_->errorCode & 0xFF) == SQLITE_NOTFOUND;
 }
 
-void Database::SetRowKey(const QString& table, const QString& column) {
+void Database::SetRowKey(const QString& table, const QString& column, const QStringList& compared) {
     for (auto& key : rowKeys_)
-        if (key.first.compare(table, Qt::CaseInsensitive) == 0) {
-            key.second = column;
+        if (key.table.compare(table, Qt::CaseInsensitive) == 0) {
+            key = {table, column, compared};
             return;
         }
-    rowKeys_.append({table, column});
+    rowKeys_.append({table, column, compared});
 }
 
 void Database::SetBusyTimeout(int milliseconds) {
@@ -287,7 +299,7 @@ RecordSet Database::SQLSelect(const QString& sql, const QVariantList& params) {
 
     // Ask for the rowid behind the caller's columns (so ORDER BY 2 still means their second
     // column), and keep it only when every column comes from the one table that gives it.
-    bool addressable = false, keyed = false;
+    bool addressable = false;
     const qsizetype from = plainSelectFrom(sql);
     if (from >= 0) {
         const QString withRowid = sql.left(from) + QStringLiteral(", rowid ") + sql.mid(from);
@@ -305,18 +317,22 @@ RecordSet Database::SQLSelect(const QString& sql, const QVariantList& params) {
                 data->table = table;
                 data->schema = schema;
                 // The rowid's own name is the INTEGER PRIMARY KEY's where the table has one: a key
-                // that is the rowid needs no second look. Otherwise the key is read behind the
-                // rowid, when the table has that column.
-                const QString key = rowKeyOf(rowKeys_, QString::fromUtf8(table),
-                                             QString::fromUtf8(sqlite3_column_origin_name(s.stmt, last)));
+                // that is the rowid needs no second look. Otherwise the key and the compared
+                // columns are read behind the rowid, when the table has the key.
+                const QStringList key = rowKeyOf(rowKeys_, c.db, schema, table,
+                                                 QString::fromUtf8(sqlite3_column_origin_name(s.stmt, last)));
+                QString keyList;
+                for (const QString& column : key)
+                    keyList += QStringLiteral(", ") + quoteName(column);
                 Statement withKey;
                 if (!key.isEmpty() && prepareStatement(c.db,
-                                                       sql.left(from) + QStringLiteral(", rowid, ") +
-                                                           quoteName(key) + QLatin1Char(' ') + sql.mid(from),
+                                                       sql.left(from) + QStringLiteral(", rowid") + keyList +
+                                                           QLatin1Char(' ') + sql.mid(from),
                                                        withKey, &message, &code)) {
                     std::swap(s.stmt, withKey.stmt);
-                    keyed = true;
-                    data->keyColumn = key.toUtf8();
+                    for (const QString& column : key)
+                        data->keyColumns.push_back(column.toUtf8());
+                    data->keyFields.assign(data->keyColumns.size(), -1);
                 }
             } else {
                 s.reset();
@@ -332,7 +348,8 @@ RecordSet Database::SQLSelect(const QString& sql, const QVariantList& params) {
         return {};
     }
 
-    const int width = sqlite3_column_count(s.stmt) - (addressable ? 1 : 0) - (keyed ? 1 : 0);
+    const int keyWidth = int(data->keyColumns.size());
+    const int width = sqlite3_column_count(s.stmt) - (addressable ? 1 : 0) - keyWidth;
     data->width = size_t(width);
     data->columns.resize(size_t(width));
     for (int i = 0; i < width; ++i) {
@@ -342,8 +359,10 @@ RecordSet Database::SQLSelect(const QString& sql, const QVariantList& params) {
         if (folded.ascii && folded.size > 0) column.folded = folded.view();
         column.hash = folded.hash;
         if (const char* origin = sqlite3_column_origin_name(s.stmt, i)) column.origin = origin;
-        if (keyed && data->keyField < 0 && column.origin.compare(data->keyColumn, Qt::CaseInsensitive) == 0)
-            data->keyField = i;
+        for (int k = 0; k < keyWidth; ++k)
+            if (data->keyFields[size_t(k)] < 0 &&
+                column.origin.compare(data->keyColumns[size_t(k)], Qt::CaseInsensitive) == 0)
+                data->keyFields[size_t(k)] = i;
     }
 
     TextStore& text = data->text;
@@ -368,7 +387,8 @@ RecordSet Database::SQLSelect(const QString& sql, const QVariantList& params) {
             }
         }
         if (addressable) data->rowids.push_back(sqlite3_column_int64(s.stmt, width));
-        if (keyed) data->keys.push_back(cellOf(sqlite3_column_value(s.stmt, width + 1)));
+        for (int k = 0; k < keyWidth; ++k)
+            data->keys.push_back(cellOf(sqlite3_column_value(s.stmt, width + 1 + k)));
         ++data->rows;
         if (!text.fits()) {
             c.fail(SQLITE_TOOBIG, QStringLiteral("The select returns more text than a record set can hold."));

@@ -22,6 +22,7 @@
 #pragma once
 
 #include <QAnyStringView>
+#include <QByteArray>
 #include <QColor>
 #include <QList>
 #include <QPair>
@@ -81,6 +82,40 @@ private:
     QString unknownName_; // that name, for the error a write to it gives
 };
 
+// A value as SQLite holds it (its type and bytes: a BLOB as a BLOB, a REAL to its last bit), to be
+// bound again unchanged: a parameter holding one binds exactly the value it was read as, where a
+// number or a text would bind a converted one. `type` is SQLite's type code (1 INTEGER, 2 REAL,
+// 3 TEXT, 4 BLOB, 5 NULL).
+struct StoredValue {
+    int type = 5;
+    QByteArray bytes;
+    friend bool operator==(const StoredValue&, const StoredValue&) = default;
+};
+
+// Where a row read through a record set is found again in its table (RecordSet::Address), for a
+// statement of one's own: "... WHERE " + Where(), with Values() bound in their order. It finds the
+// row only while its rowid still holds the values the set read with it (or wrote into it since
+// through Update) of the columns the connection keeps the table by (Database::SetRowKey), compared
+// with IS, each as the very value read; in a table kept by its rowid, Where() is "rowid = ?". Two
+// addresses are equal when they name one rowid of one table with the same values.
+class RowAddress {
+public:
+    bool IsNull() const { return !rowid_; }
+    std::optional<qint64> RowID() const { return rowid_; }
+    QString Where() const { return where_; }
+    QVariantList Values() const { return values_; }
+    // Whether the row is addressed by more than its rowid: the values of a key read with it.
+    bool ByKey() const { return values_.size() > 1; }
+    friend bool operator==(const RowAddress&, const RowAddress&) = default;
+
+private:
+    friend class RecordSet;
+    QString table_;
+    std::optional<qint64> rowid_;
+    QString where_;
+    QVariantList values_; // StoredValue each
+};
+
 // The rows of one select, read whole when the select ran: no statement stays open, RecordCount
 // is known at once, and later changes by anyone else do not show here (select again for them).
 // A RecordSet is a handle: copies share the rows and the cursor, so a window property can hold
@@ -94,12 +129,13 @@ private:
 //
 // Edit, Update and DeleteRecord address the current row by its SQLite rowid, which the select
 // fetches alongside the caller's columns (and, for a table the connection keeps by a key column,
-// that column's value too: see Database::SetRowKey). That is possible when the statement is a plain select
-// from one table: it starts with SELECT (not DISTINCT), has a FROM, no GROUP BY, no UNION,
-// INTERSECT or EXCEPT at its top level, and every column it returns comes straight from that
-// one table. Every other set (joins, aggregates, expressions, views) reads normally but refuses
-// Edit, Update and DeleteRecord with an error. Update writes only the columns assigned since
-// Edit, into that one row, and the set then shows the new values; other sets keep theirs.
+// the values of that column and the compared ones too: see Database::SetRowKey). That is possible
+// when the statement is a plain select from one table: it starts with SELECT (not DISTINCT), has a
+// FROM, no GROUP BY, no UNION, INTERSECT or EXCEPT at its top level, and every column it returns
+// comes straight from that one table. Every other set (joins, aggregates, expressions, views)
+// reads normally but refuses Edit, Update and DeleteRecord with an error. Update writes only the
+// columns assigned since Edit, into that one row, and the set then shows the new values; other
+// sets keep theirs.
 class RecordSet {
 public:
     // A null set: what a failed select gives. It reads like an empty set.
@@ -129,6 +165,13 @@ public:
     // The SQLite rowid of the current row, the address Edit writes to; nothing when there is no
     // current row or the set cannot address its rows.
     std::optional<qint64> RowID() const;
+    // Where the current row is found again by a statement of one's own, as Edit finds it: its rowid
+    // and, for a table the connection keeps by a key (Database::SetRowKey), the values read with it.
+    // A null address when there is no current row or the set cannot address its rows.
+    RowAddress Address() const;
+    // Leaves the current row out of the set, as DeleteRecord does, while the table keeps it: for a
+    // reader that finds a row read again no longer the row it read.
+    void Omit();
     // The table the rowids belong to, as the database's schema spells it; "" when the set cannot
     // address its rows. Rows of two tables may share a rowid: a row is known by both.
     QString TableName() const;
@@ -178,12 +221,19 @@ public:
 
     // The rows of `table` that record sets read through this handle (and its copies made after)
     // are written and deleted only while their rowid still holds the value of `column` read with
-    // them: Update and DeleteRecord also match that column (with IS, so that NULL matches NULL).
-    // Where `column` is not the table's INTEGER PRIMARY KEY, a program that rewrites the file
-    // (VACUUM) may give a row's rowid to another row, or to none; the write then finds no row and
-    // fails as RowGone, where it would have changed that other row. Where `column` is the rowid
-    // itself, or the table has no such column, rows are addressed by their rowid alone.
-    void SetRowKey(const QString& table, const QString& column);
+    // them, and the values of the `compared` columns: Update and DeleteRecord also match those
+    // columns (with IS, so that NULL matches NULL), each against the very value read (its type and
+    // bytes), or the one an Update through the set wrote since. Where `column` is not the table's
+    // INTEGER PRIMARY KEY, a program that rewrites the file (VACUUM) may give a row's rowid to
+    // another row, or to none; the write then finds no row and fails as RowGone, where it would
+    // have changed that other row. A key that is NULL, or that two rows share, tells no row from
+    // another: the compared columns (the texts a row is known by) then do. Compare no column that
+    // is changed other than through a record set (by a statement of many rows): a write through a
+    // set read before such a change would find no row. A record set carries the values whether it
+    // selects those columns or not. Where `column` is the rowid itself, or the table has no such
+    // column, rows are addressed by their rowid alone and nothing is compared; a compared column
+    // the table lacks is not compared.
+    void SetRowKey(const QString& table, const QString& column, const QStringList& compared = {});
 
     // Opens DatabaseFile read-write, never creating it, and checks that it is a whole SQLite
     // database. False (with the reason in ErrorMessage) for a missing file, a folder, a file of
@@ -243,7 +293,11 @@ public:
 private:
     friend class PreparedInsert;
     QString file_;
-    QList<QPair<QString, QString>> rowKeys_; // table, key column (SetRowKey)
+    struct RowKey {
+        QString table, column;
+        QStringList compared;
+    };
+    QList<RowKey> rowKeys_; // SetRowKey
     std::shared_ptr<detail::Connection> conn_;
 };
 

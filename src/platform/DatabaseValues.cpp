@@ -10,6 +10,10 @@ namespace fw {
 namespace detail {
 
 Cell makeCell(const QVariant& value) {
+    if (value.metaType() == QMetaType::fromType<StoredValue>()) {
+        const StoredValue stored = value.value<StoredValue>();
+        return Cell{uint8_t(stored.type), stored.bytes.toStdString()};
+    }
     Cell cell;
     if (!value.isValid() || value.isNull()) return cell;
     switch (value.typeId()) {

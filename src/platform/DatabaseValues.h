@@ -16,8 +16,8 @@ struct Cell {
     std::string bytes;
 };
 
-// A QColor is stored through the colour codec, a number as a number, a null variant as NULL,
-// anything else as its text.
+// A StoredValue as the very value it holds, a QColor through the colour codec, a number as a
+// number, a null variant as NULL, anything else as its text.
 Cell makeCell(const QVariant& value);
 // A value as SQLite holds it, of any type, such that binding the cell gives that value again.
 Cell cellOf(sqlite3_value* value);

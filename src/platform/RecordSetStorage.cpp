@@ -166,11 +166,15 @@ void RecordSetData::assign(int column, QAnyStringView unknownName, Cell value) {
 
 QString RecordSetData::currentRowCondition(std::vector<Cell>& cells) const {
     cells.push_back(Cell{SQLITE_INTEGER, std::to_string(rowids[size_t(cur)])});
-    if (keyColumn.isEmpty()) return QStringLiteral("rowid = ?");
-    const auto rewritten =
-        keyField < 0 ? written.end() : written.find(size_t(cur) * width + size_t(keyField));
-    cells.push_back(rewritten != written.end() ? rewritten->second : keys[size_t(cur)]);
-    return QStringLiteral("rowid = ? AND %1 IS ?").arg(quoteName(keyColumn));
+    QString condition = QStringLiteral("rowid = ?");
+    const size_t count = keyColumns.size();
+    for (size_t k = 0; k < count; ++k) {
+        const int field = keyFields[k];
+        const auto rewritten = field < 0 ? written.end() : written.find(size_t(cur) * width + size_t(field));
+        cells.push_back(rewritten != written.end() ? rewritten->second : keys[size_t(cur) * count + k]);
+        condition += QStringLiteral(" AND %1 IS ?").arg(quoteName(keyColumns[k]));
+    }
+    return condition;
 }
 
 } // namespace detail
@@ -341,6 +345,28 @@ bool RecordSet::Update() {
     return true;
 }
 
+RowAddress RecordSet::Address() const {
+    RowAddress address;
+    if (!data_ || !data_->hasRow() || data_->rowids.empty()) return address;
+    std::vector<Cell> cells;
+    address.table_ = QString::fromUtf8(data_->table);
+    address.rowid_ = data_->rowids[size_t(data_->cur)];
+    address.where_ = data_->currentRowCondition(cells);
+    for (Cell& cell : cells)
+        address.values_.append(QVariant::fromValue(
+            StoredValue{cell.type, QByteArray(cell.bytes.data(), qsizetype(cell.bytes.size()))}));
+    return address;
+}
+
+void RecordSet::Omit() {
+    if (!data_ || !data_->hasRow()) return;
+    RecordSetData& d = *data_;
+    d.abandonEdit();
+    if (d.deleted.empty()) d.deleted.assign(size_t(d.rows), false);
+    d.deleted[size_t(d.cur)] = true;
+    --d.live;
+}
+
 bool RecordSet::DeleteRecord() {
     if (!data_) return false;
     RecordSetData& d = *data_;
@@ -356,9 +382,7 @@ bool RecordSet::DeleteRecord() {
     if (!c.execute(sql, cells)) return false;
     if (sqlite3_changes(c.db) != 1)
         return c.failWrite(SQLITE_NOTFOUND, QStringLiteral("The row is no longer in the table."));
-    if (d.deleted.empty()) d.deleted.assign(size_t(d.rows), false);
-    d.deleted[size_t(d.cur)] = true;
-    --d.live;
+    Omit();
     if (c.transactionDepth > 0) c.undo.push_back({data_, 0, std::nullopt, d.cur});
     return true;
 }

@@ -149,10 +149,11 @@ struct RecordSetData {
     TextStore text;             // every field's UTF-8 text, row after row
     std::vector<qint64> rowids; // each row's rowid, when the set can address rows
     // Where the table keeps its rows by a column other than the rowid (Database::SetRowKey): that
-    // column, each row's value of it as read, and the set's own column of it (-1 when it has none).
-    QByteArray keyColumn;
+    // column and the compared ones after it, each row's values of them as read (keyColumns.size()
+    // per row), and the set's own column of each (-1 where it has none).
+    std::vector<QByteArray> keyColumns;
     std::vector<Cell> keys;
-    int keyField = -1;
+    std::vector<int> keyFields;
     std::vector<bool> deleted; // rows deleted through the set (empty until the first)
     qsizetype rows = 0, live = 0;
     qsizetype cur = 0;
@@ -183,8 +184,9 @@ struct RecordSetData {
     // edit unwritable is kept in pendingError for Update to report.
     void assign(int column, QAnyStringView unknownName, Cell value);
     // The condition that finds the current row in its table, as the set read it: its rowid and,
-    // where the table keeps its rows by a key, that key's value (as read, or as an Update through
-    // the set wrote it since); the values it takes are appended to `cells`.
+    // where the table keeps its rows by a key, the values of the key and the compared columns (as
+    // read, or as an Update through the set wrote them since); the values it takes are appended to
+    // `cells`.
     QString currentRowCondition(std::vector<Cell>& cells) const;
 };
 

@@ -6,6 +6,7 @@
 #include "bank/BankStatements.h"
 #include "platform/Seam.h"
 
+#include <QHash>
 #include <algorithm>
 #include <cstdlib>
 
@@ -155,16 +156,24 @@ bool QuestionSetCursor::replace(const QString& statement, const QVariantList& pa
 }
 
 // The rowids travel as one bound list; the rows come back in the order of their place in it.
+// Where the bank keeps the table by ID, a row whose rowid no longer holds the ID and the texts read
+// with it (another program's VACUUM gave the rowid to another row) is left out, as a row another
+// program deleted is: the set never shows another question in its place.
 bool QuestionSetCursor::rereadQuestions(std::optional<qint64> appended) {
     if (held()) return false;
     const char* from = questionSetTable(set_.TableName());
     if (!from) return false;
     QStringList rowids;
+    QHash<qint64, fw::RowAddress> readAs; // each row as read, where the table is kept by ID
+    std::optional<bool> byKey;
     const bool addressed = walk(
-        [&rowids](const CurrentRow& question) {
+        [&](const CurrentRow& question) {
             const std::optional<qint64> rowid = question.RowID();
-            if (rowid) rowids << QString::number(*rowid);
-            return rowid.has_value();
+            if (!rowid) return false;
+            rowids << QString::number(*rowid);
+            if (!byKey) byKey = question.Address().ByKey();
+            if (*byKey) readAs.insert(*rowid, question.Address());
+            return true;
         },
         position_);
     if (!addressed) return false;
@@ -175,6 +184,14 @@ bool QuestionSetCursor::rereadQuestions(std::optional<qint64> appended) {
     const QString list = "," + rowids.join(",") + ",";
     fw::RecordSet reread = bank_.SQLSelect(rowsInOrder(from), {"[" + rowids.join(",") + "]", list});
     if (reread.IsNull()) return false;
+    if (!readAs.isEmpty()) {
+        for (; !reread.AtEOF(); reread.MoveNext()) {
+            const fw::RowAddress now = reread.Address();
+            const auto before = readAs.constFind(*now.RowID());
+            if (before != readAs.constEnd() && *before != now) reread.Omit();
+        }
+        reread.MoveFirst();
+    }
     const Kept before = keep();
     newSelection(reread);
     if (!topUpMarks()) {

@@ -24,6 +24,9 @@ public:
     bool HasRow() const { return !set_.AtEOF() && !set_.AtBOF(); }
     // The row's address in its table: nothing without a row, or for a set that cannot write.
     std::optional<qint64> RowID() const { return set_.RowID(); }
+    // Where the row is found again: its rowid and, where the bank keeps its table by ID, the ID and
+    // the texts read with it.
+    fw::RowAddress Address() const { return set_.Address(); }
     fw::DatabaseField Field(QAnyStringView name) const { return set_.Field(name); }
     // Whether this is the row of Questions stored under `rowid`: a saved session's rows have
     // rowids of their own table.
@@ -109,8 +112,9 @@ public:
     // what it kept.
     bool replace(const QString& statement, const QVariantList& params = {});
     // Each row of the set read again by its rowid from the table it came from (a saved session's
-    // from its own), the set keeping its rows, their order and its position; the Questions row
-    // `appended` joins a set of Questions that lacks it at its end, and no set of another table.
+    // from its own), the set keeping its rows, their order and its position, less the rows that are
+    // gone (or whose rowid holds another row now); the Questions row `appended` joins a set of
+    // Questions that lacks it at its end, and no set of another table.
     // False when a row cannot be addressed, the read failed or the Mark rows it lacks could not be
     // added because another program holds the bank: the set then stays as it was.
     bool rereadQuestions(std::optional<qint64> appended = std::nullopt);

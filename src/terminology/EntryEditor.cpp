@@ -26,6 +26,8 @@ bool insertEntry(fw::Database& db, const EntryTable& table, const QString& title
 
 const char* const kEntryChanged =
     "The entry on screen was changed or removed by another program.  Please pick it again from the list.";
+const char* const kPickedGone = "The entry picked was changed or removed by another program.  Please close "
+                                "this window and open it again to list the entries as they are now.";
 
 } // namespace
 
@@ -50,9 +52,11 @@ bool EntryEditor::listAll(const QString& listing) {
 
 // The fresh connection and the read wait for another program's lock together, so a pick asks at
 // most once; the window takes the connection only with the row read through it, which Update and
-// Delete then write through it. The row is read by its rowid and the ID read with it, so that a
-// rowid another program's VACUUM gave to another row shows nothing. A list row without a tag (none
-// is, once listed) is looked up by its title, the first stored in any letter case.
+// Delete then write through it. The row is read by its rowid and the ID and texts read with it, so
+// that a rowid another program's VACUUM gave to another row shows nothing, also where IDs are NULL
+// or repeated; the person is told, and the fields and the card keep what they showed, with no
+// stored row behind them. A list row without a tag (none is, once listed) is looked up by its
+// title, the first stored in any letter case.
 void EntryEditor::select() {
     const QString text = c_.list->Text();
     const int picked = c_.list->ListIndex();
@@ -66,8 +70,8 @@ void EntryEditor::select() {
             if (!fresh.IsConnected()) return false;
             found = tag.isValid()
                         ? fresh.SQLSelect(
-                              QString("SELECT * FROM %1 WHERE %2").arg(table_.table, ListedRows::Where),
-                              listed_.address(tag))
+                              QString("SELECT * FROM %1 WHERE %2").arg(table_.table, listed_.where(tag)),
+                              listed_.values(tag))
                         : fresh.SQLSelect(QString("SELECT * FROM %1 WHERE UPPER(%2) = UPPER(?)")
                                               .arg(table_.table, table_.titleColumn),
                                           {text});
@@ -80,6 +84,7 @@ void EntryEditor::select() {
     c_.chosen->SetText(text);
     show(found);
     setEditButtons(addAsked_, updateAsked_, true);
+    if (picked >= 0 && !showsRow()) fw::seam().MsgBox(kPickedGone);
 }
 
 void EntryEditor::showFound(const QString& sql, const QVariant& key) {
@@ -186,12 +191,13 @@ void EntryEditor::storeNew() {
     setEditButtons(true, false, true);
 }
 
-// The list row of the changed entry shows its title as stored, so that selecting it finds it.
+// The list row of the changed entry shows its title as stored, and keeps the row as written, so
+// that selecting it finds it.
 void EntryEditor::storeShown() {
     const QString title = fw::Trim(c_.title->Text());
     const BankRowTexts texts = {{table_.titleColumn, title}, {table_.textColumn, fw::Trim(c_.text->Text())}};
     if (!store([&] { return writeBankRow(c_.db, c_.rs, texts); }, table_.saveFailure)) return;
-    const int row = listRowOf(ListedRows::tagOf(c_.rs));
+    const int row = listRowOf(listed_.add(c_.rs));
     if (row >= 0) c_.list->SetCell(row, 0, title);
     setEditButtons(true, false, true);
 }

@@ -4,14 +4,14 @@
 // by key, Unlock and Lock, New, Update, Delete, Read, and the state of the editing buttons.
 //
 // Update and Delete work on the row shown, the current row of the window's record set, addressed
-// by its rowid while that still holds the ID read with it (one that does not is told, and nothing
-// is written); while no stored row is shown (after a Delete, or a lookup that found nothing) they
-// are unavailable, so that nothing overwrites or removes a row the user does not see. After New
-// and Update the stored row is the row shown and the fields go back to editing it. Every write is
-// reported when it fails and changes nothing else then; the count changes only when a row is
-// stored or deleted. Each list row carries its stored row's rowid, so that a pick shows the row of
-// the list row picked, also among rows of one title, and Update and Delete reach the list row of
-// the row they wrote whatever its text.
+// by its rowid while that still holds the ID and the texts read with it (one that does not is
+// told, and nothing is written); while no stored row is shown (after a Delete, or a lookup that
+// found nothing) they are unavailable, so that nothing overwrites or removes a row the user does
+// not see. After New and Update the stored row is the row shown and the fields go back to editing
+// it. Every write is reported when it fails and changes nothing else then; the count changes only
+// when a row is stored or deleted. Each list row carries its stored row's rowid, so that a pick
+// shows the row of the list row picked, also among rows of one title, and Update and Delete reach
+// the list row of the row they wrote whatever its text.
 //
 // Every read and write after opening waits for another program's lock and, while it stays, asks
 // Retry/Cancel before anything changes; Cancel leaves the window, its fields and the bank as they
@@ -86,9 +86,10 @@ public:
     // bank): the window then closes again, so that it does not open.
     bool listAll(const QString& listing);
     // A selection: a fresh connection, the row of the list row picked (found by the rowid it
-    // carries and the ID read with it) shown, and Delete offered for it, locked or not. A
-    // selection that cannot be read (Cancel while another program holds the bank among them)
-    // keeps the connection, the row shown and the buttons as they were.
+    // carries and the ID and texts read with it) shown, and Delete offered for it, locked or not. A
+    // row no longer found is told, and no row is shown. A selection that cannot be read (Cancel
+    // while another program holds the bank among them) keeps the connection, the row shown and the
+    // buttons as they were.
     void select();
     // Makes the first row that the select finds for `key` the row shown. A row found is the one
     // Update and Delete then work on, so a new entry not yet stored is given up for it. Nothing

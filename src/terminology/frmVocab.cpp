@@ -15,7 +15,6 @@
 
 namespace {
 
-const char* const kTermById = "SELECT terms, def FROM Terms WHERE rowid = ?";
 // Every term and every word of the test, to look one up by its text as sameWord compares them.
 const char* const kTerms = "SELECT ID, terms, def FROM Terms";
 const char* const kWordsInTest = "SELECT Terms FROM Vocab";
@@ -89,15 +88,14 @@ void frmVocab::Event_Open() {
         Close();
         return;
     }
-    // A glossary term is only read, by its rowid; a word of the test is deleted by its row's key too.
+    // A glossary term is read, and a word of the test deleted, by its own row.
     for (const auto& [list, set, column, rows] :
-         {std::tuple{List1, &terms, "terms", static_cast<ListedRows*>(nullptr)},
-          std::tuple{List2, &words, "Terms", &words_}}) {
+         {std::tuple{List1, &terms, "terms", &terms_}, std::tuple{List2, &words, "Terms", &words_}}) {
         QStringList texts;
         QVariantList tags;
         for (; !set->AtEOF(); set->MoveNext()) {
             texts << set->Field(column).StringValue();
-            tags << (rows ? rows->add(*set) : ListedRows::tagOf(*set));
+            tags << rows->add(*set);
         }
         list->AddRows(texts, tags);
         list->SetSortedColumn(0);
@@ -122,9 +120,10 @@ void frmVocab::List2_Change() {
     txtK->SetText(List2->Text());
 }
 
-// The word is read from its own Terms row (a word given back to the list has none of its own and
-// is looked up by its text); the test stores it trimmed, the list shows it as read. A word the
-// test holds already is added again only when the user says so.
+// The word is read from its own Terms row, while its rowid still holds the ID and the texts read
+// with it (a word given back to the list has none of its own and is looked up by its text); the
+// test stores it trimmed, the list shows it as read. A word the test holds already is added again
+// only when the user says so.
 void frmVocab::List1_DoubleClick() {
     const int row = List1->ListIndex();
     if (row < 0) return;
@@ -140,7 +139,8 @@ void frmVocab::List1_DoubleClick() {
         return;
     const QVariant id = List1->RowTag(row);
     fw::RecordSet term;
-    if (!readWords(term, id.isValid() ? kTermById : kTerms, id.isValid() ? QVariantList{id} : QVariantList{}))
+    if (!readWords(term, id.isValid() ? "SELECT terms, def FROM Terms WHERE " + terms_.where(id) : kTerms,
+                   id.isValid() ? terms_.values(id) : QVariantList{}))
         return;
     if (!id.isValid()) findWord(term, "terms", txtK->Text());
     if (term.AtEOF()) {
@@ -164,6 +164,7 @@ void frmVocab::List1_DoubleClick() {
         return;
     List2->AddRow(txtTerms2->Text());
     List2->SetRowTag(List2->LastIndex(), words_.add(added));
+    terms_.remove(id);
     List1->RemoveRow(row);
     countWords();
 }

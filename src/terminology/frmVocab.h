@@ -66,5 +66,6 @@ private:
     // test stores its words (trimmed, any letter case).
     void giveBack(const QString& word);
 
+    ListedRows terms_; // the glossary rows that List1 shows
     ListedRows words_; // the rows of the test that List2 shows
 };

@@ -174,4 +174,68 @@ TEST_F(frmMainVacuumedBank, AQuestionStillInItsRowIsWritten) {
     }
 }
 
+// On a bank whose IDs are plain and NULL, the question on screen is known by its texts too. The
+// program's own changes of many rows at once (the memories, the numbers) change none of them, and
+// its own writes of the card are matched as written: each command of a sequence reaches the row.
+TEST_F(frmMainVacuumedBank, TheProgramsOwnChangesLeaveTheQuestionOnScreenWritable) {
+    const struct {
+        const char* name;
+        std::function<void(frmMain&)> steps;
+        int confirmations;  // Yes answers the steps ask for
+        const char* stored; // P1's row afterwards, as Question|X|Snoop, or "" when it is gone
+    } sequences[] = {
+        {"a judged pick, then another",
+         [](frmMain& w) {
+             support::click(w.optB);
+             support::click(w.optA);
+         },
+         0, "P1||A"},
+        {"Clear Snoop, then a pick on the same card",
+         [](frmMain& w) {
+             w.grp2->SetVisible(true);
+             support::click(w.cmdClearSnoop);
+             support::click(w.optC);
+         },
+         1, "P1|X|C"},
+        {"Renumber, then Update",
+         [](frmMain& w) {
+             ASSERT_TRUE(w.ChooseMenuItem("RenumberQuestions"));
+             support::typeText(w.txtQuestion->widget(), "Edited ");
+             support::click(w.cmdSave2);
+         },
+         0, "Edited P1||"},
+        {"the panel's Answer, then Delete",
+         [](frmMain& w) {
+             support::click(w.cmdTransfer);
+             support::click(w.cmdAnswer);
+             support::click(w.cmdDelete);
+         },
+         1, ""},
+    };
+    for (const auto& sequence : sequences) {
+        SCOPED_TRACE(sequence.name);
+        addQuestions(true);
+        fx().exec("UPDATE Questions SET ID = NULL");
+        frmMain& w = openOn("Pumps", true);
+        ASSERT_EQ(w.txtQuestion->Text(), "P1");
+        const int seen = int(seam->messages().size());
+        for (int i = 0; i < sequence.confirmations; ++i)
+            seam->answerMsgBox(fw::MsgYes);
+
+        sequence.steps(w);
+
+        const QStringList told = seam->messageTexts().mid(seen);
+        EXPECT_FALSE(told.contains(kChanged)) << told.join("\n").toStdString();
+        EXPECT_EQ(fx().value("SELECT Question || '|' || IFNULL(X, '') || '|' || IFNULL(Snoop, '') FROM "
+                             "Questions WHERE Picture = 'p1.jpg'"),
+                  QString(sequence.stored));
+        QStringList questions{"1:H1", "4:H2", "5:P2"};
+        if (*sequence.stored)
+            questions.insert(1, QString("3:") + QString(sequence.stored).section('|', 0, 0));
+        EXPECT_EQ(fx().column("SELECT rowid || ':' || Question FROM Questions ORDER BY rowid"), questions);
+        fw::CloseAllWindows();
+        support::runEventLoop();
+    }
+}
+
 } // namespace

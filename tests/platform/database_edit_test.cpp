@@ -196,6 +196,87 @@ TEST_F(DatabaseEdit, ARowOfATableKeptByAKeyIsWrittenOnlyWhileItsRowidHoldsThatKe
     EXPECT_EQ(fx.count("SELECT ID FROM Loose"), 6);
 }
 
+// A key that is NULL, or that two rows share, tells no row apart: the compared columns do, each as
+// the very value read (a REAL to its last bit, a BLOB as its bytes), also when the select does not
+// name them. Another connection's DELETE and VACUUM give every rowid after the deleted row to the
+// row after it: no write through a set read before reaches another row.
+TEST_F(DatabaseEdit, ARowWhoseKeyTellsNoRowApartIsWrittenOnlyWhileItsComparedTextsAreThoseRead) {
+    fx.exec("CREATE TABLE Loose (ID, Term, Def, Memo TEXT)");
+    fx.exec("INSERT INTO Loose (ID, Term, Def) VALUES (NULL, 'gone', 'g'), (NULL, 'Alpha', 'a'), "
+            "(NULL, 'Bravo', 'b'), (5, 0.1 + 0.2, x'00FF'), (5, 'Delta', 'd')");
+    db.SetRowKey("Loose", "ID", {"Term", "Def", "NoSuchColumn"});
+    const auto dump = [this] {
+        return fx.column(
+            "SELECT rowid || '|' || quote(ID) || '|' || quote(Term) || '|' || quote(Def) || '|' || "
+            "quote(Memo) FROM Loose ORDER BY rowid");
+    };
+    fw::RecordSet before = db.SQLSelect("SELECT Memo FROM Loose");
+    ASSERT_EQ(before.RecordCount(), 5) << db.ErrorMessage().toStdString();
+    fx.exec("DELETE FROM Loose WHERE Term = 'gone'");
+    fx.exec("VACUUM");
+    const QStringList vacuumed = dump();
+    ASSERT_EQ(vacuumed, (QStringList{"1|NULL|'Alpha'|'a'|NULL", "2|NULL|'Bravo'|'b'|NULL",
+                                     "3|5|3.00000000000000044408e-01|X'00FF'|NULL", "4|5|'Delta'|'d'|NULL"}));
+    for (; !before.AtEOF(); before.MoveNext()) {
+        SCOPED_TRACE(before.RowID().value_or(0));
+        before.Field("Memo").SetStringValue("written");
+        EXPECT_FALSE(before.Update());
+        EXPECT_TRUE(db.RowGone()) << db.ErrorMessage().toStdString();
+        EXPECT_FALSE(before.DeleteRecord());
+        EXPECT_TRUE(db.RowGone());
+    }
+    EXPECT_EQ(dump(), vacuumed);
+
+    // Read afresh, each row is its own, the REAL and the BLOB among them; a compared column written
+    // through the set is matched as written, twice in a row.
+    fw::RecordSet now = db.SQLSelect("SELECT Memo FROM Loose");
+    for (; !now.AtEOF(); now.MoveNext()) {
+        SCOPED_TRACE(now.RowID().value_or(0));
+        now.Field("Memo").SetStringValue("memo");
+        EXPECT_TRUE(now.Update()) << db.ErrorMessage().toStdString();
+    }
+    fw::RecordSet terms = db.SQLSelect("SELECT Term FROM Loose WHERE rowid = 3");
+    for (const char* term : {"Charlie", "Charlie 2"}) {
+        terms.Field("Term").SetStringValue(term);
+        EXPECT_TRUE(terms.Update()) << db.ErrorMessage().toStdString();
+    }
+    EXPECT_EQ(dump(), (QStringList{"1|NULL|'Alpha'|'a'|'memo'", "2|NULL|'Bravo'|'b'|'memo'",
+                                   "3|5|'Charlie 2'|X'00FF'|'memo'", "4|5|'Delta'|'d'|'memo'"}));
+    EXPECT_TRUE(terms.DeleteRecord()) << db.ErrorMessage().toStdString();
+    EXPECT_EQ(fx.count("SELECT rowid FROM Loose"), 3);
+}
+
+// A row's address finds it by a statement of one's own while its rowid holds what was read with
+// it, and is equal to the address of the same row read again; where the key is the table's INTEGER
+// PRIMARY KEY it is the rowid alone, compared columns or not. Omit leaves a row out of the set only.
+TEST_F(DatabaseEdit, AnAddressFindsItsRowOnlyWhileTheRowIsTheOneRead) {
+    fx.exec("CREATE TABLE Loose (ID, Term)");
+    fx.exec("INSERT INTO Loose (ID, Term) VALUES (NULL, 'Alpha'), (NULL, 'Bravo')");
+    db.SetRowKey("Loose", "ID", {"Term"});
+    db.SetRowKey("Questions", "ID", {"Question"});
+    const auto find = [this](const fw::RowAddress& address) {
+        return fx.column("SELECT Term FROM Loose WHERE " + address.Where(), address.Values());
+    };
+    fw::RecordSet rs = db.SQLSelect("SELECT ID FROM Loose");
+    rs.MoveNext();
+    const fw::RowAddress bravo = rs.Address();
+    EXPECT_TRUE(bravo.ByKey());
+    EXPECT_EQ(find(bravo), QStringList{"Bravo"});
+    fw::RecordSet again = db.SQLSelect("SELECT Term FROM Loose WHERE rowid = 2");
+    EXPECT_EQ(again.Address(), bravo);
+    fx.exec("UPDATE Loose SET Term = 'Alpha' WHERE rowid = 2");
+    EXPECT_EQ(find(bravo), QStringList{});
+    EXPECT_NE(db.SQLSelect("SELECT Term FROM Loose WHERE rowid = 2").Address(), bravo);
+
+    fw::RecordSet questions = db.SQLSelect(bank::sql::WholeBank);
+    EXPECT_EQ(questions.Address().Where(), "rowid = ?");
+    EXPECT_FALSE(questions.Address().ByKey());
+    questions.Omit();
+    EXPECT_EQ(questions.RecordCount(), 3);
+    EXPECT_EQ(fx.count("SELECT ID FROM Questions"), 4);
+    EXPECT_TRUE(fw::RecordSet().Address().IsNull());
+}
+
 TEST_F(DatabaseEdit, InsertRecordSetsOnlyItsColumns) {
     fw::DatabaseRecord rec;
     rec.Column("Chapter") = QStringLiteral("Ropes");

@@ -4,6 +4,7 @@
 // either end.
 // The reload is the one move that keeps the position apart from the set's row. A held set refuses
 // every step that would change or walk it.
+#include "bank/BankConnection.h"
 #include "bank/BankStatements.h"
 #include "questionset/QuestionSetCursor.h"
 #include "support/BankWindowTest.h"
@@ -252,6 +253,50 @@ TEST_F(QuestionSetCursorTest, AHeldSetRefusesEveryStepButTheSingleMoves) {
     }
     EXPECT_TRUE(cursor.replace(bank::sql::ChapterQuestions, {"One"}));
     expectInStep(cursor, 1);
+}
+
+// In a bank whose Questions.ID is a plain column, NULL or one number for all, another program's
+// DELETE and VACUUM give each rowid after the deleted row to the question after it. Read again, the
+// set leaves out every row whose rowid no longer holds the question read, as it leaves out a deleted
+// one, and shows no other question in its place. In the program's own bank the rowids stay, and so
+// do the rows.
+TEST_F(QuestionSetCursorTest, AReadAgainLeavesOutTheRowsWhoseRowidHoldsAnotherQuestion) {
+    const struct {
+        const char* name;
+        bool plain;
+        QVariant id;
+        QStringList kept;
+    } cases[] = {
+        {"the program's own bank", false, {}, {"F1", "F2", "F3"}},
+        {"IDs all NULL", true, {}, {"F1"}},
+        {"one ID for all", true, 5, {"F1"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        fx().exec("DELETE FROM Questions");
+        if (each.plain) fx().makeIdPlain("Questions");
+        for (const auto& [chapter, question] :
+             {std::pair{"Four", "F1"}, {"Other", "removed"}, {"Four", "F2"}, {"Four", "F3"}, {"Other", "O2"}})
+            fx().addQuestion({{"Chapter", chapter}, {"Question", question}});
+        if (each.plain) fx().exec("UPDATE Questions SET ID = ?", {each.id});
+        fw::Database keyed = openBankConnection();
+        QuestionSetCursor cursor(keyed, [this](int position) { shown = position; });
+        ASSERT_TRUE(cursor.replace(bank::sql::ChapterQuestions, {"Four"}));
+        ASSERT_EQ(cursor.count(), 3);
+        fx().exec("DELETE FROM Questions WHERE Question = 'removed'");
+        fx().exec("VACUUM");
+
+        ASSERT_TRUE(cursor.rereadQuestions()) << keyed.ErrorMessage().toStdString();
+
+        QStringList questions;
+        cursor.forEachRow(
+            [&questions](const CurrentRow& question) {
+                questions << question.Field("Question").StringValue();
+                return true;
+            },
+            1);
+        EXPECT_EQ(questions, each.kept);
+    }
 }
 
 } // namespace

@@ -79,7 +79,8 @@ TEST_F(frmTermsPlainIds, NewThenUpdateTwiceChangesOnlyTheNewRow) {
 }
 
 // Another program deletes Halligan tool and vacuums while an entry is shown: the entry's rowid then
-// holds the next term, or no row. Nothing is written, and the window stays as it was.
+// holds the next term, or no row. Nothing is written, and the window stays as it was, also where
+// the IDs are all NULL or all one number and so tell no row from another.
 TEST_F(frmTermsPlainIds, UpdateAndDeleteOfAnEntryWhoseRowidMovedWriteNothing) {
     const struct {
         const char* name;
@@ -98,41 +99,116 @@ TEST_F(frmTermsPlainIds, UpdateAndDeleteOfAnEntryWhoseRowidMovedWriteNothing) {
         const char* term;
         const char* rowidNow; // what the entry's rowid holds after the VACUUM
     } entries[] = {{"Halyard", "Heat sensor label"}, {"Heat sensor label", "no row"}};
+    const struct {
+        const char* name;
+        QVariantList ids; // of the four terms, in stored order
+    } banks[] = {
+        {"IDs apart", {2, 3, 4, 5}}, {"IDs all NULL", {{}, {}, {}, {}}}, {"one ID for all", {5, 5, 5, 5}}};
     for (const auto& command : commands) {
         for (const auto& entry : entries) {
-            SCOPED_TRACE(std::string(command.name) + " of " + entry.term + ", its rowid now holding " +
-                         entry.rowidNow);
-            fx().exec("DELETE FROM Terms");
-            addTerm(2, "Gusset plate", "A plate joining truss members.");
-            addTerm(3, "Halligan tool", "A forcible entry tool.");
-            addTerm(4, "Halyard", "The rope that raises the fly.");
-            addTerm(5, "Heat sensor label", "A label that darkens with heat.");
-            frmTerms& w = library();
-            support::click(w.cmdUnlock);
-            pick(w, entry.term);
-            fx().exec("DELETE FROM Terms WHERE terms = 'Halligan tool'");
-            fx().exec("VACUUM");
-            ASSERT_EQ(fx().column("SELECT rowid || ':' || terms FROM Terms ORDER BY rowid"),
-                      (QStringList{"1:Gusset plate", "2:Halyard", "3:Heat sensor label"}));
-            const QByteArray bytes = fx().databaseBytes();
-            const QStringList list = rows(w);
-            const QString count = w.txtCount->Text();
-            const size_t seen = seam->messages().size();
-            for (int i = 0; i < command.confirmations; ++i)
-                seam->answerMsgBox(fw::MsgYes);
+            for (const auto& bank : banks) {
+                SCOPED_TRACE(std::string(command.name) + " of " + entry.term + ", its rowid now holding " +
+                             entry.rowidNow + ", " + bank.name);
+                fx().exec("DELETE FROM Terms");
+                addTerm(bank.ids[0], "Gusset plate", "A plate joining truss members.");
+                addTerm(bank.ids[1], "Halligan tool", "A forcible entry tool.");
+                addTerm(bank.ids[2], "Halyard", "The rope that raises the fly.");
+                addTerm(bank.ids[3], "Heat sensor label", "A label that darkens with heat.");
+                frmTerms& w = library();
+                support::click(w.cmdUnlock);
+                pick(w, entry.term);
+                fx().exec("DELETE FROM Terms WHERE terms = 'Halligan tool'");
+                fx().exec("VACUUM");
+                ASSERT_EQ(fx().column("SELECT rowid || ':' || terms FROM Terms ORDER BY rowid"),
+                          (QStringList{"1:Gusset plate", "2:Halyard", "3:Heat sensor label"}));
+                const QByteArray bytes = fx().databaseBytes();
+                const QStringList list = rows(w);
+                const QString count = w.txtCount->Text();
+                const size_t seen = seam->messages().size();
+                for (int i = 0; i < command.confirmations; ++i)
+                    seam->answerMsgBox(fw::MsgYes);
 
-            command.press(w);
+                command.press(w);
 
-            ASSERT_EQ(seam->messages().size(), seen + command.confirmations + 1)
-                << seam->messageTexts().join("\n").toStdString();
-            EXPECT_EQ(seam->messages().back().text, kChanged);
-            EXPECT_EQ(fx().databaseBytes(), bytes);
-            EXPECT_EQ(rows(w), list);
-            EXPECT_EQ(w.txtCount->Text(), count);
-            fw::CloseAllWindows();
-            support::runEventLoop();
+                ASSERT_EQ(seam->messages().size(), seen + command.confirmations + 1)
+                    << seam->messageTexts().join("\n").toStdString();
+                EXPECT_EQ(seam->messages().back().text, kChanged);
+                EXPECT_EQ(fx().databaseBytes(), bytes);
+                EXPECT_EQ(rows(w), list);
+                EXPECT_EQ(w.txtCount->Text(), count);
+                fw::CloseAllWindows();
+                support::runEventLoop();
+            }
         }
     }
+}
+
+// Another program deletes the first term and vacuums after the library opened: every later rowid
+// then holds the term after it, or no row, and the IDs tell none of them apart. A pick of such a
+// list row shows no other entry and says so; Update and Delete have no row to work on.
+TEST_F(frmTermsPlainIds, APickWhoseRowidNowHoldsAnotherEntryShowsNoEntry) {
+    const QString gone = "The entry picked was changed or removed by another program.  Please close this "
+                         "window and open it again to list the entries as they are now.";
+    for (const QVariant& id : {QVariant(), QVariant(5)}) {
+        SCOPED_TRACE(id.isNull() ? "IDs all NULL" : "one ID for all");
+        fx().exec("DELETE FROM Terms");
+        addTerm(id, "Abatement", "Removing hazards.");
+        addTerm(id, "Accountability system", "Tracks who is where.");
+        addTerm(id, "Adz", "The flat end of a Halligan.");
+        frmTerms& w = library();
+        support::click(w.cmdUnlock);
+        fx().exec("DELETE FROM Terms WHERE terms = 'Abatement'");
+        fx().exec("VACUUM");
+        const QByteArray bytes = fx().databaseBytes();
+        const QString before = shown(w);
+        for (const char* term : {"Accountability system", "Adz"}) {
+            SCOPED_TRACE(term);
+            const size_t seen = seam->messages().size();
+
+            pick(w, term);
+
+            EXPECT_EQ(seam->messageTexts().mid(int(seen)), QStringList{gone});
+            EXPECT_EQ(shown(w), before);
+            EXPECT_EQ(editButtons(w), "N--");
+        }
+        support::click(w.cmdSave);
+        support::click(w.cmdDelete);
+        EXPECT_EQ(fx().databaseBytes(), bytes);
+        fw::CloseAllWindows();
+        support::runEventLoop();
+    }
+}
+
+// A term whose text column holds a REAL or a BLOB (the column has no type of its own) is found by
+// the very value stored, not by the text the list shows, and a second Update finds the row as the
+// first wrote it.
+TEST_F(frmTermsPlainIds, ATermStoredAsARealOrABlobIsUpdatedTwice) {
+    fx().exec("DROP TABLE Terms");
+    fx().exec("CREATE TABLE Terms (ID, terms, def, chapter, Line)");
+    fx().exec("INSERT INTO Terms (terms, def) VALUES (0.1 + 0.2, 'A real.'), (x'426C6F62', 'A blob.'), "
+              "('Zebra', 'A text.')");
+    frmTerms& w = library();
+    support::click(w.cmdUnlock);
+    const struct {
+        int rowid;
+        const char* type;
+    } terms[] = {{1, "real"}, {2, "blob"}};
+    for (const auto& term : terms) {
+        SCOPED_TRACE(term.type);
+        ASSERT_EQ(fx().value("SELECT typeof(terms) FROM Terms WHERE rowid = ?", {term.rowid}), term.type);
+        const QString text = fx().value("SELECT terms FROM Terms WHERE rowid = ?", {term.rowid});
+        pick(w, text);
+        for (const char* definition : {"Written once.", "Written twice."}) {
+            retype(w.txtDef, definition);
+            support::click(w.cmdSave);
+            EXPECT_EQ(fx().value("SELECT terms || ' = ' || def FROM Terms WHERE rowid = ?", {term.rowid}),
+                      text + " = " + definition);
+        }
+    }
+    EXPECT_EQ(fx().column("SELECT rowid || '|' || quote(ID) || '|' || terms || ' = ' || def FROM Terms"),
+              (QStringList{"1|NULL|0.3 = Written twice.", "2|NULL|Blob = Written twice.",
+                           "3|NULL|Zebra = A text."}));
+    EXPECT_EQ(seam->messageTexts(), QStringList{});
 }
 
 } // namespace
