@@ -258,12 +258,14 @@ private:
     // The statistics of the key (cmdGet's work), `inUse` told while another program holds the bank.
     BankRead showStatistics(const QString& inUse);
     void showUnreadableStatistics();
-    // What a choice of chapter changes, kept so that a command cancelled under another program's
-    // lock can put it back.
+    // What a choice of chapter changes, its statistics included, kept so that a command cancelled
+    // under another program's lock can put it back.
     struct ChapterChoice {
         QString chapter, source, key;
         int row = -1;
         bool canDelete = false, canLoadChapter = false;
+        QStringList figures, incorrect; // txtCC, txtXX, txtTC, txtN, txtUn, staCount; List2's rows
+        int bankCount = 0;
     };
     ChapterChoice chapterChoice() const;
     void restoreChapterChoice(const ChapterChoice& choice);
@@ -280,7 +282,9 @@ private:
         void (frmMain::*find)() = nullptr;          // or its finder to run
         bool stepAside = false;                     // this window hides, while a study window is open
     };
-    void launchStudy(const StudyLaunch& launch);
+    // False when the person chose Cancel while another program held the bank, at the study
+    // window's opening or in the command handed to it: nothing was handed over or left open.
+    bool launchStudy(const StudyLaunch& launch);
 
     // The chapter panel (src/authoring/frmContents_chapters.cpp). Each returns false when it
     // refused or failed, the user told why.

@@ -79,7 +79,8 @@ void frmContents::cmdLoadAll_Action() {
             "chapter and have added questions.");
         return;
     }
-    launchStudy({.stepAside = true});
+    // The statistics were read, but the study window's opening may still meet Cancel.
+    if (!launchStudy({.stepAside = true})) restoreChapterChoice(before);
 }
 
 // txtUn is the count of the last statistics run, not a fresh one. Finding the unanswered questions
@@ -110,13 +111,13 @@ void frmContents::PushButton2_Action() {
 // window stays as it was.
 // So it does when the command handed over meets Cancel at any of its steps: a study window opened
 // for the command goes again, and one open before stays as the command's Cancel left it, as it was.
-void frmContents::launchStudy(const StudyLaunch& launch) {
+bool frmContents::launchStudy(const StudyLaunch& launch) {
     const bool wasOpen = fw::Existing<frmMain>() != nullptr;
     frmMain* opened = fw::Opened<frmMain>();
-    if (!opened) return;
+    if (!opened) return false;
     frmMain& study = *opened;
     if (launch.show) study.Show();
-    if (wasOpen && study.newQuestionOnCard()) return;
+    if (wasOpen && study.newQuestionOnCard()) return true;
     if (!wasOpen && (launch.button || launch.find)) study.setAsideUntypedQuestion();
     if (launch.giveKey) study.txtK->SetText(txtK->Text());
     const int cancels = bankCancelsChosen();
@@ -124,9 +125,10 @@ void frmContents::launchStudy(const StudyLaunch& launch) {
     if (launch.find) (study.*launch.find)();
     if (bankCancelsChosen() != cancels) {
         if (!wasOpen) study.Close();
-        return;
+        return false;
     }
     if (launch.stepAside && fw::Existing<frmMain>()) Hide();
+    return true;
 }
 
 // This window stays shown beside the study window.

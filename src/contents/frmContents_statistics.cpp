@@ -173,12 +173,19 @@ bool frmContents::Reset_MouseDown(int, int) {
 // list's selection may have moved already (a pick raises Change once it has), so its row is the
 // one the last choice left.
 frmContents::ChapterChoice frmContents::chapterChoice() const {
+    QStringList incorrect;
+    for (int row = 0; row < List2->ListCount(); ++row)
+        incorrect << List2->List(row);
     return {.chapter = txtChapter->Text(),
             .source = txtNewChapter->Text(),
             .key = txtK->Text(),
             .row = chosenRow_,
             .canDelete = cmdDelete->Enabled(),
-            .canLoadChapter = cmdLoadChapter->Enabled()};
+            .canLoadChapter = cmdLoadChapter->Enabled(),
+            .figures = {txtCC->Text(), txtXX->Text(), txtTC->Text(), txtN->Text(), txtUn->Text(),
+                        staCount->Text()},
+            .incorrect = incorrect,
+            .bankCount = lastBankCount_};
 }
 
 // Puts back a chosen chapter; the selection moves back without counting as a new choice.
@@ -188,6 +195,14 @@ void frmContents::restoreChapterChoice(const ChapterChoice& choice) {
     txtK->SetText(choice.key);
     cmdDelete->SetEnabled(choice.canDelete);
     cmdLoadChapter->SetEnabled(choice.canLoadChapter);
+    qsizetype figure = 0;
+    for (fw::TextField* field : {txtCC, txtXX, txtTC, txtN, txtUn})
+        field->SetText(choice.figures.value(figure++));
+    staCount->SetText(choice.figures.value(figure));
+    List2->DeleteAllRows();
+    for (const QString& row : choice.incorrect)
+        List2->AddRow(row);
+    lastBankCount_ = choice.bankCount;
     if (List1->ListIndex() != choice.row)
         changeListQuietly([this, &choice] { List1->SetListIndex(choice.row); });
 }
