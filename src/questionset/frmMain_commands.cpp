@@ -11,9 +11,23 @@
 // Every Mark row loses its session mark, not only the rows of the current set, and the Mark rows
 // are read again in the same change; a failure is told.
 BankRead frmMain::clearSessionMarks() {
-    return changeBankAsked(
-        QR5D, [this] { return QR5D.SQLExecute(bank::sql::ClearSessionMarks) && questionSet.readMarks(); },
+    return changeStudyBank(
+        [this] { return QR5D.SQLExecute(bank::sql::ClearSessionMarks) && questionSet.readMarks(); },
         "The session marks could not be cleared.");
+}
+
+BankRead frmMain::changeStudyBank(const std::function<bool()>& change,
+                                  const std::function<void()>& reportFailure) {
+    const questionset::QuestionSetCursor::Kept before = questionSet.keep();
+    return changeBankAsked(QR5D, change, reportFailure, [&] { questionSet.restore(before); });
+}
+
+BankRead frmMain::changeStudyBank(const std::function<bool()>& change, const QString& failure) {
+    return changeStudyBank(change, [&] { reportBankFailure(QR5D, failure); });
+}
+
+BankRead frmMain::changeStudyBank(const QList<BankChange>& changes, const QString& failure) {
+    return changeStudyBank([&] { return changeBank(QR5D, changes); }, failure);
 }
 
 // Cancel on the clear puts back the set read before it, with its marks; a clear that failed

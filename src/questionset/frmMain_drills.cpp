@@ -183,7 +183,7 @@ bool frmMain::ClearAllElephantMemory_Action() {
 // the chapter key. A new question typed on the card refuses it before anything is cleared.
 bool frmMain::ClearMarkers_Action() {
     if (newQuestionOnCard()) return false;
-    if (changeBankAsked(QR5D, {{"UPDATE Questions SET Remember = ?", {"R"}}}, memorytexts::NotCleared) !=
+    if (changeStudyBank({{"UPDATE Questions SET Remember = ?", {"R"}}}, memorytexts::NotCleared) !=
         BankRead::Done)
         return false;
     showNewSet(bank::sql::AllQuestions);

@@ -237,10 +237,10 @@ TEST_F(frmMainFontPanel, CancelUnderAnotherProgramsLockLeavesThePanelAsItWas) {
          [](frmMain& w) { w.cmb2->SetListIndex(1); },
          {"Able Serif", "30", "1056816", "10"}},
     };
-    for (const auto hold : {support::BankLock::Hold::Everything, support::BankLock::Hold::Writes}) {
+    for (const auto hold : {support::BankLock::Hold::Everything, support::BankLock::Hold::Writes,
+                            support::BankLock::Hold::Reads}) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.command) +
-                         (hold == support::BankLock::Hold::Writes ? ", writes held" : ""));
+            SCOPED_TRACE(support::heldCaseName(c.command, hold));
             seam->setFonts({"Zed Sans", "Able Serif"});
             storeAppearance("DejaVu Serif", "22", qRgb(0x10, 0x20, 0x30));
             frmMain& w = openPanel();
