@@ -64,7 +64,8 @@ bool deleteSavedRows(frmMain& w, const std::function<bool()>& change) {
 // the same transaction as the rows, so that no other save can take it between the two. Cancel
 // while another program holds the bank saves nothing and leaves the card, the position, the set
 // and the fields as they were, with nothing more said: the walk through the set ends where it
-// began, and the fields take the save's number and question only once it is stored.
+// began (another program that only reads lets it run before the commit fails), and the save's
+// number is taken only once it is stored.
 void frmMain::cmdClone_Action() {
     if (questionSet.count() == 0) {
         fw::seam().MsgBox("There are no questions to save.");
@@ -74,7 +75,8 @@ void frmMain::cmdClone_Action() {
     // would give way to: refused before anything is written.
     if (newQuestionOnCard()) return;
     std::optional<fw::WaitCursor> waiting(std::in_place);
-    const QString lastClone = txtCall->Text();
+    const QString lastClone = txtLastClone->Text();
+    txtLastClone->SetText(txtCall->Text());
     fw::RecordSet numbers;
     QString number;
     // A whole bank is a hundred thousand rows: each question's texts go from the set to the insert
@@ -87,10 +89,10 @@ void frmMain::cmdClone_Action() {
             fw::PreparedInsert insert(QR5D, "Clone", savedColumns());
             // In the order of SessionColumns.
             const std::string session[] = {
-                fw::Trim(txtCorrect->Text()).toStdString(), fw::Trim(txtIncorrect->Text()).toStdString(),
-                fw::Trim(lblDate->Text()).toStdString(),    fw::Trim(lblTime->Text()).toStdString(),
-                fw::Trim(txtScore->Text()).toStdString(),   fw::Trim(number).toStdString(),
-                fw::Trim(lastClone).toStdString()};
+                fw::Trim(txtCorrect->Text()).toStdString(),  fw::Trim(txtIncorrect->Text()).toStdString(),
+                fw::Trim(lblDate->Text()).toStdString(),     fw::Trim(lblTime->Text()).toStdString(),
+                fw::Trim(txtScore->Text()).toStdString(),    fw::Trim(number).toStdString(),
+                fw::Trim(txtLastClone->Text()).toStdString()};
             static_assert(std::extent_v<decltype(session)> == std::size(SessionColumns));
             for (int i = 0; i < int(std::size(session)); ++i)
                 insert.SetText(QuestionColumnCount + i, session[i]);
@@ -105,8 +107,10 @@ void frmMain::cmdClone_Action() {
                 questionSet.position());
         },
         [] {});
-    if (saved == BankRead::Abandoned) return;
-    txtLastClone->SetText(lastClone);
+    if (saved == BankRead::Abandoned) {
+        txtLastClone->SetText(lastClone);
+        return;
+    }
     if (saved == BankRead::Done) {
         cl = numbers;
         txtCloneNum->SetText(number);

@@ -30,14 +30,19 @@ BankRead frmMain::changeStudyBank(const QList<BankChange>& changes, const QStrin
     return changeStudyBank([&] { return changeBank(QR5D, changes); }, failure);
 }
 
-// Cancel on the clear puts back the set read before it, with its marks; a clear that failed
-// otherwise is told and the new session goes on.
+// The set on screen stands while the marks are cleared, so that nothing has moved while the person
+// is asked whether to try again: Cancel on the clear leaves it with its marks; the chosen set, read
+// first, takes its place with the marks read in the clear. A clear that failed otherwise is told
+// and the new session goes on.
 bool frmMain::selectNewSession(const QString& chosen) {
     const questionset::QuestionSetCursor::Kept previous = questionSet.keep();
     if (!selectChapterOrBank(chosen, true)) return false;
-    if (clearSessionMarks() != BankRead::Abandoned) return true;
+    questionset::QuestionSetCursor::Kept session = questionSet.keep();
     questionSet.restore(previous);
-    return false;
+    if (clearSessionMarks() == BankRead::Abandoned) return false;
+    session.marks = questionSet.keep().marks;
+    questionSet.restore(session);
+    return true;
 }
 
 // A new session on the chosen chapter (or the whole bank for "All"): the session marks cleared,

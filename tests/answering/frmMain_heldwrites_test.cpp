@@ -155,13 +155,19 @@ TEST_P(frmMainHeldWrites, CancelLeavesEverythingAsItWasAndRetryStoresOnce) {
     const QByteArray bytes = fx().databaseBytes();
     const qsizetype seen = seam->messageTexts().size();
     ASSERT_EQ(fx().value(write.stored), write.before);
+    QStringList whenAsked; // nothing moves before the change is stored, also while the person is asked
     {
         support::BankLock lock(fx().databasePath(), hold);
         for (int i = 0; i < write.confirmations; ++i)
             seam->answerMsgBox(fw::MsgYes);
-        seam->answerMsgBox(fw::MsgCancel);
+        seam->answerMsgBoxWith([&] {
+            whenAsked = shown(w);
+            return fw::MsgCancel;
+        });
         write.press(w);
     }
+    // The choice a pick checks is the person's click itself.
+    EXPECT_EQ(whenAsked.mid(0, before.size() - 4), before.mid(0, before.size() - 4));
     support::runEventLoop();
     ASSERT_EQ(seam->messageTexts().size(), seen + write.confirmations + 1)
         << seam->messageTexts().join("\n").toStdString();
