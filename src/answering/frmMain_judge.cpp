@@ -21,61 +21,53 @@ void countOne(fw::TextField* counter) {
     counter->SetText(fw::Format(double(qint64(fw::toInt32(fw::Val(counter->Text()))) + 1), "0"));
 }
 
-// Each value goes into its field first, so that the memory panel shows it at once; the fields
-// stand in the order of Memory. Returns the columns to store, with their fields' texts.
-BankRowTexts showMemories(frmMain& w, const QList<MemoryWrite>& writes) {
-    const std::pair<fw::TextField*, const char*> memories[] = {{w.txtX, "X"},
-                                                               {w.txtElephant, "Elephant"},
-                                                               {w.txtE, "E"},
-                                                               {w.txtSnoop, "snoop"},
-                                                               {w.txtRemember, "Remember"}};
+// The memory panel's fields, in the order of Memory, with the columns they show.
+const std::pair<fw::TextField * frmMain::*, const char*> MemoryFields[] = {
+    {&frmMain::txtX, "X"},
+    {&frmMain::txtElephant, "Elephant"},
+    {&frmMain::txtE, "E"},
+    {&frmMain::txtSnoop, "snoop"},
+    {&frmMain::txtRemember, "Remember"}};
+
+// The columns the memories are stored in, with the texts their fields will show, trimmed.
+BankRowTexts memoryTexts(const QList<MemoryWrite>& writes) {
     BankRowTexts stored;
-    for (const MemoryWrite& write : writes) {
-        const auto [field, column] = memories[static_cast<int>(write.memory)];
-        field->SetText(write.value);
-        stored.emplace_back(column, fw::Trim(field->Text()));
-    }
+    for (const MemoryWrite& write : writes)
+        stored.emplace_back(MemoryFields[static_cast<int>(write.memory)].second, fw::Trim(write.value));
     return stored;
 }
 
-// Shows the memories and stores them in the question's row, through the lock wait. A refused write
-// (also one whose row another program changed or removed, or Cancel while another program holds
-// the bank) is reported, unless cancelled, and the memory panel shows again what it showed, as on
-// disk.
-bool storeMemories(frmMain& w, questionset::CurrentRow question, const QList<MemoryWrite>& writes) {
-    fw::TextField* const panel[] = {w.txtX, w.txtElephant, w.txtE, w.txtSnoop, w.txtRemember};
-    QStringList shownBefore;
-    for (fw::TextField* field : panel)
-        shownBefore << field->Text();
-    if (w.writeQuestionRow(question, showMemories(w, writes), "Your answer could not be saved.") ==
-        BankRead::Done)
-        return true;
-    for (int i = 0; i < shownBefore.size(); ++i)
-        panel[i]->SetText(shownBefore[i]);
-    return false;
+// The memories stored, each value in its field.
+void showMemories(frmMain& w, const QList<MemoryWrite>& writes) {
+    for (const MemoryWrite& write : writes)
+        (w.*MemoryFields[static_cast<int>(write.memory)].first)->SetText(write.value);
 }
+
+const QString NotMarked = QStringLiteral("This question could not be marked as answered.");
 
 } // namespace
 
-// The row is written before anything is counted, and a failed write is reported and counts
-// nothing: the counters and the stored memories never disagree. A refused pick (a write the bank
-// refused, or a card that shows no row of the set, such as a new question typed there, left by
-// Lock too, over an empty set as over any other) leaves the card as it was before it, no choice
-// checked, so that the same pick can be tried again. In "Use Answer Button" mode each pick before
-// Answer counts.
+// Refused before anything is stored: a card that shows no row of the set (a new question typed
+// there, left by Lock too, over an empty set as over any other). The pick's
+// memories, and in every mode but "Use Answer Button" the position's mark that the Answer button
+// writes, are one change: Cancel or a refused write stores nothing and counts nothing, and leaves
+// the card as it was before the pick, no choice checked, so that the same pick can be tried again.
+// Only a stored change is shown and counted. In "Use Answer Button" mode each pick before Answer
+// counts.
 void frmMain::judge(const QString& letter) {
-    questionset::CurrentRow question = questionSet.question();
-    const JudgeDecision decision =
-        judgeDecision(txtAnswer->Text(), letter, answerModeOf(txtOption->Text()), lblX->Text());
-    if (cardRefusedAsStoredRow() || !storeMemories(*this, question, decision.writes)) {
+    const AnswerMode mode = answerModeOf(txtOption->Text());
+    const JudgeDecision decision = judgeDecision(txtAnswer->Text(), letter, mode, lblX->Text());
+    const AnswerStep step = answerStep(mode, lblX->Text());
+    if (cardRefusedAsStoredRow() || storeAnswer({}, decision.writes, decision.pushAnswer) != BankRead::Done) {
         for (fw::RadioButton* option : choiceButtons())
             option->SetValue(false);
         return;
     }
+    showMemories(*this, decision.writes);
     txtSA->SetText(decision.verdict);
     if (decision.counter != Counter::None)
         countOne(decision.counter == Counter::Correct ? txtCorrect : txtIncorrect);
-    if (decision.pushAnswer) cmdAnswer2->Push();
+    if (decision.pushAnswer) showAnswer(step);
 }
 
 void frmMain::optA_Action() {
@@ -159,28 +151,31 @@ std::array<fw::Canvas*, 4> frmMain::pictureRadios() const {
     return {radA, radB, radC, radD};
 }
 
-// A choice is still selected only on the question where it was judged, so without one the result
-// in txtSA belongs to an earlier question and is neither shown nor spoken. The feedback is taken
-// before Next, so that it names the judged question and not the one Next shows. The position is
-// counted only once its Mark row is written: a refused mark counts nothing and moves nowhere, so
-// that Answer can be pressed again. A card that shows no stored row (a new question typed there,
-// left by Lock too, and whatever a card over an empty set holds) has nothing to reveal, count or
-// mark.
+// The position is counted only once its Mark row is written: a refused mark counts nothing and
+// moves nowhere, so that Answer can be pressed again. A card that shows no stored row (a new
+// question typed there, left by Lock too, and whatever a card over an empty set holds) has nothing
+// to reveal, count or mark.
 void frmMain::cmdAnswer2_Action() {
     if (cardRefusedAsStoredRow()) return;
-    fw::seam().Speak(" ", true);
     const AnswerStep step = answerStep(answerModeOf(txtOption->Text()), lblX->Text());
+    if (storeAnswer({}, {}, true) != BankRead::Done) return;
+    showAnswer(step);
+}
+
+// A choice is still selected only on the question where it was judged, so without one the result
+// in txtSA belongs to an earlier question and is neither shown nor spoken. The feedback is taken
+// before Next, so that it names the judged question and not the one Next shows.
+void frmMain::showAnswer(const AnswerStep& step) {
+    fw::seam().Speak(" ", true);
     const bool judgedHere = optA->Value() || optB->Value() || optC->Value() || optD->Value();
-    if (!UpDateMark()) return;
+    lblX->SetText("X");
     if (step.revealAnswer) {
         txtAnswer->SetVisible(true);
         txtSA->SetVisible(judgedHere);
     }
     if (step.counts) {
         countOne(txtCount1);
-        txtScore->SetText(fw::Format(scorePercent(fw::toInt32(fw::Val(txtCorrect->Text())),
-                                                  fw::toInt32(fw::Val(txtIncorrect->Text()))),
-                                     "0"));
+        showScore();
     }
     const QStringList said = chkSpeak->Value() && judgedHere ? feedback() : QStringList();
     if (step.moveOn) {
@@ -191,70 +186,98 @@ void frmMain::cmdAnswer2_Action() {
         fw::seam().Speak(text, false);
 }
 
-// The mark goes through the Mark cursor, so that coming back to the position shows it, and through
-// the lock wait. A refused mark (Cancel while another program holds the bank among them) leaves
-// the position unmarked, on screen as on disk; so does a position without a Mark row (one the
-// set's top-up could not add), which is told like a refused write and never taken as marked.
-bool frmMain::UpDateMark() {
-    const QString before = lblX->Text();
-    lblX->SetText("X");
-    questionset::CurrentRow mark = questionSet.mark();
-    if (!mark.HasRow())
-        reportBankFailure(QR5D, "This question could not be marked as answered.",
-                          "The Mark table has no row for this position.");
-    else if (changeBankAsked(
-                 QR5D,
-                 [&] {
-                     return mark.Write(QR5D, {{"XX", fw::Trim(lblX->Text())}});
-                 },
-                 "This question could not be marked as answered.") == BankRead::Done)
-        return true;
-    lblX->SetText(before);
-    return false;
+void frmMain::showScore() {
+    txtScore->SetText(fw::Format(
+        scorePercent(fw::toInt32(fw::Val(txtCorrect->Text())), fw::toInt32(fw::Val(txtIncorrect->Text()))),
+        "0"));
 }
 
-// The authoring panel's Answer: the question on the card is stored first, then the selected choice
-// is judged into the row just stored. It counts on every press, as if the position were unmarked,
-// and then marks the position as the Answer button does, so that a later pick there is not
-// counted again. Without a selected choice the question still counts as answered, but no earlier
-// verdict is shown or spoken. The verdict is spoken before Next moves on, so that it names the
-// judged question's letter and choice. A refused Update or answer is reported by the step that
-// was refused and counts nothing; the buttons and the memory panel stay as they were. What is
-// judged and written is the question on the card when the button was pressed, with its own
-// letter, whatever set the Update leaves on screen; while the questions are locked the edit bar
-// stays locked.
+bool frmMain::UpDateMark() {
+    questionset::CurrentRow mark = questionSet.mark();
+    return mark.HasRow() && mark.Write(QR5D, {{"XX", "X"}});
+}
+
+// One change through the lock wait, in the order the answer is given: the Update of the question
+// on the card, after which the set is read again standing on it as Update shows it; the memories,
+// into the row the set stands on; the mark of the position, through the Mark cursor, so that
+// coming back to the position shows it. A position without a Mark row (one the set's top-up could
+// not add) is told like a refused write and never taken as marked. Whichever write was refused is
+// told, and nothing is stored; what the change moved of the set is put back (changeStudyBank).
+BankRead frmMain::storeAnswer(const BankRowTexts& update, const QList<MemoryWrite>& memories, bool marked) {
+    enum class Step { Update, Memories, Mark, Gone } step = Step::Update;
+    bool noMarkRow = false;
+    return changeStudyBank(
+        [&] {
+            step = Step::Update;
+            if (!update.empty()) {
+                questionset::CurrentRow question = questionSet.question();
+                const std::optional<qint64> answered = question.RowID();
+                if (!question.Write(QR5D, update)) return false;
+                standOnStoredQuestion(answered);
+                step = Step::Gone;
+                if (!answered || questionSet.question().RowID() != answered) return false;
+            }
+            step = Step::Memories;
+            questionset::CurrentRow question = questionSet.question();
+            if (!memories.isEmpty() && !question.Write(QR5D, memoryTexts(memories))) return false;
+            if (!marked) return true;
+            step = Step::Mark;
+            noMarkRow = !questionSet.mark().HasRow();
+            return UpDateMark();
+        },
+        [&] {
+            switch (step) {
+            case Step::Update:
+                reportQuestionWriteFailure("The question could not be updated.");
+                break;
+            case Step::Gone:
+                fw::seam().MsgBox("The question answered is no longer in the question bank.");
+                break;
+            case Step::Memories:
+                reportQuestionWriteFailure("Your answer could not be saved.");
+                break;
+            case Step::Mark:
+                if (noMarkRow)
+                    reportBankFailure(QR5D, NotMarked, "The Mark table has no row for this position.");
+                else
+                    reportBankFailure(QR5D, NotMarked);
+                break;
+            }
+        });
+}
+
+// The authoring panel's Answer: the question on the card is stored as Update stores it, the
+// selected choice judged into its row and the position marked, as one change (storeAnswer); only
+// then is anything shown. It counts on every press, as if the position were unmarked, and marks
+// the position as the Answer button does, so that a later pick there is not counted again. Without
+// a selected choice the question still counts as answered, but no earlier verdict is shown or
+// spoken. The verdict is spoken before Next moves on, so that it names the judged question's
+// letter and choice. What Update refuses is refused first; Cancel, or a refused write (told),
+// stores nothing and counts nothing, and the buttons, the card and the memory panel stay as they
+// were. What is judged and written is the question on the card when the button was pressed, with
+// its own letter, whatever set the Update leaves on screen; while the questions are locked the
+// edit bar stays locked.
 void frmMain::cmdAnswer_Action() {
     fw::seam().Speak(" ", true);
     QString picked;
     for (const auto& [option, letter] : {std::pair{optA, "A"}, {optB, "B"}, {optC, "C"}, {optD, "D"}})
         if (option->Value()) picked = letter;
-    const std::optional<qint64> answered = questionSet.question().RowID();
-    const QString correct = txtAnswer->Text();
-    const QString mark = lblX->Text();
-    const bool updateEnabled = cmdSave2->Enabled();
-    const std::function<void()> putBackLock = lockedEditBarKeeper();
-    lblX->SetText("X");
-    cmdSave2->SetEnabled(true);
-    if (!updateDisplayedQuestion()) {
-        lblX->SetText(mark);
-        cmdSave2->SetEnabled(updateEnabled);
-        return;
-    }
-    cmdSave->SetEnabled(false);
-    putBackLock();
-    const questionset::CurrentRow question = questionSet.question();
-    if (!answered || question.RowID() != answered) {
-        fw::seam().MsgBox("The question answered is no longer in the question bank.");
-        return;
-    }
-
+    if (!displayedQuestionUpdatable()) return;
     const AnswerMode mode = answerModeOf(txtOption->Text());
     // Judged as on an unmarked position, so that it counts; without a choice only Remember is written.
     std::optional<JudgeDecision> decision;
-    if (!picked.isEmpty()) decision = judgeDecision(correct, picked, mode, QString());
-    if (!storeMemories(*this, question,
-                       decision ? decision->writes : QList<MemoryWrite>{{Memory::Remember, "X"}}))
-        return;
+    if (!picked.isEmpty()) decision = judgeDecision(txtAnswer->Text(), picked, mode, QString());
+    const QList<MemoryWrite> memories =
+        decision ? decision->writes : QList<MemoryWrite>{{Memory::Remember, "X"}};
+    const QString notes = txtNotes->Text();
+    const std::function<void()> putBackLock = lockedEditBarKeeper();
+    // The question's row takes the session mark with its texts, as the position will have it.
+    if (storeAnswer(updatedQuestionTexts("X"), memories, true) != BankRead::Done) return;
+    txtTemp->SetText(notes);
+    showUpdatedQuestion();
+    cmdSave->SetEnabled(false);
+    putBackLock();
+    showMemories(*this, memories);
     if (decision) {
         txtSA->SetText(decision->verdict);
         countOne(decision->counter == Counter::Correct ? txtCorrect : txtIncorrect);
@@ -265,13 +288,8 @@ void frmMain::cmdAnswer_Action() {
         txtSA->SetVisible(judged);
     }
     countOne(txtCount1);
-    txtScore->SetText(fw::Format(
-        scorePercent(fw::toInt32(fw::Val(txtCorrect->Text())), fw::toInt32(fw::Val(txtIncorrect->Text()))),
-        "0"));
-    // The question and the answer are stored and counted by now; a refused mark shows the position
-    // as its Mark row stands and goes no further.
-    lblX->SetText(questionSet.mark().Field("XX").StringValue());
-    if (!UpDateMark()) return;
+    showScore();
+    lblX->SetText("X");
     if (chkSpeak->Value() && judged)
         for (const QString& text : feedback())
             fw::seam().Speak(text, false);

@@ -38,5 +38,5 @@ bool frmMain::clearMemory(const QString& question, const QString& explanation,
                           const QList<BankChange>& changes) {
     if (fw::seam().MsgBox(question + fw::CR + fw::CR + explanation, 36, "") != fw::MsgYes) return false;
     const fw::WaitCursor waiting;
-    return changeBankAsked(QR5D, changes, memorytexts::NotCleared) == BankRead::Done;
+    return changeStudyBank(changes, memorytexts::NotCleared) == BankRead::Done;
 }

@@ -48,11 +48,12 @@ QStringList savedColumns() {
     return columns;
 }
 
-// Deletes saved rows as one change (`change`, a run of statements on db), under the wait cursor and
-// through the lock wait; a failure is told, and false (Cancel among them) leaves the list as it was.
-bool deleteSavedRows(fw::Database& db, const std::function<bool()>& change) {
+// Deletes saved rows as one change of the study window (`change`, a run of statements), under the
+// wait cursor and through the lock wait; a failure is told, and false (Cancel among them) leaves
+// the list as it was.
+bool deleteSavedRows(frmMain& w, const std::function<bool()>& change) {
     const fw::WaitCursor waiting;
-    return changeBankAsked(db, change, "The saved session could not be deleted; nothing was changed.") ==
+    return w.changeStudyBank(change, "The saved session could not be deleted; nothing was changed.") ==
            BankRead::Done;
 }
 
@@ -60,10 +61,11 @@ bool deleteSavedRows(fw::Database& db, const std::function<bool()>& change) {
 
 // Every question of the set goes in at once or none does, so a session is never saved in part,
 // and the notice of success comes only when its rows are written. The new number is read inside
-// the same transaction as the rows, so that no other save can take it between the two. Another
-// program's lock is met as the transaction begins, before anything is read or written, so the
-// question whether to try again is asked with the bank let go; Cancel saves nothing and leaves the
-// card, the position and the set as they were, with nothing more said.
+// the same transaction as the rows, so that no other save can take it between the two. Cancel
+// while another program holds the bank saves nothing and leaves the card, the position, the set
+// and the fields as they were, with nothing more said: the walk through the set ends where it
+// began (another program that only reads lets it run before the commit fails), and the save's
+// number is taken only once it is stored.
 void frmMain::cmdClone_Action() {
     if (questionSet.count() == 0) {
         fw::seam().MsgBox("There are no questions to save.");
@@ -76,19 +78,21 @@ void frmMain::cmdClone_Action() {
     const QString lastClone = txtLastClone->Text();
     // The question Load returns to is the one the set stands on, as Exit records it.
     txtLastClone->SetText(setQuestionText(txtCall, "Call"));
+    fw::RecordSet numbers;
+    QString number;
     // A whole bank is a hundred thousand rows: each question's texts go from the set to the insert
     // as the bytes the set holds, trimmed as they are, through one prepared statement.
-    const auto save = [&] {
-        return changeBank(QR5D, [&] {
-            cl = QR5D.SQLSelect(LastSessionNumber);
-            if (cl.IsNull()) return false;
-            txtCloneNum->SetText(fw::Format(fw::Floor(fw::Val(cl.IdxField(1).StringValue())) + 1, "0"));
+    const BankRead saved = changeStudyBank(
+        [&] {
+            numbers = QR5D.SQLSelect(LastSessionNumber);
+            if (numbers.IsNull()) return false;
+            number = fw::Format(fw::Floor(fw::Val(numbers.IdxField(1).StringValue())) + 1, "0");
             fw::PreparedInsert insert(QR5D, "Clone", savedColumns());
             // In the order of SessionColumns.
             const std::string session[] = {
                 fw::Trim(txtCorrect->Text()).toStdString(),  fw::Trim(txtIncorrect->Text()).toStdString(),
                 fw::Trim(lblDate->Text()).toStdString(),     fw::Trim(lblTime->Text()).toStdString(),
-                fw::Trim(txtScore->Text()).toStdString(),    fw::Trim(txtCloneNum->Text()).toStdString(),
+                fw::Trim(txtScore->Text()).toStdString(),    fw::Trim(number).toStdString(),
                 fw::Trim(txtLastClone->Text()).toStdString()};
             static_assert(std::extent_v<decltype(session)> == std::size(SessionColumns));
             for (int i = 0; i < int(std::size(session)); ++i)
@@ -101,13 +105,16 @@ void frmMain::cmdClone_Action() {
                             i, fw::TrimUtf8(question.Field(QuestionColumns[i]).TextBytes(), trimmed[i]));
                     return insert.Insert();
                 },
-                1);
-        });
-    };
-    const BankRead saved = readBank(QR5D, save, BankInUseCancelLeaves);
+                questionSet.position());
+        },
+        [] {});
     if (saved == BankRead::Abandoned) {
         txtLastClone->SetText(lastClone);
         return;
+    }
+    if (saved == BankRead::Done) {
+        cl = numbers;
+        txtCloneNum->SetText(number);
     }
     // The save ends on the first question, as First goes there, with the position and the Mark
     // cursor on its row.
@@ -167,7 +174,7 @@ void frmMain::cmdDelete2_Action() {
     // the listing is told as gone and not as deleted.
     const QString number = txtID->Text();
     int rows = 0;
-    if (!deleteSavedRows(QR5D, [&] {
+    if (!deleteSavedRows(*this, [&] {
             const fw::RecordSet counted = QR5D.SQLSelect(SessionRowCount, {number});
             rows = counted.IdxField(1).StringValue().toInt();
             return !counted.IsNull() && QR5D.SQLExecute(DeleteSession, {number});
@@ -191,7 +198,7 @@ void frmMain::cmdCancel2_Action() {
 
 void frmMain::cmdDeleteAll_Action() {
     if (fw::seam().MsgBox("Do you really want to delete all save Sessions? ", 36, "") != fw::MsgYes) return;
-    if (!deleteSavedRows(QR5D, [this] { return QR5D.SQLExecute(DeleteAllSessions); })) return;
+    if (!deleteSavedRows(*this, [this] { return QR5D.SQLExecute(DeleteAllSessions); })) return;
     List2->DeleteAllRows();
     showNoSessionChosen();
 }

@@ -12,6 +12,8 @@
 #include "review/frmRead.h"
 #include "study/frmMain.h"
 
+#include <optional>
+
 // Only the Exit button hands a better score to the contents window.
 void frmMain::cmdExit_Action() {
     endSession(true);
@@ -23,33 +25,41 @@ bool frmMain::FileExit_Action() {
     return false;
 }
 
-// Both exits: speech cut off, the session's marks cleared and the session recorded in Settings1,
-// as one change; then the contents window shows that record and the statistics of its chapter.
-// While another program holds the bank the person may try again or Cancel, which keeps this
-// window and the session on screen with the marks and the record as they were, so nothing is
-// lost unless the user leaves after being told. A change that failed otherwise is reported and
-// the window closes all the same. The Exit button's best score is stored first, so that Cancel on
-// it leaves everything as it was; Cancel on the session's change after it leaves the best score
-// stored, which the next Exit finds beaten no more.
+// Both exits: speech cut off, then one change of the bank: the session's marks cleared, the
+// session recorded in Settings1 and, for the Exit button, a better score stored as its chapter's
+// best. While another program holds the bank the person may try again or Cancel, which keeps this
+// window and the session on screen with the marks, the record and the best score as they were, so
+// nothing is lost unless the user leaves after being told. A change that failed otherwise is
+// reported and the window closes all the same. Only a stored change shows in the contents window:
+// the record, and "New High Score" beside a beaten score.
 void frmMain::endSession(bool handOverScore) {
     fw::seam().Speak(" ", true);
-    txtChapterLook->SetText(txtK->Text());
-    txtQNUMLook->SetText(sessionQuestionNumber());
-    if (handOverScore) {
-        const fw::WaitCursor waiting;
-        if (!handOverBestScore()) return;
-    }
-    const BankRead ended = readBank(
-        QR5D,
-        [this] {
-            return changeBank(QR5D, [this] {
-                return QR5D.SQLExecute(bank::sql::ClearSessionMarks) && recordLastSession();
-            });
+    const QString chapter = txtK->Text();
+    const QString number = sessionQuestionNumber();
+    // The best score belongs to the chapter of the set on screen, which a chapter change may have
+    // made another than the one this window opened on (and whose best score it took then); the
+    // score is measured against that chapter's stored best. The whole bank keeps no best score.
+    const bool scored = handOverScore && !bank::isWholeBank(chapter);
+    fw::RecordSet settings;
+    frmContents::BestScore best;
+    std::optional<fw::WaitCursor> waiting(std::in_place);
+    const BankRead ended = changeStudyBank(
+        [&] {
+            return QR5D.SQLExecute(bank::sql::ClearSessionMarks) &&
+                   recordLastSession(settings, chapter, number) &&
+                   (!scored || frmContents::storeBestScore(QR5D, chapter, txtScore->Text(), best));
         },
-        BankInUseCancelLeaves);
+        [] {});
+    waiting.reset();
     if (ended == BankRead::Abandoned) return;
     if (ended == BankRead::Failed) reportBankFailure(QR5D, "The last session could not be recorded.");
+    txtChapterLook->SetText(chapter);
+    txtQNUMLook->SetText(number);
+    if (ended == BankRead::Done) rs2 = settings;
     returnToContents(true);
+    if (ended != BankRead::Done || !scored) return;
+    if (frmContents* contents = fw::Existing<frmContents>())
+        contents->showStoredBestScore(best, txtScore->Text());
 }
 
 QString frmMain::sessionQuestionNumber() const {
@@ -67,35 +77,22 @@ QString frmMain::setQuestionText(const fw::TextField* field, const char* column)
 // The figures as the screen shows them; Total is the question's number in the set's own
 // numbering (its Call in the whole bank, its QNUM in a chapter), which Resume Test looks for.
 // Run inside the session's change, which holds the bank by then: the read waits for no one.
-bool frmMain::recordLastSession() {
-    if (readSettings(QR5D, rs2) != BankRead::Done) return false;
+bool frmMain::recordLastSession(fw::RecordSet& settings, const QString& chapter, const QString& number) {
+    if (readSettings(QR5D, settings) != BankRead::Done) return false;
     BankRowTexts columns = {
-        {"Correct", txtCorrect->Text()},     {"Incorrect", txtIncorrect->Text()},
-        {"Score", txtScore->Text()},         {"Count", txtCount1->Text()},
-        {"balloon", txtTimer2->Text()},      {"Date1", lblDate->Text()},
-        {"Time1", lblTime->Text()},          {"Total", txtQNUMLook->Text()},
-        {"Chapter", txtChapterLook->Text()},
+        {"Correct", txtCorrect->Text()},
+        {"Incorrect", txtIncorrect->Text()},
+        {"Score", txtScore->Text()},
+        {"Count", txtCount1->Text()},
+        {"balloon", txtTimer2->Text()},
+        {"Date1", lblDate->Text()},
+        {"Time1", lblTime->Text()},
+        {"Total", number},
+        {"Chapter", chapter},
     };
     for (auto& [column, text] : columns)
         text = fw::Trim(text);
-    return writeBankRow(QR5D, rs2, columns);
-}
-
-// The best score belongs to the chapter of the set on screen, which a chapter change may have made
-// another than the one this window opened on (and whose best score it took then); SaveLastScore
-// measures the score against that chapter's stored best. The whole bank keeps no best score.
-bool frmMain::handOverBestScore() {
-    if (bank::isWholeBank(txtK->Text())) return true;
-    frmContents* contents = fw::Opened<frmContents>();
-    if (!contents) return true;
-    const QString key = contents->txtK->Text();
-    const QString best = contents->txtLastScore->Text();
-    contents->txtK->SetText(txtK->Text());
-    contents->txtLastScore->SetText(txtScore->Text());
-    if (contents->SaveLastScore() != BankRead::Abandoned) return true;
-    contents->txtK->SetText(key);
-    contents->txtLastScore->SetText(best);
-    return false;
+    return writeBankRow(QR5D, settings, columns);
 }
 
 // Every way out of the study window hands back here. The contents window is shown before the

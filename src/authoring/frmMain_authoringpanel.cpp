@@ -67,8 +67,7 @@ void frmMain::cmdAdd_Action() {
     questionset::CurrentRow question = questionSet.question();
     authoring::NextNumbers next;
     const bool copied =
-        changeBankAsked(
-            QR5D,
+        changeStudyBank(
             [&] {
                 if (!authoring::readNextNumbers(QR5D, target, next)) return false;
                 if (next.exhausted) return true;

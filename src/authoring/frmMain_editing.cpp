@@ -188,7 +188,7 @@ void frmMain::renumber(const BankChange& numbering, const QString& failure) {
     BankRead numbered = BankRead::Failed;
     {
         const fw::WaitCursor wait;
-        numbered = changeBankAsked(QR5D, {numbering}, failure);
+        numbered = changeStudyBank({numbering}, failure);
     }
     if (numbered != BankRead::Done) return;
     if (showWholeChapter(txtK->Text(), false)) showAidButtons();

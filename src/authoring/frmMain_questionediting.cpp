@@ -100,8 +100,7 @@ void frmMain::cmdSave_Action() {
     constexpr int QNUMValue = 2, CallValue = 3, ChapterValue = 8;
     authoring::NextNumbers next;
     std::optional<qint64> inserted;
-    const bool stored = changeBankAsked(
-                            QR5D,
+    const bool stored = changeStudyBank(
                             [&] {
                                 if (!authoring::readNextNumbers(QR5D, typed[ChapterValue].toString(), next))
                                     return false;
@@ -141,24 +140,21 @@ void frmMain::cmdSave_Action() {
 // table and takes no question of the bank: the session's rows stay on screen as they were.
 void frmMain::showStoredQuestion(std::optional<qint64> rowid) {
     const fw::WaitCursor wait;
+    standOnStoredQuestion(rowid);
+    UpdateDisplay();
+}
+
+void frmMain::standOnStoredQuestion(std::optional<qint64> rowid) {
     const questionset::QuestionSetCursor::Kept shown = questionSet.keep();
     const auto isStored = [rowid](const questionset::CurrentRow& question) {
         return question.IsStoredQuestion(rowid);
     };
-    if (!selectChapterOrBank(txtK->Text(), true)) {
-        UpdateDisplay();
-        return;
-    }
-    if (questionSet.findRow(isStored)) {
-        UpdateDisplay();
-        return;
-    }
+    if (!selectChapterOrBank(txtK->Text(), true) || questionSet.findRow(isStored)) return;
     questionSet.restore(shown);
     const BankRead read = readBank(
         QR5D, [&] { return questionSet.rereadQuestions(rowid); }, BankInUseCancelLeaves);
     if (read == BankRead::Failed) reportBankFailure(QR5D, "The questions on screen could not be read again.");
     if (read == BankRead::Done) questionSet.findRow(isStored);
-    UpdateDisplay();
 }
 
 // The answer must be a letter of a choice and the level one the study window can filter by.
@@ -260,9 +256,13 @@ bool frmMain::updateDisplayedQuestion() {
 }
 
 BankRowTexts frmMain::updatedQuestionTexts() const {
+    return updatedQuestionTexts(lblX->Text());
+}
+
+BankRowTexts frmMain::updatedQuestionTexts(const QString& sessionMark) const {
     BankRowTexts texts = displayedQuestionTexts();
     texts.insert(texts.end(), {{"Teach", fw::Trim(txtTeach->Text())},
-                               {"XX", fw::Trim(lblX->Text())},
+                               {"XX", fw::Trim(sessionMark)},
                                {"Picture", fw::Trim(txtImage->Text())},
                                {"FF", fw::Trim(txtLevel->Text())}});
     return texts;
@@ -290,12 +290,23 @@ bool frmMain::storeDisplayedQuestion(const BankRowTexts& texts) {
     const std::optional<qint64> rowid = question.RowID();
     if (writeQuestionRow(question, texts, "The question could not be updated.") != BankRead::Done)
         return false;
+    {
+        const fw::WaitCursor wait;
+        standOnStoredQuestion(rowid);
+    }
+    showUpdatedQuestion();
+    return true;
+}
+
+void frmMain::showUpdatedQuestion() {
     lblB->SetText(fw::Format(fw::toInt32(fw::Val(txtQNUM->Text())), "0"));
-    showStoredQuestion(rowid);
+    {
+        const fw::WaitCursor wait;
+        UpdateDisplay();
+    }
     UnlockStuff();
     cmdSave2->SetEnabled(false);
     cmdNext->SetVisible(true);
-    return true;
 }
 
 // The row on the card is written only while it is still the one read with the set: in a bank whose
@@ -312,8 +323,8 @@ void frmMain::reportQuestionWriteFailure(const QString& failure) {
 
 BankRead frmMain::writeQuestionRow(questionset::CurrentRow& question, const BankRowTexts& texts,
                                    const QString& failure) {
-    return changeBankAsked(
-        QR5D, [&] { return question.Write(QR5D, texts); }, [&] { reportQuestionWriteFailure(failure); });
+    return changeStudyBank([&] { return question.Write(QR5D, texts); },
+                           [&] { reportQuestionWriteFailure(failure); });
 }
 
 // The question goes and its chapter's question numbers close up, as one change. Call keeps its
@@ -337,11 +348,10 @@ void frmMain::cmdDelete_Action() {
     {
         const fw::WaitCursor wait;
         // By the set's row: a bank written elsewhere may hold two rows under one ID.
-        deleted =
-            changeBankAsked(
-                QR5D, [&] { return question.Delete() && QR5D.SQLExecute(numbering.sql, numbering.params); },
-                [this] { reportQuestionWriteFailure("The question could not be deleted."); }) ==
-            BankRead::Done;
+        deleted = changeStudyBank(
+                      [&] { return question.Delete() && QR5D.SQLExecute(numbering.sql, numbering.params); },
+                      [this] { reportQuestionWriteFailure("The question could not be deleted."); }) ==
+                  BankRead::Done;
     }
     if (!deleted) return;
     lblB->SetText(QString::number(position));

@@ -43,8 +43,19 @@ BankRead changeBankAsked(fw::Database& db, const std::function<bool()>& change, 
 
 BankRead changeBankAsked(fw::Database& db, const std::function<bool()>& change,
                          const std::function<void()>& reportFailure) {
+    return changeBankAsked(db, change, reportFailure, [] {});
+}
+
+BankRead changeBankAsked(fw::Database& db, const std::function<bool()>& change,
+                         const std::function<void()>& reportFailure, const std::function<void()>& putBack) {
     const BankRead result = readBank(
-        db, [&] { return changeBank(db, change); }, BankInUseCancelLeaves);
+        db,
+        [&] {
+            if (changeBank(db, change)) return true;
+            putBack();
+            return false;
+        },
+        BankInUseCancelLeaves);
     if (result == BankRead::Failed) reportFailure();
     return result;
 }

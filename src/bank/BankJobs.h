@@ -53,6 +53,13 @@ using BankRowTexts = std::vector<std::pair<const char*, QString>>;
 // The same, with a failure told by `reportFailure`, for a caller whose words depend on its cause.
 [[nodiscard]] BankRead changeBankAsked(fw::Database& db, const std::function<bool()>& change,
                                        const std::function<void()>& reportFailure);
+// The same, for a change whose body moves what its window holds (a set it walks or reads again):
+// after every try that was not stored, `putBack` puts it back as it was before the command, before
+// the person is asked or told anything. Another program that only reads lets the body run and
+// then stops its commit, so a body's moves are undone here, whatever hold met it.
+[[nodiscard]] BankRead changeBankAsked(fw::Database& db, const std::function<bool()>& change,
+                                       const std::function<void()>& reportFailure,
+                                       const std::function<void()>& putBack);
 
 // readBankRows, with a read that fails for a reason other than the lock told as `failure`, unless
 // the bank lacks `table` (opening the bank has told that already).

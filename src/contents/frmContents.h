@@ -156,6 +156,21 @@ public:
     BankRead GetLastScore(const QString& inUse = BankInUseCancelLeaves);
     // Abandoned leaves the best score stored and txtLastScore as the caller set them.
     BankRead SaveLastScore();
+    // A session's score against the best score of `chapter`, as a change of the bank stores it:
+    // the chapter's row as read (the first of its name, in any letter case; none for a key that
+    // names no chapter) and whether the score beat it and was written there.
+    struct BestScore {
+        fw::RecordSet row;
+        bool beaten = false;
+    };
+    // Stores the trimmed `score` as the best score of `chapter` when it beats the one stored (an
+    // empty one counts as 0), on `db`, inside the caller's change, so that the stored score is read
+    // in the change that writes it. False when the read or the write failed.
+    [[nodiscard]] static bool storeBestScore(fw::Database& db, const QString& chapter, const QString& score,
+                                             BestScore& stored);
+    // Shows what storeBestScore stored once its change is: "New High Score --> " beside `score`,
+    // as the caller gave it, for a beaten score, else the best score stored.
+    void showStoredBestScore(const BestScore& stored, const QString& score);
     void LoadList();
     void CallWhite();
     void CallBlack();

@@ -90,24 +90,30 @@ void frmContents::showBestScore(const fw::RecordSet& row) {
 // The stored score is read inside the change that writes it, through the lock wait; Cancel leaves
 // the bank and the line as they were.
 BankRead frmContents::SaveLastScore() {
-    const QString score = fw::Trim(txtLastScore->Text());
-    fw::RecordSet row;
-    bool beaten = false;
-    const BankRead stored = changeBankAsked(
-        QR5D,
-        [&] {
-            row = QR5D.SQLSelect(chapterRow, {txtK->Text()});
-            if (row.IsNull()) return false;
-            beaten = !row.AtEOF() && fw::Val(score) > fw::Val(row.Field("Line").StringValue());
-            return !beaten || writeBankRow(QR5D, row, {{"Line", score}});
-        },
+    BestScore stored;
+    const BankRead result = changeBankAsked(
+        QR5D, [&] { return storeBestScore(QR5D, txtK->Text(), txtLastScore->Text(), stored); },
         "The new high score could not be saved.");
-    if (stored == BankRead::Abandoned) return stored;
-    if (stored == BankRead::Done && beaten) {
-        rs = row;
-        lblScore->SetText("New High Score --> ");
-    } else {
+    if (result == BankRead::Abandoned) return result;
+    if (result == BankRead::Done)
+        showStoredBestScore(stored, txtLastScore->Text());
+    else
         GetLastScore();
-    }
-    return stored;
+    return result;
+}
+
+bool frmContents::storeBestScore(fw::Database& db, const QString& chapter, const QString& score,
+                                 BestScore& stored) {
+    const QString trimmed = fw::Trim(score);
+    stored.row = db.SQLSelect(chapterRow, {chapter});
+    if (stored.row.IsNull()) return false;
+    stored.beaten = !stored.row.AtEOF() && fw::Val(trimmed) > fw::Val(stored.row.Field("Line").StringValue());
+    return !stored.beaten || writeBankRow(db, stored.row, {{"Line", trimmed}});
+}
+
+void frmContents::showStoredBestScore(const BestScore& stored, const QString& score) {
+    if (!stored.beaten) return showBestScore(stored.row);
+    rs = stored.row;
+    txtLastScore->SetText(score);
+    lblScore->SetText("New High Score --> ");
 }

@@ -228,10 +228,11 @@ bool QuestionSetCursor::walk(const RowTest& visit, int endOn) {
 }
 
 void QuestionSetCursor::restore(const Kept& kept) {
+    // Either may have moved since it was kept (the kept set is the one a walk moves): the step
+    // from row 1 starts at the first.
     set_ = kept.set;
-    setRow_ = kept.row;
+    setRow_ = 1;
     selection_ = kept.selection;
-    // The Mark rows may have moved since they were kept: the step from row 1 starts at the first.
     marks_ = kept.marks;
     markRow_ = 1;
     moveTo(kept.position);

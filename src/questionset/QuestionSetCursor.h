@@ -126,14 +126,15 @@ public:
     bool forEachRow(const RowTest& visit, int endOn);
 
     // The set, its Mark rows and its position as they are, to put back when a change is refused.
+    // The set and the Mark rows are put back on the position whatever has moved them since, a
+    // walk of the very set kept among them.
     struct Kept {
         fw::RecordSet set;
-        int row;
         int position;
         quint64 selection;
         fw::RecordSet marks;
     };
-    Kept keep() const { return {set_, setRow_, position_, selection_, marks_}; }
+    Kept keep() const { return {set_, position_, selection_, marks_}; }
     void restore(const Kept& kept);
 
 private:

@@ -11,19 +11,38 @@
 // Every Mark row loses its session mark, not only the rows of the current set, and the Mark rows
 // are read again in the same change; a failure is told.
 BankRead frmMain::clearSessionMarks() {
-    return changeBankAsked(
-        QR5D, [this] { return QR5D.SQLExecute(bank::sql::ClearSessionMarks) && questionSet.readMarks(); },
+    return changeStudyBank(
+        [this] { return QR5D.SQLExecute(bank::sql::ClearSessionMarks) && questionSet.readMarks(); },
         "The session marks could not be cleared.");
 }
 
-// Cancel on the clear puts back the set read before it, with its marks; a clear that failed
-// otherwise is told and the new session goes on.
+BankRead frmMain::changeStudyBank(const std::function<bool()>& change,
+                                  const std::function<void()>& reportFailure) {
+    const questionset::QuestionSetCursor::Kept before = questionSet.keep();
+    return changeBankAsked(QR5D, change, reportFailure, [&] { questionSet.restore(before); });
+}
+
+BankRead frmMain::changeStudyBank(const std::function<bool()>& change, const QString& failure) {
+    return changeStudyBank(change, [&] { reportBankFailure(QR5D, failure); });
+}
+
+BankRead frmMain::changeStudyBank(const QList<BankChange>& changes, const QString& failure) {
+    return changeStudyBank([&] { return changeBank(QR5D, changes); }, failure);
+}
+
+// The set on screen stands while the marks are cleared, so that nothing has moved while the person
+// is asked whether to try again: Cancel on the clear leaves it with its marks; the chosen set, read
+// first, takes its place with the marks read in the clear. A clear that failed otherwise is told
+// and the new session goes on.
 bool frmMain::selectNewSession(const QString& chosen) {
     const questionset::QuestionSetCursor::Kept previous = questionSet.keep();
     if (!selectChapterOrBank(chosen, true)) return false;
-    if (clearSessionMarks() != BankRead::Abandoned) return true;
+    questionset::QuestionSetCursor::Kept session = questionSet.keep();
     questionSet.restore(previous);
-    return false;
+    if (clearSessionMarks() == BankRead::Abandoned) return false;
+    session.marks = questionSet.keep().marks;
+    questionSet.restore(session);
+    return true;
 }
 
 // A new session on the chosen chapter (or the whole bank for "All"): the session marks cleared,

@@ -153,16 +153,22 @@ bool frmMain::selectNewSet(const QString& statement, const QVariantList& params,
     return readNewSet(statement, params, failure) == BankRead::Done;
 }
 
-// A set that could not be read is never shown as an empty one: what was on screen stays. The hold
-// is asked before the read, so that a refused set is not told as a failed one.
+// A set that could not be read is never shown as an empty one: what was on screen stays, and stands
+// again before the person is asked whether to try again (the Mark rows a larger set lacks are
+// added as it is read, which another program may stop after the set was taken). The hold is asked
+// before the read, so that a refused set is not told as a failed one.
 BankRead frmMain::readNewSet(const QString& statement, const QVariantList& params, const QString& failure) {
     if (newQuestionOnCard()) return BankRead::Failed;
     const questionset::QuestionSetCursor::Kept previous = questionSet.keep();
     const BankRead read = readBank(
-        QR5D, [&] { return questionSet.replace(statement, params); }, BankInUseCancelLeaves);
-    if (read == BankRead::Done) return read;
+        QR5D,
+        [&] {
+            if (questionSet.replace(statement, params)) return true;
+            questionSet.restore(previous);
+            return false;
+        },
+        BankInUseCancelLeaves);
     if (read == BankRead::Failed && !failure.isEmpty()) reportBankFailure(QR5D, failure);
-    questionSet.restore(previous);
     return read;
 }
 

@@ -210,7 +210,7 @@ bool frmMain::ClearAllElephantMemory_Action() {
 // the chapter key. A new question typed on the card refuses it before anything is cleared.
 bool frmMain::ClearMarkers_Action() {
     if (newQuestionOnCard()) return false;
-    if (changeBankAsked(QR5D, {{"UPDATE Questions SET Remember = ?", {"R"}}}, memorytexts::NotCleared) !=
+    if (changeStudyBank({{"UPDATE Questions SET Remember = ?", {"R"}}}, memorytexts::NotCleared) !=
         BankRead::Done)
         return false;
     if (!showNewSet(bank::sql::AllQuestions)) return false;

@@ -23,6 +23,10 @@
 #include <optional>
 #include <vector>
 
+// What an answer stores and shows (src/answering/JudgeDecision.h).
+struct MemoryWrite;
+struct AnswerStep;
+
 class frmMain : public fw::ElasticWindow {
 public:
     frmMain() = default;
@@ -514,8 +518,9 @@ public:
     // After a judged choice: "Correct!", or "Incorrect!" with the correct letter and its text
     // (src/answering/).
     void CallSpeak();
-    // Marks the position on screen as counted in this study run; false, told, when the mark was
-    // refused (src/answering/).
+    // Marks the position on screen as counted in this study run, through the Mark cursor, inside
+    // the caller's change (storeAnswer); false when the position has no Mark row or the write
+    // failed (src/answering/).
     bool UpDateMark();
 
     // The edit bar and the navigation while a question is typed into, and after it is stored
@@ -538,6 +543,14 @@ public:
     // once, Cancel (Abandoned) writes nothing, and a failure is told as above (src/authoring/).
     [[nodiscard]] BankRead writeQuestionRow(questionset::CurrentRow& question, const BankRowTexts& texts,
                                             const QString& failure);
+    // Every change of the bank by this window's commands, as changeBankAsked: one change through
+    // the lock wait, a failure told by `reportFailure` or with `failure`. A try that is not stored
+    // puts the set, its position and the Mark cursor back as they stood before the command, before
+    // the person is asked, so that what a change's body moved of them (a walk, a set or Mark rows
+    // read inside it) never outlives a change another program stopped (src/questionset/).
+    BankRead changeStudyBank(const std::function<bool()>& change, const std::function<void()>& reportFailure);
+    BankRead changeStudyBank(const std::function<bool()>& change, const QString& failure);
+    BankRead changeStudyBank(const QList<BankChange>& changes, const QString& failure);
     // The one check of every command that judges the card or moves in, reorders, filters,
     // renumbers, walks or replaces the set under it: while a new question is typed, over any set,
     // an empty one's included, says that it must be saved first and gives true, and the command is
@@ -717,12 +730,10 @@ private:
     // A field of the question the set stands on, as the card shows it in `field` or the set's row
     // holds it in `column` (src/answering/).
     QString setQuestionText(const fw::TextField* field, const char* column) const;
-    // The session's figures into the last-session columns of Settings1 (src/answering/).
-    [[nodiscard]] bool recordLastSession();
-    // The session's score to the contents window, stored there when it beats its chapter's best
-    // (src/answering/). False when the person chose Cancel while another program held the bank:
-    // the contents window's best score and chapter key are then as they were.
-    [[nodiscard]] bool handOverBestScore();
+    // The session's figures, with the chapter and the question's number it ends on, into the
+    // last-session columns of the Settings1 row, read into `settings` (src/answering/).
+    [[nodiscard]] bool recordLastSession(fw::RecordSet& settings, const QString& chapter,
+                                         const QString& number);
     // Elapsed time 0, then start and stop (src/answering/).
     void resetStopWatch();
     // Moves the selected chapter of one chooser list to the end of the other and counts the move
@@ -743,6 +754,18 @@ private:
     void chooseAnswerMode(const QString& mode);
     // Judges the choice with `letter` and stores the question's memories (src/answering/).
     void judge(const QString& letter);
+    // Stores an answer as one change through the lock wait: `update`, when given, as Update stores
+    // the question on the card, with the set read again standing on it; the question's memories;
+    // and, when `marked`, the position's mark. Nothing is shown; Cancel or a refused write (told)
+    // stores nothing and leaves the set, the card and the fields as they were (src/answering/).
+    [[nodiscard]] BankRead storeAnswer(const BankRowTexts& update, const QList<MemoryWrite>& memories,
+                                       bool marked);
+    // The Answer button's steps once the position's mark is stored: speech cut off, the mark
+    // shown, then as `step` says the answer revealed, the position counted and scored, the move
+    // on and the spoken verdict (src/answering/).
+    void showAnswer(const AnswerStep& step);
+    // The score of the session's counters into txtScore (src/answering/).
+    void showScore();
     // What CallSpeak says for the question on screen (src/answering/).
     QStringList feedback() const;
     // A letter beside a choice, or a picture radio, pressed for choice 0 (A) to 3 (D)
@@ -841,8 +864,15 @@ private:
     // question, its answer, numbers, choices, chapter and notes (src/authoring/).
     BankRowTexts displayedQuestionTexts() const;
     // Every text Update writes: those of displayedQuestionTexts, the teaching text, the session
-    // mark, the picture's name and the level (src/authoring/).
+    // mark (lblX's, or `sessionMark`), the picture's name and the level (src/authoring/).
     BankRowTexts updatedQuestionTexts() const;
+    BankRowTexts updatedQuestionTexts(const QString& sessionMark) const;
+    // The set read again standing on the question stored in the row with that rowid, as
+    // showStoredQuestion reads it, the card left as it is (src/authoring/).
+    void standOnStoredQuestion(std::optional<qint64> rowid);
+    // Once Update has stored the question on the card and the set stands on it again: the card
+    // shows it as stored, and the edit bar is as after any save (src/authoring/).
+    void showUpdatedQuestion();
     // Writes `texts` into the row of the question on screen and finds it again as Update does;
     // false, told, when the write failed (src/authoring/).
     bool storeDisplayedQuestion(const BankRowTexts& texts);

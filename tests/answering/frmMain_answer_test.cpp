@@ -403,40 +403,48 @@ TEST_F(frmMainAnswer, AMarkTableWithGapsStillMarksEveryPositionAndCountsItOnce) 
 TEST_F(frmMainAnswer, TheMarkRowsOfALargerSetWaitForAHeldBank) {
     fx().setMarkRows(2);
     fx().addQuestion({{"Chapter", "Hose"}, {"Question", "Q3"}, {"Answer", "A"}});
-    frmMain& w = openIn("Bypass Answer Button");
-    const int shown = w.questionSet.count();
-    const QString question = w.txtQuestion->Text();
-    const auto search = [&w] {
-        support::click(w.cmdSearch);
-        w.txtInput->SetText("Q");
-        support::typeKey(w.txtInput, Qt::Key_Return, "\r");
-    };
-    {
-        support::BankLock lock(fx().databasePath(), support::BankLock::Hold::Writes);
-        seam->answerMsgBox(fw::MsgCancel);
-        search();
+    for (const auto hold : {support::BankLock::Hold::Writes, support::BankLock::Hold::Reads}) {
+        SCOPED_TRACE(support::heldCaseName("search", hold));
+        fx().setMarkRows(2);
+        frmMain& w = openIn("Bypass Answer Button");
+        const int shown = w.questionSet.count();
+        const QString question = w.txtQuestion->Text();
+        const auto search = [&w] {
+            support::click(w.cmdSearch);
+            w.txtInput->SetText("Q");
+            support::typeKey(w.txtInput, Qt::Key_Return, "\r");
+        };
+        const qsizetype seen = seam->messageTexts().size();
+        {
+            support::BankLock lock(fx().databasePath(), hold);
+            seam->answerMsgBox(fw::MsgCancel);
+            search();
+        }
+        support::runEventLoop();
+        EXPECT_EQ(seam->messageTexts().mid(seen), QStringList{BankInUseCancelLeaves});
+        EXPECT_EQ(w.questionSet.count(), shown);
+        EXPECT_EQ(w.txtQuestion->Text(), question);
+        EXPECT_EQ(fx().count("SELECT ID FROM Mark"), 2);
+        {
+            support::BankLock lock(fx().databasePath(), hold);
+            seam->answerMsgBoxWith([&lock] {
+                lock.Release();
+                return fw::MsgRetry;
+            });
+            search();
+        }
+        support::runEventLoop();
+        EXPECT_EQ(seam->messageTexts().size(), seen + 2);
+        EXPECT_EQ(w.questionSet.count(), 3);
+        EXPECT_EQ(fx().count("SELECT ID FROM Mark"), 3);
+        w.Close();
+        support::runEventLoop();
     }
-    support::runEventLoop();
-    EXPECT_EQ(seam->messageTexts(), QStringList{BankInUseCancelLeaves});
-    EXPECT_EQ(w.questionSet.count(), shown);
-    EXPECT_EQ(w.txtQuestion->Text(), question);
-    EXPECT_EQ(fx().count("SELECT ID FROM Mark"), 2);
-    {
-        support::BankLock lock(fx().databasePath(), support::BankLock::Hold::Writes);
-        seam->answerMsgBoxWith([&lock] {
-            lock.Release();
-            return fw::MsgRetry;
-        });
-        search();
-    }
-    support::runEventLoop();
-    EXPECT_EQ(seam->messageTexts().size(), 2);
-    EXPECT_EQ(w.questionSet.count(), 3);
-    EXPECT_EQ(fx().count("SELECT ID FROM Mark"), 3);
 }
 
 // A position whose Mark row could not be added (the bank refused the rows as the set was read) is
-// told when Answer cannot mark it, and is not counted as answered.
+// told when Answer cannot mark it, and is not counted as answered: the pick's memories, stored in
+// the same change as the mark, are not stored either.
 TEST_F(frmMainAnswer, APositionWithoutAMarkRowIsToldAndNotCountedAsAnswered) {
     fx().setMarkRows(2);
     fx().addQuestion({{"Chapter", "Hose"}, {"Question", "Q3"}, {"Answer", "A"}});
@@ -458,7 +466,9 @@ TEST_F(frmMainAnswer, APositionWithoutAMarkRowIsToldAndNotCountedAsAnswered) {
     EXPECT_TRUE(seam->messages().back().detail.contains("The Mark table has no row for this position."));
     EXPECT_EQ(w.lblX->Text(), "");
     EXPECT_EQ(w.txtCount1->Text(), "0");
-    EXPECT_EQ(fx().value("SELECT Snoop FROM Questions WHERE Question = 'Q3'"), "A");
+    EXPECT_EQ(w.txtCorrect->Text(), "0");
+    EXPECT_FALSE(w.optA->Value());
+    EXPECT_EQ(fx().value("SELECT Snoop FROM Questions WHERE Question = 'Q3'"), "");
 }
 
 // Only the correct choice shows, or all four when D stands for all of them, in any letter case.

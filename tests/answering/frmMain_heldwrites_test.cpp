@@ -1,8 +1,10 @@
-// The study window's writes while another program holds the bank, for its writes or for everything:
-// a pick, Answer, Renumber, a chapter pick, the memory resets, Clear Markers and the answer mode
-// each ask Retry or Cancel, once, after any confirmation. Cancel leaves the card, the position,
-// the counters, the memory panel and the bank file as they were and says nothing more; Retry once
-// the other program has let go stores the change once.
+// The study window's writes while another program holds the bank, for everything, for its writes,
+// or as a reader whose open transaction stops every commit: a pick in each kind of answer mode,
+// Answer, the authoring panel's Answer, Renumber, a chapter pick, the memory resets, Clear
+// Markers, the answer mode, CL and Exit each ask Retry or Cancel, once, after any confirmation.
+// Cancel leaves the card, the position, the counters, the memory panel and the bank file as they
+// were and says nothing more; Retry once the other program has let go stores the whole change
+// once.
 #include "bank/BankConnection.h"
 #include "contents/frmContents.h"
 #include "platform/Menu.h"
@@ -11,6 +13,7 @@
 #include "support/BankWindowTest.h"
 #include "support/UserInput.h"
 
+#include <QSignalBlocker>
 #include <functional>
 
 namespace {
@@ -37,6 +40,11 @@ void choose(frmMain& w, const QString& row) {
     FAIL() << "no row " << row.toStdString();
 }
 
+// The second question's Snoop and its position's mark.
+const char* const snoopAndMark =
+    "SELECT IFNULL(Snoop, '') || '|' || (SELECT IFNULL(XX, '') FROM Mark WHERE ID = 2) "
+    "FROM Questions WHERE Question = 'P2'";
+
 // clang-format off
 const Write writes[] = {
     {"a pick", {}, [](frmMain& w) { support::click(w.optA); }, 0,
@@ -56,6 +64,32 @@ const Write writes[] = {
      "SELECT COUNT(*) FROM Questions WHERE Remember = 'R'", "0", "4", 1},
     {"answer mode", {}, [](frmMain& w) { w.ChooseMenuItem("OptionsTurboAnswer"); }, 0,
      "SELECT state FROM Settings1", "Use Answer Button", "Turbo-Answer"},
+    // A pick in the modes where the Answer button follows at once: the memories and the mark are
+    // one change, and the counters, the revealed answer and the move on come after it.
+    {"a pick bypassing Answer", [](frmMain& w) { w.ChooseMenuItem("mnuBipassAnswerButton"); },
+     [](frmMain& w) { support::click(w.optB); }, 0, snoopAndMark, "|", "B|X"},
+    {"a pick in Turbo Answer", [](frmMain& w) { w.ChooseMenuItem("OptionsTurboAnswer"); },
+     [](frmMain& w) { support::click(w.optB); }, 0, snoopAndMark, "|", "B|X"},
+    {"a pick telling nothing", [](frmMain& w) { w.ChooseMenuItem("OptionsDontTell"); },
+     [](frmMain& w) { support::click(w.optB); }, 0, snoopAndMark, "|", "B|X"},
+    // The authoring panel's Answer: the question's Update, its memories and the position's mark.
+    {"the authoring panel Answer",
+     [](frmMain& w) {
+         support::click(w.cmdTransfer);
+         const QSignalBlocker quiet(w.optB);
+         w.optB->setChecked(true);
+     },
+     [](frmMain& w) { support::click(w.cmdAnswer); }, 0,
+     "SELECT IFNULL(q.XX, '') || '|' || IFNULL(q.Snoop, '') || '|' || IFNULL(m.XX, '') "
+     "FROM Questions q, Mark m WHERE q.Question = 'P2' AND m.ID = 2", "||", "X|B|X"},
+    // CL walks the set inside its change: under a reader's hold the walk runs before the commit
+    // fails, and must leave the set, the position and the card where they were.
+    {"CL", {}, [](frmMain& w) { support::click(w.cmdClone); }, 0,
+     "SELECT COUNT(*) FROM Clone", "0", "3", 1},
+    // Exit: the session, then the best score it beats, as one change.
+    {"Exit", [](frmMain& w) { w.txtScore->SetText("75"); }, [](frmMain& w) { support::click(w.cmdExit); },
+     0, "SELECT IFNULL(s.Score, '') || '|' || IFNULL(c.Line, '') FROM Settings1 s, Chapters c "
+     "WHERE c.Chapter = 'Pumps'", "|", "75|75"},
 };
 // clang-format on
 
@@ -121,13 +155,19 @@ TEST_P(frmMainHeldWrites, CancelLeavesEverythingAsItWasAndRetryStoresOnce) {
     const QByteArray bytes = fx().databaseBytes();
     const qsizetype seen = seam->messageTexts().size();
     ASSERT_EQ(fx().value(write.stored), write.before);
+    QStringList whenAsked; // nothing moves before the change is stored, also while the person is asked
     {
         support::BankLock lock(fx().databasePath(), hold);
         for (int i = 0; i < write.confirmations; ++i)
             seam->answerMsgBox(fw::MsgYes);
-        seam->answerMsgBox(fw::MsgCancel);
+        seam->answerMsgBoxWith([&] {
+            whenAsked = shown(w);
+            return fw::MsgCancel;
+        });
         write.press(w);
     }
+    // The choice a pick checks is the person's click itself.
+    EXPECT_EQ(whenAsked.mid(0, before.size() - 4), before.mid(0, before.size() - 4));
     support::runEventLoop();
     ASSERT_EQ(seam->messageTexts().size(), seen + write.confirmations + 1)
         << seam->messageTexts().join("\n").toStdString();
@@ -159,7 +199,8 @@ TEST_P(frmMainHeldWrites, CancelLeavesEverythingAsItWasAndRetryStoresOnce) {
 INSTANTIATE_TEST_SUITE_P(Writes, frmMainHeldWrites,
                          ::testing::Combine(::testing::ValuesIn(writes),
                                             ::testing::Values(support::BankLock::Hold::Everything,
-                                                              support::BankLock::Hold::Writes)),
+                                                              support::BankLock::Hold::Writes,
+                                                              support::BankLock::Hold::Reads)),
                          [](const auto& info) {
                              return support::heldCaseName(std::get<0>(info.param).name,
                                                           std::get<1>(info.param));

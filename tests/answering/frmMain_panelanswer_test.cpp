@@ -149,50 +149,50 @@ TEST_F(frmMainPanelAnswer, ARefusedWriteIsReportedAndCountsNothing) {
     }
 }
 
-// Another program takes the bank as the press comes to its question's update, its answer's
-// memories or its position's mark, and the person answers Cancel: asked once, nothing more said.
-// What the steps before stored stays stored, and the window says so and nothing more: the
-// question stored keeps the counters as they were; the answer stored too is counted and shown, and
-// the position, whose mark was not written, shows unmarked and stays on screen.
-TEST_F(frmMainPanelAnswer, CancelUnderALockLeavesWhatTheStepsBeforeStored) {
-    const struct {
-        const char* name;
-        int change; // the press's changes of the bank, counted from 1, at which the bank is taken
-        QStringList shown;
-        const char* row;
-        const char* mark;
-    } cases[] = {
-        {"at the update", 1, {"0", "0", "0", "0", "", "X", "", ""}, "X|||", ""},
-        {"at the answer", 2, {"0", "0", "0", "0", "", "X", "", ""}, "X|||X", ""},
-        {"at the mark", 3, {"1", "0", "1", "100", "Correct", "", "B", "X"}, "|B|X|X", ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+// The press's writes are one change: the question's update, its answer's memories and its
+// position's mark. While another program holds the bank, for everything, for its writes or as a
+// reader whose open transaction stops the commit, the press asks once; Cancel says nothing more and
+// leaves the bank, the counters, the memory panel, the mark and the card as they were, and Retry
+// once the other program has let go stores all of it and counts it once.
+TEST_F(frmMainPanelAnswer, CancelUnderALockStoresNothingAndRetryStoresTheWholeAnswer) {
+    using Hold = support::BankLock::Hold;
+    for (const Hold hold : {Hold::Everything, Hold::Writes, Hold::Reads}) {
+        SCOPED_TRACE(support::heldCaseName("the panel's Answer", hold));
         fx().exec("UPDATE Questions SET X = 'X', Snoop = NULL, Remember = NULL, XX = NULL WHERE ID = 1");
+        fx().exec("UPDATE Mark SET XX = ''");
         frmMain& w = openIn("Bypass Answer Button");
         select(w.optB);
+        const auto shown = [&w] {
+            QStringList texts;
+            for (fw::TextField* field : {w.txtCorrect, w.txtIncorrect, w.txtCount1, w.txtScore, w.txtSA,
+                                         w.txtX, w.txtSnoop, w.txtRemember})
+                texts << field->Text();
+            return texts << w.lblX->Text() << w.txtQuestion->Text() << w.txtSet->Text();
+        };
+        const QByteArray bytes = fx().databaseBytes();
         const qsizetype seen = seam->messageTexts().size();
-        {
-            int changes = 0;
-            support::BankLockAt lock(fx().databasePath(), [&changes, &c](const QString& sql) {
-                return sql.startsWith("BEGIN") && ++changes == c.change;
-            });
-            seam->answerMsgBox(fw::MsgCancel);
-            w.cmdAnswer->Push();
-            EXPECT_TRUE(lock.Taken());
+        for (const int answer : {fw::MsgCancel, fw::MsgRetry}) {
+            {
+                support::BankLock lock(fx().databasePath(), hold);
+                seam->answerMsgBoxWith([&] {
+                    lock.Release();
+                    return answer;
+                });
+                w.cmdAnswer->Push();
+            }
+            support::runEventLoop();
+            if (answer == fw::MsgCancel) {
+                EXPECT_EQ(seam->messageTexts().mid(seen), QStringList{BankInUseCancelLeaves});
+                EXPECT_EQ(shown(), (QStringList{"0", "0", "0", "0", "", "X", "", "", "", "Q1", "1"}));
+                EXPECT_EQ(fx().databaseBytes(), bytes);
+                EXPECT_TRUE(w.optB->Value());
+            }
         }
-        support::runEventLoop();
-        EXPECT_EQ(seam->messageTexts().mid(seen), QStringList{BankInUseCancelLeaves});
-        QStringList shown;
-        for (fw::TextField* field : {w.txtCorrect, w.txtIncorrect, w.txtCount1, w.txtScore, w.txtSA, w.txtX,
-                                     w.txtSnoop, w.txtRemember})
-            shown << field->Text();
-        EXPECT_EQ(shown, c.shown);
-        EXPECT_EQ(firstRow(), QStringList{c.row});
-        EXPECT_EQ(w.lblX->Text(), c.mark);
-        EXPECT_EQ(fx().value("SELECT XX FROM Mark WHERE ID = 1"), "");
-        EXPECT_EQ(w.txtQuestion->Text(), "Q1");
-        EXPECT_EQ(w.txtSet->Text(), "1");
+        EXPECT_EQ(seam->messageTexts().mid(seen),
+                  (QStringList{BankInUseCancelLeaves, BankInUseCancelLeaves}));
+        EXPECT_EQ(shown(), (QStringList{"1", "0", "1", "100", "Correct", "", "B", "X", "X", "Q1", "1"}));
+        EXPECT_EQ(firstRow(), QStringList{"|B|X|X"});
+        EXPECT_EQ(fx().value("SELECT XX FROM Mark WHERE ID = 1"), "X");
         w.Close();
         support::runEventLoop();
     }

@@ -167,7 +167,8 @@ TEST_F(frmContentsSkin, ABankWithoutASettingsRowReportsTheSkinNotSaved) {
 // bank as they were and says nothing more, also where the pop-up showed its prompt; Retry once the
 // other program has let go applies and stores the skin.
 TEST_F(frmContentsSkin, APickCancelledUnderAnotherProgramsLockChangesNothing) {
-    for (const auto hold : {support::BankLock::Hold::Everything, support::BankLock::Hold::Writes}) {
+    for (const auto hold : {support::BankLock::Hold::Everything, support::BankLock::Hold::Writes,
+                            support::BankLock::Hold::Reads}) {
         for (const char* shownFirst : {"Dune", "Available Skins"}) {
             SCOPED_TRACE(support::heldCaseName(shownFirst, hold));
             frmContents& w = openWithRows();

@@ -243,10 +243,10 @@ TEST_F(frmMainFontPanel, CancelUnderAnotherProgramsLockLeavesThePanelAsItWas) {
          },
          {"DejaVu Serif", "22", QString::number(0x123456), "10"}},
     };
-    for (const auto hold : {support::BankLock::Hold::Everything, support::BankLock::Hold::Writes}) {
+    for (const auto hold : {support::BankLock::Hold::Everything, support::BankLock::Hold::Writes,
+                            support::BankLock::Hold::Reads}) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.command) +
-                         (hold == support::BankLock::Hold::Writes ? ", writes held" : ""));
+            SCOPED_TRACE(support::heldCaseName(c.command, hold));
             seam->setFonts({"Zed Sans", "Able Serif"});
             storeAppearance("DejaVu Serif", "22", qRgb(0x10, 0x20, 0x30));
             frmMain& w = openPanel();

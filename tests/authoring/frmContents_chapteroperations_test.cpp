@@ -553,30 +553,32 @@ TEST_F(frmContentsChapterOperations, CopyMergeAndRenameFromAChapterThatIsNotInTh
 // The source is looked up in the change itself: a chapter deleted while another program held the
 // bank is refused on Retry.
 TEST_F(frmContentsChapterOperations, TheSourceIsLookedUpAgainOnRetry) {
-    for (const auto& [arm, destination] :
-         {std::pair{&frmContents::cmdCopy, "Hose"}, std::pair{&frmContents::cmdMerge, "Hose"},
-          std::pair{&frmContents::cmdInput, "Engines"}}) {
-        frmContents& w = armed(arm, destination);
-        SCOPED_TRACE((w.*arm)->Caption().toStdString());
-        {
-            support::BankLock lock(fx().databasePath(), support::BankLock::Hold::Writes);
-            seam->answerMsgBox(fw::MsgYes);
-            seam->answerMsgBoxWith([&] {
-                lock.Release();
-                fx().exec("DELETE FROM Chapters WHERE Chapter = 'Pumps'");
-                return fw::MsgRetry;
-            });
-            support::click(w.cmdRename);
+    for (const auto hold : {support::BankLock::Hold::Writes, support::BankLock::Hold::Reads}) {
+        for (const auto& [arm, destination] :
+             {std::pair{&frmContents::cmdCopy, "Hose"}, std::pair{&frmContents::cmdMerge, "Hose"},
+              std::pair{&frmContents::cmdInput, "Engines"}}) {
+            frmContents& w = armed(arm, destination);
+            SCOPED_TRACE(support::heldCaseName((w.*arm)->Caption().toUtf8().constData(), hold));
+            {
+                support::BankLock lock(fx().databasePath(), hold);
+                seam->answerMsgBox(fw::MsgYes);
+                seam->answerMsgBoxWith([&] {
+                    lock.Release();
+                    fx().exec("DELETE FROM Chapters WHERE Chapter = 'Pumps'");
+                    return fw::MsgRetry;
+                });
+                support::click(w.cmdRename);
+            }
+            EXPECT_EQ(seam->messageTexts().mid(seam->messageTexts().size() - 2),
+                      (QStringList{BankInUseCancelLeaves, "You have no chapter named Pumps.  Please select a "
+                                                          "chapter on the list to " +
+                                                              (w.*arm)->Caption().toLower() + "."}));
+            EXPECT_EQ(fx().count("SELECT * FROM Questions WHERE Chapter = 'Hose'"), 1);
+            EXPECT_EQ(fx().count("SELECT * FROM Questions WHERE Chapter = 'Engines'"), 0);
+            w.Close();
+            support::runEventLoop();
+            fx().exec("INSERT INTO Chapters (ID, Chapter, Line) VALUES (1, 'Pumps', '85')");
         }
-        EXPECT_EQ(seam->messageTexts().mid(seam->messageTexts().size() - 2),
-                  (QStringList{BankInUseCancelLeaves, "You have no chapter named Pumps.  Please select a "
-                                                      "chapter on the list to " +
-                                                          (w.*arm)->Caption().toLower() + "."}));
-        EXPECT_EQ(fx().count("SELECT * FROM Questions WHERE Chapter = 'Hose'"), 1);
-        EXPECT_EQ(fx().count("SELECT * FROM Questions WHERE Chapter = 'Engines'"), 0);
-        w.Close();
-        support::runEventLoop();
-        fx().exec("INSERT INTO Chapters (ID, Chapter, Line) VALUES (1, 'Pumps', '85')");
     }
 }
 

@@ -80,10 +80,10 @@ TEST_F(frmContentsHeldBank, EachWriteAsksRetryOrCancelAndCancelLeavesEverythingA
         {"Copy", arm(&frmContents::cmdCopy, "Hose"), &frmContents::cmdRename, 1,
          "Pumps,Hose/Pumps,Pumps,Hose,Hose,Hose"},
     };
-    for (const auto kind : {support::BankLock::Hold::Everything, support::BankLock::Hold::Writes}) {
+    for (const auto kind : {support::BankLock::Hold::Everything, support::BankLock::Hold::Writes,
+                            support::BankLock::Hold::Reads}) {
         for (const auto& command : commands) {
-            SCOPED_TRACE(std::string(command.name) +
-                         (kind == support::BankLock::Hold::Everything ? ", exclusive" : ", writes held"));
+            SCOPED_TRACE(support::heldCaseName(command.name, kind));
             addChapters();
             frmContents& w = choosePumps();
             command.prepare(w);

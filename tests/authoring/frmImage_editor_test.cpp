@@ -405,7 +405,8 @@ TEST_F(frmImageEditor, ANameWriteUnderAHeldBankAsksAndCancelStoresNothing) {
          "Video", "pump.mov"},
         {"Delete Video", 1, [](frmImage& e) { e.cmdDeleteVideo->Push(); }, "Video", ""},
     };
-    for (const auto hold : {support::BankLock::Hold::Everything, support::BankLock::Hold::Writes}) {
+    for (const auto hold : {support::BankLock::Hold::Everything, support::BankLock::Hold::Writes,
+                            support::BankLock::Hold::Reads}) {
         for (const auto& c : commands) {
             SCOPED_TRACE(support::heldCaseName(c.name, hold));
             fx().exec("UPDATE Questions SET Picture = 'engine.jpg', Video = 'drill.mp4' WHERE ID = 1");

@@ -70,10 +70,10 @@ TEST_F(frmMainHeldBank, EachWriteAsksRetryOrCancelAndCancelLeavesEverythingAsItW
          [](frmMain& w) { support::click(w.cmdAdd); }, 0,
          "SELECT COUNT(*) FROM Questions WHERE Chapter = 'Hose' AND Question = 'Lift?'", "0", "1"},
     };
-    for (const auto kind : {support::BankLock::Hold::Everything, support::BankLock::Hold::Writes}) {
+    for (const auto kind : {support::BankLock::Hold::Everything, support::BankLock::Hold::Writes,
+                            support::BankLock::Hold::Reads}) {
         for (const auto& command : commands) {
-            SCOPED_TRACE(std::string(command.name) +
-                         (kind == support::BankLock::Hold::Everything ? ", exclusive" : ", writes held"));
+            SCOPED_TRACE(support::heldCaseName(command.name, kind));
             addQuestions();
             frmMain& w = openOn("Pumps", true);
             command.prepare(w);

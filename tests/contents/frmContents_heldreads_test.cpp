@@ -235,15 +235,16 @@ INSTANTIATE_TEST_SUITE_P(
     Commands, frmContentsHeldWindowMode,
     ::testing::Combine(::testing::Values(ModeCommand{"Maximize", "mnuMax", "Normal", "Max"},
                                          ModeCommand{"Normal", "mnuNormal", "Max", "Normal"}),
-                       ::testing::Values(support::BankLock::Hold::Everything,
-                                         support::BankLock::Hold::Writes)),
+                       ::testing::Values(support::BankLock::Hold::Everything, support::BankLock::Hold::Writes,
+                                         support::BankLock::Hold::Reads)),
     [](const auto& info) {
         return support::heldCaseName(std::get<0>(info.param).name, std::get<1>(info.param));
     });
 
-// The Exit button's new best score, stored before the session: Cancel leaves the study window on
-// its session, the best score, the last session and the marks as they were, and the contents
-// window's best-score line too; Retry stores the best score and the session once and goes back.
+// The Exit button's session and the new best score it beats, stored as one change: Cancel leaves
+// the study window on its session, the best score, the last session and the marks as they were,
+// and the contents window's best-score line too; Retry stores the session and the best score once
+// and goes back.
 class frmContentsHeldBestScore : public frmContentsHeldReads,
                                  public ::testing::WithParamInterface<support::BankLock::Hold> {};
 
@@ -285,9 +286,57 @@ TEST_P(frmContentsHeldBestScore, CancelLeavesTheSessionOnScreenAndRetryStoresThe
     EXPECT_TRUE(w.Visible());
 }
 
+// With the contents window closed (its close box) while the study window is open, Exit asks once:
+// its change comes first, and only the way back opens the contents window afresh. Cancel opens
+// nothing and leaves the study window on its session and the bank as it was; Retry stores the
+// session and the best score and goes back to a contents window that shows them.
+TEST_P(frmContentsHeldBestScore, ExitWithTheContentsWindowClosedAsksOnce) {
+    frmContents& w = contents();
+    support::clickRow(w.List1, "Pumps");
+    support::click(w.cmdLoadChapter);
+    frmMain& study = *fw::Existing<frmMain>();
+    w.Close();
+    support::runEventLoop();
+    ASSERT_EQ(fw::Existing<frmContents>(), nullptr);
+    study.txtScore->SetText("75");
+    const QByteArray bytes = fx().databaseBytes();
+    {
+        support::BankLock lock(fx().databasePath(), GetParam());
+        seam->answerMsgBox(fw::MsgCancel);
+        support::click(study.cmdExit);
+    }
+    support::runEventLoop();
+    EXPECT_EQ(seam->messageTexts(), QStringList{BankInUseCancelLeaves});
+    EXPECT_EQ(fw::Existing<frmContents>(), nullptr);
+    EXPECT_EQ(fw::Existing<frmMain>(), &study);
+    EXPECT_TRUE(study.Visible());
+    EXPECT_EQ(study.txtScore->Text(), "75");
+    EXPECT_EQ(fx().databaseBytes(), bytes);
+
+    {
+        support::BankLock lock(fx().databasePath(), GetParam());
+        seam->answerMsgBoxWith([&lock] {
+            lock.Release();
+            return fw::MsgRetry;
+        });
+        support::click(study.cmdExit);
+    }
+    support::runEventLoop();
+    EXPECT_EQ(seam->messageTexts(), (QStringList{BankInUseCancelLeaves, BankInUseCancelLeaves}));
+    EXPECT_EQ(fx().value("SELECT Line FROM Chapters WHERE Chapter = 'Pumps'"), "75");
+    EXPECT_EQ(fx().value("SELECT Score FROM Settings1"), "75");
+    EXPECT_EQ(fw::Existing<frmMain>(), nullptr);
+    frmContents* back = fw::Existing<frmContents>();
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->Visible());
+    EXPECT_EQ(back->txtK->Text(), "Pumps");
+    EXPECT_EQ(back->txtLastScore->Text(), "75");
+    EXPECT_EQ(back->lblScore->Text(), "New High Score --> ");
+}
+
 INSTANTIATE_TEST_SUITE_P(Holds, frmContentsHeldBestScore,
                          ::testing::Values(support::BankLock::Hold::Everything,
-                                           support::BankLock::Hold::Writes),
+                                           support::BankLock::Hold::Writes, support::BankLock::Hold::Reads),
                          [](const auto& info) { return support::heldCaseName("Exit", info.param); });
 
 } // namespace

@@ -87,10 +87,10 @@ protected:
             seam->answerMsgBoxWith(question == BankInUseCancelLeaves ? inUse : [] { return fw::MsgYes; });
     }
     // Held whole, the bank keeps Delete from reading the first row, so it asks before Delete's own
-    // question, which Cancel then spares.
+    // question, which Cancel then spares; held for writes or by a reader, it is read.
     QStringList asked(bool cancel) const {
         const QStringList inUse{BankInUseCancelLeaves};
-        if (hold() == Hold::Writes) return write().asked + inUse;
+        if (hold() != Hold::Everything) return write().asked + inUse;
         return cancel ? inUse : inUse + write().asked;
     }
 };
@@ -131,7 +131,7 @@ TEST_P(frmReviewHeldWrite, RetryOnceTheBankIsLetGoStoresTheChangeOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Writes, frmReviewHeldWrite,
                          ::testing::Combine(::testing::ValuesIn(frmReviewHeldBank::writes()),
-                                            ::testing::Values(Hold::Everything, Hold::Writes)),
+                                            ::testing::Values(Hold::Everything, Hold::Writes, Hold::Reads)),
                          [](const auto& info) {
                              return support::heldCaseName(std::get<0>(info.param).name,
                                                           std::get<1>(info.param));

@@ -131,7 +131,7 @@ TEST_P(frmTermsHeldWrite, RetryOnceTheBankIsLetGoStoresTheChangeOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Writes, frmTermsHeldWrite,
                          ::testing::Combine(::testing::ValuesIn(frmTermsHeldBank::writes()),
-                                            ::testing::Values(Hold::Everything, Hold::Writes)),
+                                            ::testing::Values(Hold::Everything, Hold::Writes, Hold::Reads)),
                          [](const auto& info) {
                              return support::heldCaseName(std::get<0>(info.param).name,
                                                           std::get<1>(info.param));

@@ -109,7 +109,7 @@ TEST_P(frmVocabHeldChange, RetryOnceTheBankIsLetGoStoresTheChangeOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Changes, frmVocabHeldChange,
                          ::testing::Combine(::testing::ValuesIn(frmVocabHeldBank::changes()),
-                                            ::testing::Values(Hold::Everything, Hold::Writes)),
+                                            ::testing::Values(Hold::Everything, Hold::Writes, Hold::Reads)),
                          [](const auto& info) {
                              return support::heldCaseName(std::get<0>(info.param).name,
                                                           std::get<1>(info.param));
