@@ -6,6 +6,7 @@
 // window open before keeps what it showed. Retry once the holder lets go carries the launch out.
 #include "bank/BankConnection.h"
 #include "bank/BankStatements.h"
+#include "bank/ChapterKey.h"
 #include "contents/ContentsTest.h"
 #include "study/frmMain.h"
 #include "support/BankLock.h"
@@ -245,3 +246,46 @@ TEST_F(CancelledLaunch, ElephantLauncherOverAnOpenStudyWindowLeavesBothAsTheyWer
 }
 
 } // namespace
+
+// Load All Chapters shows the whole bank's statistics before the study window opens; a study
+// window's opening cancelled under any hold puts the chosen chapter and its statistics back.
+class frmContentsCancelledLoadAll : public CancelledLaunch, public ::testing::WithParamInterface<Hold> {};
+
+TEST_P(frmContentsCancelledLoadAll, CancelLeavesTheChosenChapterAndRetryOpensTheWholeBank) {
+    frmContents& w = contents();
+    support::clickRow(w.List1, "Pumps");
+    const QStringList before = shownBy(w);
+    const QByteArray bank = fx().databaseBytes();
+    {
+        support::BankLock lock(fx().databasePath(), GetParam());
+        seam->answerMsgBox(fw::MsgCancel);
+        support::click(w.cmdLoadAll);
+    }
+    support::runEventLoop();
+    EXPECT_EQ(seam->messageTexts(), QStringList{BankInUseCancelLeaves});
+    EXPECT_EQ(study(), nullptr);
+    EXPECT_TRUE(w.Visible());
+    EXPECT_EQ(shownBy(w), before);
+    EXPECT_TRUE(w.cmdLoadChapter->Enabled());
+    EXPECT_EQ(fx().databaseBytes(), bank);
+
+    {
+        support::BankLock lock(fx().databasePath(), GetParam());
+        seam->answerMsgBoxWith([&lock] {
+            lock.Release();
+            return fw::MsgRetry;
+        });
+        support::click(w.cmdLoadAll);
+    }
+    support::runEventLoop();
+    EXPECT_EQ(seam->messageTexts().count(BankInUseCancelLeaves), 2);
+    ASSERT_NE(study(), nullptr);
+    EXPECT_TRUE(study()->Visible());
+    EXPECT_EQ(study()->txtK->Text(), bank::wholeBankKey());
+    EXPECT_EQ(study()->txtCount->Text(), "5");
+    EXPECT_FALSE(w.Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, frmContentsCancelledLoadAll,
+                         ::testing::Values(Hold::Everything, Hold::Writes, Hold::Reads),
+                         [](const auto& info) { return support::heldCaseName("Load All", info.param); });
