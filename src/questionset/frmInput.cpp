@@ -2,6 +2,7 @@
 // window draws the test.
 #include "questionset/frmInput.h"
 
+#include "bank/BankConnection.h"
 #include "platform/Design.h"
 #include "platform/Text.h"
 #include "study/frmMain.h"
@@ -38,7 +39,8 @@ void frmInput::Event_Open() {
 // through its own connection and shows its first question, or says why there is none (a bank in
 // use gives the choice to try again, and Cancel only cancels the draw), before the dialog closes.
 // A study window made afresh here whose opening is cancelled while another program holds the bank
-// is handed nothing, and the dialog stays open with the count as typed.
+// is handed nothing, and the dialog stays open with the count as typed; so it does when the draw
+// meets Cancel, the study window's count put back as it was.
 void frmInput::cmdOK_Action() {
     txtInput->SetFocus();
     if (txtInput->Text().isEmpty()) return;
@@ -47,11 +49,14 @@ void frmInput::cmdOK_Action() {
     if (!chapter && !fw::textEquals(txtTrace->Text(), "2")) return;
     frmMain* study = fw::Opened<frmMain>();
     if (!study) return;
+    const QString countBefore = study->txtInput->Text();
+    const int cancels = bankCancelsChosen();
     study->txtInput->SetText(txtInput->Text());
     if (chapter)
         study->CallRandomChapter();
     else
         study->CallRandomAll();
+    if (bankCancelsChosen() != cancels) return study->txtInput->SetText(countBefore);
     Close();
 }
 

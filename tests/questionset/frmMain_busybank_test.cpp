@@ -178,9 +178,11 @@ TEST_F(frmMainBusyBank, ACancelledChapterPickPutsThePopUpBackOnTheSetsChapter) {
 }
 
 // The count dialog draws through the study window's connection: a held bank asks, and Cancel
-// cancels the draw only.
+// cancels the draw only, the dialog left open with the count as typed and the study window's
+// count as it was; Retry draws and closes the dialog.
 TEST_F(frmMainBusyBank, TheCountDialogsOkUnderAHeldBankNeverQuits) {
     frmMain& w = openOnSecond();
+    const QString countBefore = w.txtInput->Text();
     frmInput& input = fw::Instance<frmInput>();
     input.txtTrace->SetText("1");
     input.txtInput->SetText("2");
@@ -194,6 +196,23 @@ TEST_F(frmMainBusyBank, TheCountDialogsOkUnderAHeldBankNeverQuits) {
     EXPECT_TRUE(w.Visible());
     EXPECT_EQ(w.txtQuestion->Text(), "P2");
     EXPECT_EQ(w.txtSet->Text(), "2");
+    EXPECT_EQ(w.txtInput->Text(), countBefore);
+    ASSERT_EQ(fw::Existing<frmInput>(), &input);
+    EXPECT_TRUE(input.Visible());
+    EXPECT_EQ(input.txtInput->Text(), "2");
+
+    {
+        support::BankLock lock(fx().databasePath());
+        seam->answerMsgBoxWith([&lock] {
+            lock.Release();
+            return fw::MsgRetry;
+        });
+        support::click(input.cmdOK);
+    }
+    EXPECT_EQ(seam->messageTexts().count(BankInUseCancelLeaves), 2);
+    EXPECT_EQ(fw::Existing<frmInput>(), nullptr);
+    EXPECT_EQ(w.txtCount->Text(), "2");
+    EXPECT_EQ(w.txtInput->Text(), "2");
 }
 
 // The random-test chooser's chapters are read through the lock wait: Cancel asks once and leaves
