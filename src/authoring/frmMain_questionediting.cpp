@@ -54,6 +54,8 @@ void frmMain::cmdNew_Action() {
         fw::seam().MsgBox(authoring::NumbersExhausted);
         return;
     }
+    // The bank's count too is read before the card changes: Cancel leaves the card as it was.
+    if (countBank() == BankRead::Abandoned) return;
     if (intoKey) txtChapter->SetText(txtK->Text());
     lblState->SetText("New");
     // The card now holds no row: nothing may take it for the question the set stands on, and the
@@ -80,7 +82,6 @@ void frmMain::cmdNew_Action() {
     proposedQNUM = QString::number(next.qnum);
     proposedCall = QString::number(next.call);
     txtQNUM->SetText(proposedQNUM);
-    countBank();
     txtCall->SetText(proposedCall);
     txtQuestion->SetFocus();
     if (cmdCopy->Visible()) cmdCopy->SetEnabled(false);

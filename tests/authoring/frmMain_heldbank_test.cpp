@@ -37,6 +37,38 @@ protected:
     }
 };
 
+// New reads the next numbers and the bank's count before the card changes: another program that
+// takes the bank between the two reads leaves the card as it was after Cancel, and Retry begins
+// the new question once.
+TEST_F(frmMainHeldBank, NewCancelledAtTheBanksCountLeavesTheCardAsItWas) {
+    addQuestions();
+    frmMain& w = openOn("Pumps", true);
+    const QStringList before = shown(w);
+    {
+        support::BankLockAt lock(fx().databasePath(),
+                                 support::statementStarting("SELECT COUNT(*) FROM Questions"));
+        seam->answerMsgBox(fw::MsgCancel);
+        support::click(w.cmdNew);
+        EXPECT_TRUE(lock.Taken());
+    }
+    EXPECT_EQ(seam->messageTexts(), QStringList{BankInUseCancelLeaves});
+    EXPECT_EQ(shown(w), before);
+
+    {
+        support::BankLockAt lock(fx().databasePath(),
+                                 support::statementStarting("SELECT COUNT(*) FROM Questions"));
+        seam->answerMsgBoxWith([&lock] {
+            lock.Release();
+            return fw::MsgRetry;
+        });
+        support::click(w.cmdNew);
+    }
+    EXPECT_EQ(seam->messageTexts().count(BankInUseCancelLeaves), 2);
+    EXPECT_EQ(w.lblState->Text(), "New");
+    EXPECT_EQ(w.txtQNUM->Text(), "3");
+    EXPECT_EQ(w.txtSqlCall->Text(), "3");
+}
+
 TEST_F(frmMainHeldBank, EachWriteAsksRetryOrCancelAndCancelLeavesEverythingAsItWas) {
     const struct {
         const char* name;
