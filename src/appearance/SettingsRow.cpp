@@ -34,6 +34,10 @@ BankRead refreshSettings(fw::Database& db, fw::RecordSet& row) {
     return db.Busy() ? BankRead::Abandoned : BankRead::Failed;
 }
 
+void reportNoSettingsRow(const fw::Database& db, const QString& what) {
+    reportBankFailure(db, what + " could not be saved.", "The question bank has no settings row.");
+}
+
 BankRead storeSettings(fw::Database& db, fw::RecordSet& row, const QString& what,
                        const std::function<void(fw::RecordSet& row)>& assign) {
     const BankRead read = readSettings(db, row);
@@ -45,7 +49,7 @@ BankRead storeSettings(fw::Database& db, fw::RecordSet& row, const QString& what
         return read;
     }
     if (row.AtEOF()) {
-        reportBankFailure(db, what + " could not be saved.", "The question bank has no settings row.");
+        reportNoSettingsRow(db, what);
         return BankRead::Failed;
     }
     const BankRead written = readBank(

@@ -26,6 +26,9 @@ double textSizeFromText(const QString& text);
 // display that follows it, and the display keeps what it shows.
 [[nodiscard]] BankRead refreshSettings(fw::Database& db, fw::RecordSet& row);
 
+// Tells the user that "<what>" could not be saved because the bank has no settings row.
+void reportNoSettingsRow(const fw::Database& db, const QString& what);
+
 // Reads the settings row afresh into `row`, lets `assign` set its columns, then writes them, the
 // write too waiting for another program's lock; Cancel stores nothing and says no more. A bank
 // without the row, or a read or write that fails, is told to the user as "<what> could not be

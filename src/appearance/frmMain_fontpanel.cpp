@@ -91,15 +91,18 @@ void frmMain::cmdOk_Action() {
 }
 
 BankRead frmMain::storeTextAppearance() {
-    const BankRead stored = storeSettings(QR5D, rs2, "The type face", [this](fw::RecordSet& row) {
-        row.Field("fontmain").SetStringValue(txtFont->Text());
-        row.Field("fontbold").SetStringValue(txtFontSize->Text());
-        row.Field("backcolor").SetColorValue(recTextColor->FillColor());
-    });
+    const BankRead stored =
+        storeSettings(QR5D, rs2, "The type face", [this](fw::RecordSet& row) { assignTextAppearance(row); });
     if (stored == BankRead::Abandoned) return stored;
     canFont->SetVisible(false);
     applyTextAppearance();
     return stored;
+}
+
+void frmMain::assignTextAppearance(fw::RecordSet& row) const {
+    row.Field("fontmain").SetStringValue(txtFont->Text());
+    row.Field("fontbold").SetStringValue(txtFontSize->Text());
+    row.Field("backcolor").SetColorValue(recTextColor->FillColor());
 }
 
 // The printer's size goes back to 10 with the rest; the print-out's title colour stays. The

@@ -297,8 +297,9 @@ private:
         void (frmMain::*find)() = nullptr;          // or its finder to run
         bool stepAside = false;                     // this window hides, while a study window is open
     };
-    // False when the person chose Cancel while another program held the bank, at the study
-    // window's opening or in the command handed to it: nothing was handed over or left open.
+    // False when the launch did not go through: refused by a study window where a new question is
+    // typed, or the person chose Cancel while another program held the bank, at the study
+    // window's opening or in the command handed to it. Nothing was handed over or left open.
     bool launchStudy(const StudyLaunch& launch);
 
     // The chapter panel (src/authoring/frmContents_chapters.cpp). Each returns false when it

@@ -108,7 +108,8 @@ void frmContents::PushButton2_Action() {
 // begun its first question itself, which it sets aside for a command handed over, so that the
 // command runs as over any empty set and the empty chapter's question follows it. A study window
 // whose opening was cancelled while another program held the bank is handed nothing, and this
-// window stays as it was.
+// window stays as it was. A refused or cancelled launch is false, so that the launcher puts back
+// what it changed before launching.
 // So it does when the command handed over meets Cancel at any of its steps: a study window opened
 // for the command goes again, and one open before stays as the command's Cancel left it, as it was.
 bool frmContents::launchStudy(const StudyLaunch& launch) {
@@ -117,7 +118,7 @@ bool frmContents::launchStudy(const StudyLaunch& launch) {
     if (!opened) return false;
     frmMain& study = *opened;
     if (launch.show) study.Show();
-    if (wasOpen && study.newQuestionOnCard()) return true;
+    if (wasOpen && study.newQuestionOnCard()) return false;
     if (!wasOpen && (launch.button || launch.find)) study.setAsideUntypedQuestion();
     if (launch.giveKey) study.txtK->SetText(txtK->Text());
     const int cancels = bankCancelsChosen();
@@ -141,20 +142,26 @@ void frmContents::cmdReLoad_Action() {
 }
 
 // The report is of the last session's chapter; the shown name, the selection and the statistics
-// stay on the selected chapter. With no missed question there is none to list.
+// stay on the selected chapter. With no missed question there is none to list. A report that does
+// not go through leaves the key and the tick as they were.
 void frmContents::cmdPrint_Action() {
+    const QString key = txtK->Text();
+    const bool included = chkQuestions->Value();
     if (txtN->Text() == "0") chkQuestions->SetValue(false);
     txtK->SetText(txtChapterLook->Text());
-    launchStudy({.button = &frmMain::cmdReport});
+    if (launchStudy({.button = &frmMain::cmdReport})) return;
+    txtK->SetText(key);
+    chkQuestions->SetValue(included);
 }
 
 // The study window is made for the print but not brought forward. One made only for the report
 // goes with it, so that the next launcher opens a fresh study window on its own key rather than
 // the report's set.
 void frmContents::cmdReport2_Action() {
+    const QString key = txtK->Text();
     txtK->SetText(bank::isWholeBank(txtK->Text()) ? bank::wholeBankKey() : txtChapter->Text());
     const bool studyOpen = fw::Existing<frmMain>() != nullptr;
-    launchStudy({.show = false, .giveKey = true, .button = &frmMain::cmdReport2});
+    if (!launchStudy({.show = false, .giveKey = true, .button = &frmMain::cmdReport2})) txtK->SetText(key);
     if (frmMain* study = fw::Existing<frmMain>(); study && !studyOpen) study->Close();
 }
 
@@ -162,8 +169,9 @@ void frmContents::cmdReport2_Action() {
 void frmContents::List2_DoubleClick() {
     const QString question = List2->Text();
     if (question.isEmpty()) return;
+    const QString before = txtQuestion->Text();
     txtQuestion->SetText(question);
-    launchStudy({.button = &frmMain::cmdFindFast});
+    if (!launchStudy({.button = &frmMain::cmdFindFast})) txtQuestion->SetText(before);
 }
 
 // The library opens beside this window, which stays shown.

@@ -75,9 +75,7 @@ void frmMain::copyRowToCard() {
     put(txtVideo, "Video");
     txtCount->SetText(fw::Format(questionSet.count(), "0"));
     CallFonts();
-    const questionset::CurrentRow mark = questionSet.mark();
-    lblX->SetText(mark.Field("XX").StringValue());
-    txtKey->SetText(mark.Field("ID").StringValue());
+    showPositionMark();
     if (fw::textEquals(txtCloneTell->Text(), "Clone")) {
         put(txtCorrect, "Right");
         put(txtIncorrect, "Wrong");
@@ -86,6 +84,12 @@ void frmMain::copyRowToCard() {
     }
     txtCloneTell->SetText("");
     showAidsOfCardQuestion();
+}
+
+void frmMain::showPositionMark() {
+    const questionset::CurrentRow mark = questionSet.mark();
+    lblX->SetText(mark.Field("XX").StringValue());
+    txtKey->SetText(mark.Field("ID").StringValue());
 }
 
 // Wherever the card comes to another question (a move, a new set, a print-out or a review text that

@@ -104,9 +104,43 @@ bool frmMain::openQuestionSet() {
     Item("OptionsReviewMode")->SetVisible(!wholeBank);
     recTextColor->SetVisible(false);
     recTextColor->SetEnabled(false);
-    // Ok stores the appearance read above: Cancel on that write, which a bank held only for writes
-    // or by a reader reaches after every read went through, opens nothing either.
-    return storeTextAppearance() != BankRead::Abandoned;
+    // Cancel on the last change, which a bank held only for writes or by a reader reaches after
+    // every read went through, opens nothing either.
+    return beginUncountedRun() != BankRead::Abandoned;
+}
+
+// A run that did not end through this window's exits (a quit from the contents window, a logout, a
+// crash) leaves its session marks in the bank; every run starts with every position uncounted all
+// the same. The clear goes with the write of the appearance read above, which the font panel's Ok
+// would store, so the opening is one change: stored whole, or, on Cancel, nothing stored and no
+// window. A bank without the Mark table or the settings table, told of when it was opened, has
+// its part of the change left out; a settings table without its row is told, as Ok tells it.
+BankRead frmMain::beginUncountedRun() {
+    QString failure;
+    bool noSettingsRow = false;
+    fw::RecordSet settings;
+    const BankRead stored = changeStudyBank(
+        [&] {
+            failure = "The session marks could not be cleared.";
+            if (!bankLacksTable(QR5D, "Mark") &&
+                !(QR5D.SQLExecute(bank::sql::ClearSessionMarks) && questionSet.readMarks()))
+                return false;
+            failure = "The type face could not be saved.";
+            if (bankLacksTable(QR5D, "Settings1")) return true;
+            settings = QR5D.SQLSelect(bank::sql::Settings);
+            if (settings.IsNull()) return false;
+            noSettingsRow = settings.AtEOF();
+            return noSettingsRow ||
+                   writeBankRow(QR5D, settings, [this](fw::RecordSet& row) { assignTextAppearance(row); });
+        },
+        [&] { reportBankFailure(QR5D, failure); });
+    if (stored == BankRead::Abandoned) return stored;
+    if (stored == BankRead::Done && noSettingsRow) reportNoSettingsRow(QR5D, "The type face");
+    if (stored == BankRead::Done && !noSettingsRow && !settings.IsNull()) rs2 = settings;
+    showPositionMark();
+    canFont->SetVisible(false);
+    applyTextAppearance();
+    return stored;
 }
 
 // The questions unlocked and the chapter's first question begun, to be typed into the chapter key.

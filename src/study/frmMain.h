@@ -592,6 +592,8 @@ public:
     // The same whatever the card holds: the navigation buttons' own moves, which keep their own
     // rule (disabled at the first keystroke of a new question).
     void copyRowToCard();
+    // The Mark cursor's row at the position: its session mark in lblX, its ID in txtKey.
+    void showPositionMark();
     void ReloadChapter();
     void ReloadDatabase();
     void GetDataBaseNumber();
@@ -617,6 +619,8 @@ public:
     // hidden and the six areas in them. Abandoned when the person chose Cancel while another
     // program held the bank: the panel and the areas are as they were.
     BankRead storeTextAppearance();
+    // The font panel's typeface, size and colour put into the settings row being written.
+    void assignTextAppearance(fw::RecordSet& row) const;
     double shownTextSize = 0; // the size applyTextAppearance gave the six areas last
 
 protected:
@@ -669,6 +673,11 @@ private:
     // Over a chapter without questions: the edit fields writable and a new question begun in the
     // chapter key, as the window opens on it (src/questionset/).
     void beginEmptyChaptersQuestion();
+    // The opening's last step: the session marks a past run left cleared and the Mark rows read
+    // again, in one change with the text appearance stored; then the position's mark and the
+    // appearance shown. Abandoned when the person chose Cancel: nothing was stored, and the
+    // window is not to open (src/questionset/).
+    [[nodiscard]] BankRead beginUncountedRun();
     // txtSqlCall: the number of questions in the bank (src/questionset/). Unless Done, the field
     // as it was.
     BankRead countBank();
