@@ -140,9 +140,9 @@ protected:
 // the Settings1 row.
 TEST_P(frmMainClearColumns, YesChangesNoOtherColumn) {
     fx().addQuestion({{"Chapter", "Ventilation"}, {"Memo", "note"}, {"FF", "2"}, {"Teach", "t"}});
-    fx().exec("UPDATE Mark SET XX = 'X' WHERE ID < 3");
     fx().exec("UPDATE Settings1 SET Correct = ?, Chapter = ?", {"4", "Fire Behavior"});
     fw::Instance<frmMain>();
+    fx().exec("UPDATE Mark SET XX = 'X' WHERE ID < 3"); // the session's marks, after the opening
     const QString copy = fx().documents() + "/before.rsd";
     ASSERT_TRUE(QFile::copy(fx().databasePath(), copy));
     seam->answerMsgBox(fw::MsgYes);

@@ -208,13 +208,13 @@ TEST_F(frmMainPanelAnswer, TheQuestionOnTheCardIsJudgedAndWrittenWhereverItsChap
         {{"Chapter", "Hose"}, {"Question", "H1"}, {"Answer", "d"}, {"X", "X"}, {"Elephant", "X"}});
     fx().addQuestion({{"Chapter", "Hose"}, {"Question", "H2"}, {"Answer", "A"}, {"X", "X"}});
     fx().setMarkRows(4);
-    fx().exec("UPDATE Mark SET XX = 'm' WHERE ID IN (2, 3)");
     const QString everyRow = "SELECT ID || '|' || IFNULL(Question,'') || '|' || IFNULL(Answer,'') || '|' || "
                              "IFNULL(X,'') || '|' || IFNULL(Elephant,'') || '|' || IFNULL(E,'') || '|' || "
                              "IFNULL(Snoop,'') || '|' || IFNULL(Remember,'') || '|' || IFNULL(XX,'') FROM "
                              "Questions ORDER BY ID";
     const QString markRows = "SELECT ID || '|' || IFNULL(XX,'') FROM Mark ORDER BY ID";
     frmMain& w = openIn("Bypass Answer Button");
+    fx().exec("UPDATE Mark SET XX = 'm' WHERE ID IN (2, 3)"); // marks the press must leave alone
     ASSERT_TRUE(w.ChooseMenuItem("QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase"));
     ASSERT_EQ(w.txtQuestion->Text(), "H1");
     const QStringList rowsBefore = fx().column(everyRow);

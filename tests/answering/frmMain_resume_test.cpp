@@ -98,11 +98,19 @@ TEST_F(frmMainResume, CountersStoredBeyondTheIntegerRangeGoOnCounting) {
     EXPECT_EQ(w.txtScore->Text(), "50");
 }
 
-// Navigation and the session mark go on from the question found.
+// Navigation and the session mark go on from the question found: the third position, answered
+// in this run before the resume, shows its mark once Next reaches it.
 TEST_F(frmMainResume, NavigationAndTheSessionMarkFollowOnFromTheQuestionFound) {
-    fx().exec("UPDATE Mark SET XX = 'X' WHERE ID = 3");
     recordSession("Ventilation", "2");
-    frmMain& w = resumeFromContents();
+    frmContents& contents = fw::Instance<frmContents>();
+    contents.txtK->SetText("Ventilation");
+    frmMain& w = fw::Instance<frmMain>();
+    support::click(w.cmdLast);
+    support::click(w.optB);
+    ASSERT_EQ(fx().column("SELECT IFNULL(XX, '') FROM Mark WHERE ID <= 3 ORDER BY ID"),
+              QStringList({"", "", "X"}));
+    support::click(contents.cmdReLoad);
+    ASSERT_EQ(fw::Existing<frmMain>(), &w);
     EXPECT_EQ(w.txtQuestion->Text(), "Question 3");
     EXPECT_EQ(w.lblX->Text(), "");
     support::click(w.cmdNext);

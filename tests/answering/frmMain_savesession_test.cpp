@@ -52,9 +52,9 @@ TEST_F(frmMainSaveSession, NumbersFollowTheSessionsThatAreLeft) {
 }
 
 // The session is saved with the counters and the question on screen when CL is pressed, and the
-// window ends on the first question with the position and the Mark cursor on its row.
+// window ends on the first question with the position and the Mark cursor on its row: the first
+// position is the one not answered in this run.
 TEST_F(frmMainSaveSession, SavesEveryQuestionWithTheSessionAndEndsOnTheFirst) {
-    fx().exec("UPDATE Mark SET XX = CASE ID WHEN 1 THEN 'first' ELSE '' END");
     seam->setLongDate("Friday, May 1, 2026");
     seam->setLongTime("8:15:00 AM");
     frmMain& w = openOn("Pumps");
@@ -90,7 +90,8 @@ TEST_F(frmMainSaveSession, SavesEveryQuestionWithTheSessionAndEndsOnTheFirst) {
     EXPECT_EQ(seam->messageTexts().count("Cloning Operation Completed"), 1);
     EXPECT_EQ(w.txtQuestion->Text(), "  Q1 ");
     EXPECT_EQ(w.txtSet->Text(), "1");
-    EXPECT_EQ(w.lblX->Text(), "first");
+    EXPECT_EQ(w.lblX->Text(), "");
+    EXPECT_EQ(w.txtKey->Text(), "1");
     w.cmdNext->Push();
     EXPECT_EQ(w.txtQuestion->Text(), "Q2");
     EXPECT_EQ(w.txtSet->Text(), "2");

@@ -74,10 +74,11 @@ TEST_F(frmMainSessionEnd, EachExitRecordsTheSessionAsShownAndTheContentsWindowSh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.exit.name) + " on " + c.key);
-        fx().exec("UPDATE Mark SET XX = 'X' WHERE ID IN (1, 2, 999)"); // beyond any set too
         seam->setLongDate("Tuesday, May 7, 2024");
         seam->setLongTime("2:15:09 PM");
         frmMain& w = openOn(c.key);
+        // The session's marks, after the opening cleared those of earlier runs; beyond any set too.
+        fx().exec("UPDATE Mark SET XX = 'X' WHERE ID IN (1, 2, 999)");
         support::click(w.cmdNext);
         support::click(w.cmdNext);
         showCounters(w, "7", " 3 ", "70", "10");

@@ -145,14 +145,14 @@ TEST_F(frmMainDelete, DeletingTheOnlyQuestionOffersANewOneOrTheWayBack) {
         fx().exec("DELETE FROM Questions");
         fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "only"}, {"QNUM", "4"}, {"Call", "9"}});
         fx().addQuestion({{"Chapter", "Hose"}, {"Call", "10"}});
-        fx().exec("UPDATE Mark SET XX = 'X' WHERE ID <= 3");
         frmContents& contents = fw::Instance<frmContents>();
         contents.List1->SetListIndex(-1);
         contents.List1->SetListIndex(0); // Pumps
         ASSERT_TRUE(contents.staCount->Text().startsWith("Pumps has 1 question"))
             << contents.staCount->Text().toStdString();
         frmMain& w = openUnlocked();
-        contents.Hide(); // as the launchers leave it
+        fx().exec("UPDATE Mark SET XX = 'X' WHERE ID <= 3"); // the session's marks, after the opening
+        contents.Hide();                                     // as the launchers leave it
         const size_t seen = seam->messages().size();
         seam->answerMsgBox(fw::MsgYes);
         seam->answerMsgBox(answer);

@@ -119,9 +119,9 @@ INSTANTIATE_TEST_SUITE_P(Launchers, frmContentsRefusedLaunch, ::testing::ValuesI
                              return QString(info.param.name).replace(' ', '_').toStdString();
                          });
 
-class frmContentsCancelledLaunchPutsBack
-    : public RefusedLaunch,
-      public ::testing::WithParamInterface<std::tuple<Launcher, Hold>> {};
+class frmContentsCancelledLaunchPutsBack : public RefusedLaunch,
+                                           public ::testing::WithParamInterface<std::tuple<Launcher, Hold>> {
+};
 
 // No study window is open: the launch's opening (or, held for everything, Load All's statistics)
 // meets the hold.

@@ -143,9 +143,9 @@ TEST_F(frmMainHiddenResumes, OldLoadWithoutASavedPositionChangesNothing) {
 TEST_F(frmMainHiddenResumes, OldLoadAnsweredNoEndsTheSessionAsExitDoes) {
     for (const bool held : {false, true}) {
         SCOPED_TRACE(held);
-        fx().exec("UPDATE Mark SET XX = 'X'");
         fx().exec("UPDATE Settings1 SET Chapter = 'before', Total = ''");
         frmMain& w = openOn("Ventilation");
+        fx().exec("UPDATE Mark SET XX = 'X'"); // the session's marks, after the opening cleared them
         w.txtID->SetText("1");
         seam->answerMsgBox(fw::MsgNo);
         if (held) {

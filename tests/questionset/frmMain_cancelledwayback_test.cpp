@@ -43,8 +43,7 @@ void PrintTo(const WayBack& w, std::ostream* out) {
 class frmMainCancelledWayBack : public support::BankWindowTest,
                                 public ::testing::WithParamInterface<std::tuple<WayBack, Hold>> {
 protected:
-    // Pumps: two level-1 questions (one, where a question is deleted); Hose one. The first Mark row
-    // holds a mark of this session.
+    // Pumps: two level-1 questions (one, where a question is deleted); Hose one.
     void SetUp() override {
         BankWindowTest::SetUp();
         fx().addChapter("Pumps");
@@ -53,13 +52,17 @@ protected:
         if (!std::get<0>(GetParam()).deletes)
             fx().addQuestion({{"Chapter", "Pumps"}, {"Question", "P2"}, {"FF", "1"}});
         fx().addQuestion({{"Chapter", "Hose"}, {"Question", "H1"}, {"FF", "1"}});
-        fx().exec("UPDATE Mark SET XX = 'X' WHERE ID = 1");
     }
-    // The study window on Pumps, the contents window hidden behind it as a launcher leaves it.
+    // The study window on Pumps, the contents window hidden behind it as a launcher leaves it. The
+    // first position is answered (a pick, then Answer), so that the first Mark row holds a mark of
+    // this session.
     frmMain& openOnPumps() {
         frmContents& contents = fw::Instance<frmContents>();
         contents.txtK->SetText("Pumps");
         frmMain& w = fw::Instance<frmMain>();
+        support::click(w.optA);
+        support::click(w.cmdAnswer2);
+        EXPECT_EQ(fx().count("SELECT ID FROM Mark WHERE XX = 'X'"), 1);
         std::get<0>(GetParam()).prepare(w);
         contents.Hide();
         return w;

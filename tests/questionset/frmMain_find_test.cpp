@@ -19,7 +19,6 @@ protected:
             fx().addQuestion({{"Chapter", "Hose"}, {"Question", QString("Hose question %1").arg(i)}});
             if (i == 3) fx().addQuestion({{"Chapter", "Other"}, {"Question", "Other 2"}});
         }
-        fx().exec("UPDATE Mark SET XX = 'X' WHERE ID = 4"); // position 4 answered
     }
     // The user double-clicks the question in the contents window's list of missed questions.
     static void findFromContents(const QString& question) {
@@ -35,6 +34,13 @@ protected:
 TEST_F(frmMainFind, FindsForwardAndKeepsPositionAndMarkCursorOnTheQuestionShown) {
     fw::Instance<frmContents>().txtK->SetText("Hose");
     frmMain& w = fw::Instance<frmMain>();
+    // Position 4 answered in this run (a pick, then Answer), then back to the first.
+    support::click(w.cmdLast);
+    support::click(w.cmdPrevious);
+    support::click(w.optA);
+    support::click(w.cmdAnswer2);
+    support::click(w.cmdFirst);
+    ASSERT_EQ(fx().value("SELECT XX FROM Mark WHERE ID = 4"), "X");
     const struct {
         const char* sought;
         const char* question; // shown afterwards

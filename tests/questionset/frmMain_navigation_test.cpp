@@ -19,7 +19,6 @@ protected:
             fx().addQuestion({{"Chapter", "O'Brien \"B\""}, {"Question", QString("Q%1").arg(i)}});
             if (i == 2) fx().addQuestion({{"Chapter", "Other"}, {"Question", "Other 2"}});
         }
-        fx().exec("UPDATE Mark SET XX = 'X' WHERE ID IN (2, 4)"); // positions 2 and 4 answered
     }
     frmMain& openOn(const QString& key) {
         fw::Instance<frmContents>().txtK->SetText(key);
@@ -29,6 +28,16 @@ protected:
 
 TEST_F(frmMainNavigation, MovesKeepPositionSetAndMarkCursorTogether) {
     frmMain& w = openOn("O'Brien \"B\"");
+    // Positions 2 and 4 answered in this run (a pick, then Answer), then back to the first.
+    support::click(w.cmdNext);
+    support::click(w.optA);
+    support::click(w.cmdAnswer2);
+    support::click(w.cmdLast);
+    support::click(w.optB);
+    support::click(w.cmdAnswer2);
+    support::click(w.cmdFirst);
+    ASSERT_EQ(fx().column("SELECT IFNULL(XX, '') FROM Mark WHERE ID <= 4 ORDER BY ID"),
+              QStringList({"", "X", "", "X"}));
     struct Move {
         fw::PushButton* frmMain::*button;
         const char* position;

@@ -85,9 +85,11 @@ TEST_F(frmMainRandomTests, DrawsDistinctQuestionsOfTheRightChapters) {
 // The new set starts at position 1 with the Mark cursor there, its marks and the session's
 // counters kept.
 TEST_F(frmMainRandomTests, StartsAtTheFirstPositionAndKeepsTheSession) {
-    fx().exec("UPDATE Mark SET XX = 'X' WHERE ID = 1"); // position 1 answered in this session
     frmMain& window = openOn("Hose");
+    support::click(window.optA); // position 1 answered in this session
+    if (window.cmdAnswer2->Visible()) support::click(window.cmdAnswer2);
     ASSERT_EQ(window.lblX->Text(), "X");
+    ASSERT_EQ(fx().value("SELECT XX FROM Mark WHERE ID = 1"), "X");
     for (int step = 0; step < 4; ++step)
         window.cmdNext->Push();
     ASSERT_EQ(window.txtSet->Text(), "5");

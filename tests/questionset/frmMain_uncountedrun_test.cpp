@@ -24,7 +24,9 @@ protected:
         fx().addChapter("Pumps");
         fx().addChapter("Hose");
         for (int i = 1; i <= 3; ++i)
-            fx().addQuestion({{"Chapter", "Pumps"}, {"Question", QString("P%1").arg(i)}, {"Answer", QString(QChar('A' + i))}});
+            fx().addQuestion({{"Chapter", "Pumps"},
+                              {"Question", QString("P%1").arg(i)},
+                              {"Answer", QString(QChar('A' + i))}});
         fx().addQuestion({{"Chapter", "Hose"}, {"Question", "H1"}, {"Answer", "B"}, {"X", "X"}});
     }
     // The marks a run that ended outside the study window's exits left at positions 1 to 3.
@@ -37,7 +39,8 @@ protected:
         support::click(w.cmdLoadChapter);
         return fw::Existing<frmMain>();
     }
-    static constexpr fw::RadioButton* frmMain::*rightChoice[] = {&frmMain::optB, &frmMain::optC, &frmMain::optD};
+    static constexpr fw::RadioButton* frmMain::*rightChoice[] = {&frmMain::optB, &frmMain::optC,
+                                                                 &frmMain::optD};
     // Right picks at the first `n` positions; the session's Count, Correct, Incorrect and Score.
     static QStringList pickRightAtFirst(frmMain& s, int n) {
         for (int i = 0; i < n; ++i) {
