@@ -144,6 +144,27 @@ TEST_F(frmMainUncountedRun, ABankWithoutTheMarkTableOpensAndIsToldNoMore) {
     EXPECT_EQ(fx().count("SELECT name FROM sqlite_master WHERE name = 'Mark'"), 0);
 }
 
+// A clear the bank refuses for another reason rolls the whole change back and is told once; the
+// window opens all the same, on the marks as they are.
+TEST_F(frmMainUncountedRun, AClearTheBankRefusesIsToldAndTheWindowOpens) {
+    leaveMarksOfAPastRun();
+    fx().exec(
+        "CREATE TRIGGER refuse_clear BEFORE UPDATE OF XX ON Mark BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    frmContents& w = contents();
+    support::clickRow(w.List1, "Pumps");
+    const QByteArray bank = fx().databaseBytes();
+    support::click(w.cmdLoadChapter);
+    frmMain* s = fw::Existing<frmMain>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(seam->messageTexts(), QStringList{"The session marks could not be cleared."});
+    EXPECT_TRUE(seam->messages().back().detail.contains("refused"))
+        << seam->messages().back().detail.toStdString();
+    EXPECT_TRUE(s->Visible());
+    EXPECT_EQ(s->txtQuestion->Text(), "P1");
+    EXPECT_EQ(s->lblX->Text(), "X");
+    EXPECT_EQ(fx().databaseBytes(), bank);
+}
+
 class frmMainUncountedRunHeld : public UncountedRun, public ::testing::WithParamInterface<Hold> {};
 
 TEST_P(frmMainUncountedRunHeld, TheOpeningAsksOnceCancelOpensNothingAndRetryOpensAndClearsOnce) {
